@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+/// The log of one run. While it exists, WriteLog goes here.
+class Journal {
+ public:
+  /// An empty or unwritable `path` means no file.
+  Journal(const std::string& path, bool echo);
+  ~Journal();
+
+  void Write(LogLevel level, std::string_view text);
+  void Flush();
+
+  /// The most recent lines, oldest first. Warnings, errors and faults begin with their level.
+  const std::deque<std::string>& Lines() const { return lines_; }
+  /// How many lines were ever written.
+  long long LineCount() const { return line_count_; }
+  /// How many of the recent lines, from line number `first_line` on, contain the text.
+  int Count(std::string_view text, long long first_line = 0) const;
+  int FaultCount() const { return fault_count_; }
+
+ private:
+  std::ofstream file_;
+  bool echo_;
+  bool unflushed_ = false;
+  std::deque<std::string> lines_;
+  long long line_count_ = 0;
+  int fault_count_ = 0;
+};
+
+}  // namespace engine
