@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// A picture in memory: four bytes a pixel (red, green, blue, alpha), the top row first. The colours are already
+/// multiplied by alpha.
+struct Pixels {
+  static constexpr int kChannels = 4;
+
+  Pixels() = default;
+  /// Fully transparent.
+  Pixels(int width, int height)
+      : width(width), height(height), bytes(static_cast<std::size_t>(width) * height * kChannels) {}
+
+  int Stride() const { return width * kChannels; }
+  std::uint8_t* Row(int y) { return bytes.data() + static_cast<std::size_t>(y) * Stride(); }
+  const std::uint8_t* Row(int y) const { return bytes.data() + static_cast<std::size_t>(y) * Stride(); }
+  /// Counted from the bottom left corner, like the screen.
+  Color At(int x, int y) const;
+  bool IsOpaque() const;
+
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bytes;
+};
+
+/// Reads only the file's header. Nothing for bytes that are no picture, or an absurdly large one.
+std::optional<glm::ivec2> MeasurePng(std::string_view png);
+std::optional<Pixels> DecodePng(std::string_view png);
+/// Leaves alpha out.
+std::string EncodePng(const Pixels& pixels);
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/renderer.h"
+#include "engine/render/text_layout.h"
+
+namespace engine {
+
+/// Text in the object's x-y plane.
+class WorldText final : public Renderer {
+ public:
+  static void Describe(Type<WorldText>& type);
+
+  /// The rectangle that the text takes up in the object's own space.
+  Rect LocalRect();
+  void Draw(DrawList& list) override;
+
+  std::string text;
+  std::string font;
+  /// The font size, in world units.
+  float size = 0.3f;
+  bool bold = false;
+  /// The point of the text that lies at the object's origin; the lines are aligned likewise.
+  TextAlignment alignment = TextAlignment::Center;
+  /// In world units, or 0 for no limit. Longer text wraps, or with `shrink_to_fit` gets smaller.
+  float max_width = 0;
+  bool shrink_to_fit = false;
+
+ private:
+  const TextLayout& Layout();
+  float UnitsPerPoint(const TextLayout& layout) const;
+
+  CachedTextLayout layout_;
+};
+
+}  // namespace engine
