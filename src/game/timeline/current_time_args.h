@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/framework/ui_fallback.h"
+
+namespace game {
+
+/// What the named callback "CurrentTime" carries after a seek.
+struct CurrentTimeArgs : EventArgs {
+  /// Story time in whole seconds.
+  int CurrentTime = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Animator;
+class NavAgent;
+}  // namespace engine
+
+namespace game {
+
+class Player;
+
+/// Walks the listener to a clicked point or by a stick. The walk animation's root motion does the moving.
+class PlayerMove final : public engine::Component {
+ public:
+  static void Describe(engine::Type<PlayerMove>& type);
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  void OnClickMove(engine::Vec3 destPos);
+  /// True when the stick was far enough out to move the avatar.
+  bool Moving(engine::Vec2 controlaxis);
+  void Stop();
+  void SetStopAnim();
+  void ShowDestFlag(bool show, engine::Vec3 position);
+  /// The heading in degrees, from +z towards +x.
+  static float GetPolarEular(engine::Vec3 p);
+
+  engine::Ref<engine::Animator> anim;
+  engine::Ref<engine::NavAgent> agent;
+  float turnSmoothing = 15;
+  float speedDampTime = 0.1f;
+  float slowingSpeed = 0.175f;
+  float turnSpeedThreshold = 0.5f;
+  /// The destination marker, and its copy in the scene.
+  engine::Ref<engine::SceneObject> DestSpriteFlagTemplate, DestSpriteFlag;
+  engine::Vec3 destinationPosition{0};
+
+ private:
+  void FollowRootMotion();
+  float Arrive();
+  float SlowDown(float remaining);
+  void TurnTowards(engine::Vec3 velocity);
+
+  engine::Ref<Player> player;
+  std::string first_animationName;
+};
+
+}  // namespace game
