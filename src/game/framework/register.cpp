@@ -1,0 +1,15 @@
+#include "game/framework/register.h"
+
+#include "game/framework/command_log/record_manager.h"
+#include "game/framework/events/event_manager.h"
+#include "game/framework/generic_helper.h"
+#include "game/framework/localization/localization_manager.h"
+#include "game/framework/localization/localization_ui_text.h"
+
+namespace game {
+
+void RegisterFrameworkTypes(engine::TypeRegistry& types) {
+  types.Add<DisableAfterStarting, EventManager, LocalizationManager, LocalizationUIText, RecordManager>();
+}
+
+}  // namespace game

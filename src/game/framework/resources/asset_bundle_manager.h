@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "engine/scene/asset.h"
+
+namespace game {
+
+/// The open bundles, by their path exactly as the caller gave it.
+class AssetBundleManager final : public engine::Object {
+ public:
+  static constexpr std::string_view kStreamingAssetsPrefix = "StreamingAssets/";
+
+  /// The file that a bundle path means.
+  static std::string _combineString(std::string_view strPath);
+
+  /// Loads the bundle when it is not cached; null when that fails.
+  engine::Bundle* GetAssetBundle(const std::string& strPath);
+  /// The callback runs only when this call has loaded the bundle: not for a cached one, and not on failure.
+  void LoadAssetBundleAsyn(const std::string& strPath, engine::Callback<> ac);
+  void LoadAssetBundleAsyn(const std::string& strPath, engine::Callback<std::uint32_t> ac, std::uint32_t unAppid);
+  bool IsABLoaded(const std::string& strPath) const { return m_dictAssetBundle.contains(strPath); }
+  void UnloadAssetBundle(const std::string& strPath, const engine::Callback<const std::string&>& unload);
+
+ private:
+  static engine::Bundle* _loadAsset(const std::string& strPath);
+  engine::Routine _loadAssetAsyn(std::string strPath, engine::Callback<> ac);
+
+  std::map<std::string, engine::Ref<engine::Bundle>> m_dictAssetBundle;
+};
+
+}  // namespace game

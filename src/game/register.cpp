@@ -1,0 +1,12 @@
+#include "game/register.h"
+
+#include "game/framework/register.h"
+
+namespace game {
+
+void RegisterGameTypes(engine::TypeRegistry& types) {
+  // Each folder keeps its own list.
+  RegisterFrameworkTypes(types);
+}
+
+}  // namespace game
