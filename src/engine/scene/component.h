@@ -52,6 +52,8 @@ class Component : public Object {
   /// Twice a frame, over everything else that is drawn.
   virtual void OnOverlay() {}
   virtual void OnFocus(bool /*focused*/) {}
+  /// Its own object has got another parent or another place among its siblings. Also when it is inactive.
+  virtual void OnMovedInTree(bool /*kept_world_transform*/) {}
   virtual void OnQuit() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}

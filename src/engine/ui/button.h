@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/control.h"
+
+namespace engine {
+
+/// A control that is clicked.
+class Button final : public Control, public ClickHandler {
+ public:
+  static void Describe(Type<Button>& type);
+
+  void OnPointerClick(const PointerEvent& event) override;
+
+  /// `button.clicked()` runs the list whatever state the button is in.
+  Event<> clicked;
+};
+
+}  // namespace engine
