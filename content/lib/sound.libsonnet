@@ -2,6 +2,9 @@
 local hz(note) = 440 * std.pow(2, (note - 69) / 12);
 local each(list, make) = std.makeArray(std.length(list), function(i) make(i, list[i]));
 
+// The Chinese synthesiser is the slower talker.
+local chinesePace = 1.12;
+
 // Overtones, as [multiple of the pitch, strength].
 local bell = [[1, 1], [2, 0.3], [3.01, 0.12], [4.2, 0.05]];
 local felt = [[1, 1], [2, 0.35], [3, 0.1], [4, 0.04]];
@@ -39,17 +42,18 @@ local moods = {
 {
   // People who are easy to tell apart; vary one with +, as in `voices.alto + { pace: 1.1 }`. `en` and `zh` name the
   // synthesisers' voices; `pitch` and `pace` are factors, and a `size` above 1 gives a larger, darker throat.
+  // The English voice 'rms' has a pitch of its own, which only `size` moves; `zh_pitch` is a further factor for Chinese.
   voices:: {
     alto: { en: 'slt', zh: 'f2', pitch: 1, pace: 1, size: 1 },
     soprano: { en: 'slt', zh: 'f4', pitch: 1.25, pace: 1.08, size: 0.91 },
     contralto: { en: 'slt', zh: 'f1', pitch: 0.84, pace: 0.92, size: 1.07 },
     child: { en: 'slt', zh: 'f3', pitch: 1.55, pace: 1.1, size: 0.82 },
-    tenor: { en: 'awb', zh: 'm2', pitch: 1.05, pace: 1.02, size: 1 },
-    youth: { en: 'awb', zh: 'm4', pitch: 1.35, pace: 1.12, size: 0.9 },
-    elder: { en: 'awb', zh: 'm1', pitch: 0.78, pace: 0.88, size: 1.09 },
+    tenor: { en: 'awb', zh: 'm2', pitch: 1.05, pace: 1.02, size: 1, zh_pitch: 1.45 },
+    youth: { en: 'awb', zh: 'm4', pitch: 1.35, pace: 1.12, size: 0.9, zh_pitch: 1.6 },
+    elder: { en: 'awb', zh: 'm1', pitch: 0.78, pace: 0.88, size: 1.09, zh_pitch: 1.35 },
     baritone: { en: 'rms', zh: 'm3', pitch: 1, pace: 1.08, size: 1 },
-    bass: { en: 'rms', zh: 'm7', pitch: 0.8, pace: 1, size: 1.12 },
-    clerk: { en: 'kal16', zh: 'm6', pitch: 1.15, pace: 1.05, size: 0.97 },
+    bass: { en: 'rms', zh: 'm7', pitch: 0.8, pace: 1, size: 1.17 },
+    clerk: { en: 'kal16', zh: 'm6', pitch: 1.15, pace: 1.05, size: 0.97, zh_pitch: 1.1 },
   },
 
   // Clips.
@@ -60,8 +64,8 @@ local moods = {
     language: language,
     recording: name + '_' + language,
     voice: voice[language],
-    pitch: voice.pitch,
-    pace: voice.pace,
+    pitch: voice.pitch * (if language == 'zh' && 'zh_pitch' in voice then voice.zh_pitch else 1),
+    pace: voice.pace * (if language == 'zh' then chinesePace else 1),
     size: voice.size,
   },
 
