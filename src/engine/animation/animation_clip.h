@@ -57,14 +57,17 @@ struct AnimationClip {
   std::vector<Call> calls;
 };
 
-/// One playing of a clip on an object.
+/// One playing of a clip on an object. What it sets and calls may stop its player, so hold it while it advances.
 class ClipPlayback {
  public:
   ClipPlayback(const AnimationClip& clip, SceneObject& object, float normalized_time = 0);
 
   /// Moves on and sets the fields, blended by `weight` with what they hold. A clip that has ended sets nothing more.
-  /// Returns the calls that were passed, for the player to make once it is done with the playback.
-  [[nodiscard]] std::vector<AnimationClip::Call> Advance(float seconds, float weight = 1);
+  /// Then makes the calls whose time was passed.
+  void Advance(float seconds, float weight = 1);
+
+  /// Sets the fields as they were after the last advance, for another clip to blend from.
+  void ShowAgain() { Apply(1); }
 
   const AnimationClip& Clip() const { return clip_; }
   /// How many times the clip's length has passed; it keeps counting after the end.
@@ -76,7 +79,7 @@ class ClipPlayback {
     Member member;
   };
 
-  void Apply(float time, float weight);
+  void Apply(float weight);
 
   AnimationClip clip_;
   Ref<SceneObject> object_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "engine/animation/animation_clip.h"
@@ -14,7 +14,7 @@ class Animator;
 /// For a component beside an Animator that takes charge of its root motion. The animator then moves nothing by itself.
 class RootMotionListener {
  public:
-  /// After every update of the animator.
+  /// After every update of an animator that has `apply_root_motion` set.
   virtual void OnRootMotion(Animator& animator) = 0;
 
  protected:
@@ -77,10 +77,10 @@ class Animator final : public Component {
   /// Goes to the state at once. False when there is none of that name.
   bool Play(std::string_view state, float normalized_time = 0);
   /// The name of the current state and so of its clip; during a cross-fade, of the one being entered.
-  const std::string& StateName() const;
+  std::string StateName() const;
   /// Above 1 once the state's clip has run past its end.
   float NormalizedTime() const;
-  bool IsInTransition() const { return fading_out_.has_value(); }
+  bool IsInTransition() const { return fading_out_ != nullptr; }
   bool IsReady() const { return IsActiveAndEnabled(); }
 
   /// The root motion of the last update, in world space.
@@ -102,12 +102,14 @@ class Animator final : public Component {
  private:
   int FindState(std::string_view name) const;
   bool Allows(const Transition& transition) const;
+  void Enter(int state, float normalized_time = 0);
   void TakeTransition();
-  void DeliverRootMotion(float seconds);
+  void PlayClips(float seconds, float pace);
+  void DeliverRootMotion();
 
   int state_ = 0;
-  std::optional<ClipPlayback> playback_;
-  std::optional<ClipPlayback> fading_out_;
+  std::shared_ptr<ClipPlayback> playback_;
+  std::shared_ptr<ClipPlayback> fading_out_;
   float fade_seconds_ = 0;
   float fade_elapsed_ = 0;
   Vec3 delta_position_{0};

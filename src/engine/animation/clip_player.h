@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/scene/component.h"
@@ -40,7 +40,7 @@ class ClipPlayer : public Component {
   void Begin(const AnimationClip& clip);
 
  private:
-  std::optional<ClipPlayback> playback_;
+  std::shared_ptr<ClipPlayback> playback_;
 };
 
 /// A cut-out figure: its bones are the objects below it, each carrying the pictures that it moves, and its animations

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/tint.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ class ParticleEmitter final : public Component {
  private:
   struct Particle {
     Ref<SceneObject> object;
+    std::vector<Tint> tints;
     Vec3 position{0};
     Vec3 velocity{0};
     float age = 0;
