@@ -1,12 +1,14 @@
 #include "game/register.h"
 
 #include "game/framework/register.h"
+#include "game/scenes/register.h"
 
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
   // Each folder keeps its own list.
   RegisterFrameworkTypes(types);
+  RegisterScenesTypes(types);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_id.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 #include "game/framework/flow_status_logic.h"
@@ -122,7 +123,7 @@ class GlobalManager final : public MonoSingleton<GlobalManager> {
   float RestartTime = 360;
   ControlMode InitControlMode = ControlMode_Mouse;
   LocalizationManager::LocalizationLanguageTag InitLanguageType{};
-  std::string StopAllEvent;
+  engine::SoundId StopAllEvent;
 
   // Build values: templates of the other managers.
   engine::Ref<engine::SceneObject> TemplateInputManager;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_id.h"
 #include "engine/scene/type.h"
 #include "game/framework/flow_status_logic.h"
 
@@ -46,9 +47,8 @@ struct KestrumDLCData {
   std::string DLCMainEditorPath;
   std::vector<FlowStatusLogic> FlowStatusLogicList;
   int CurringFlowStatusLogicIndex = 0;
-  /// Sound events by name; empty for none.
-  std::string DLCCreditMusic;
-  std::string DLCCreditMusicNoneSwitchStop;
+  engine::SoundId DLCCreditMusic;
+  engine::SoundId DLCCreditMusicNoneSwitchStop;
   bool SwitchMusic = false;
   std::string DLCCreditMusicGroup;
   std::string DLCCreditMusicStart;
