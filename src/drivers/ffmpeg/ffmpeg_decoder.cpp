@@ -15,9 +15,8 @@ namespace {
 
 using Step = MediaStream::Step;
 
-constexpr int kBytesPerPixel = 4;
 /// The converter writes whole vectors, which may reach past the end of the last row.
-constexpr std::size_t kPixelSlack = 64;
+constexpr int kSpareRows = 16;
 constexpr int kSoundChannels = 2;
 /// Further ahead than this, going to a key frame is quicker than decoding every picture on the way.
 constexpr double kLongestCatchUp = 2;
@@ -75,12 +74,12 @@ class FfmpegVideo final : public engine::VideoFile {
     return ahead_ == Step::Broken || !HasPicture() ? Picture::Broken : result;
   }
 
-  std::span<const std::uint8_t> Pixels() override {
-    const int stride = info_.width * kBytesPerPixel;
-    const std::size_t size = static_cast<std::size_t>(stride) * info_.height;
-    pixels_.resize(size + kPixelSlack);
-    if (HasPicture()) ConvertPicture(stride);
-    return std::span(pixels_).first(size);
+  engine::Pixels ToPixels() override {
+    engine::Pixels pixels(info_.width, info_.height + kSpareRows);
+    if (HasPicture()) ConvertPicture(pixels);
+    pixels.height = info_.height;
+    pixels.bytes.resize(static_cast<std::size_t>(pixels.Stride()) * pixels.height);
+    return pixels;
   }
 
   std::shared_ptr<const engine::Pcm> DecodeSound() override {
@@ -97,12 +96,12 @@ class FfmpegVideo final : public engine::VideoFile {
  private:
   bool HasPicture() const { return shown_->data[0] != nullptr; }
 
-  void ConvertPicture(int stride) {
+  void ConvertPicture(engine::Pixels& pixels) {
     scaler_.reset(sws_getCachedContext(scaler_.release(), shown_->width, shown_->height,
                                        static_cast<AVPixelFormat>(shown_->format), info_.width, info_.height,
                                        AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    std::uint8_t* const planes[AV_NUM_DATA_POINTERS] = {pixels_.data()};
-    const int strides[AV_NUM_DATA_POINTERS] = {stride};
+    std::uint8_t* const planes[AV_NUM_DATA_POINTERS] = {pixels.bytes.data()};
+    const int strides[AV_NUM_DATA_POINTERS] = {pixels.Stride()};
     if (scaler_) sws_scale(scaler_.get(), shown_->data, shown_->linesize, 0, shown_->height, planes, strides);
   }
 
@@ -115,7 +114,6 @@ class FfmpegVideo final : public engine::VideoFile {
   std::optional<Step> ahead_;
   double asked_for_ = 0;
   std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler_{nullptr, sws_freeContext};
-  std::vector<std::uint8_t> pixels_;
 };
 
 }  // namespace

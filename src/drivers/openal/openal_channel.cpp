@@ -16,6 +16,8 @@ constexpr float kSettledGain = 1e-4f;
 constexpr float kHighestGain = 4;
 /// Nearer than this a sound fills the head, so that walking through a speaker does not flip the sides.
 constexpr float kSourceRadius = 0.5f;
+/// Exactly opposite an ear, sound that goes round the head meets again at the far one. A little lower it does not.
+constexpr float kSideDip = 0.35f;
 /// Plain stereo keeps every sound in front and a little in the far ear, which is kinder on headphones.
 constexpr float kStereoWidth = 0.7f;
 /// Brings a sound placed in plain stereo up to its binaural loudness.
@@ -41,6 +43,8 @@ ALint SincResampler() {
   }
   return alGetInteger(AL_DEFAULT_RESAMPLER_SOFT);
 }
+
+Vec3 BinauralOffset(Vec3 offset) { return offset - engine::kUp * (kSideDip * std::abs(offset.x)); }
 
 Vec3 StereoOffset(Vec3 offset) {
   return {kStereoWidth * offset.x / std::max(glm::length(offset), 2 * kSourceRadius), 0, 1};
@@ -119,7 +123,7 @@ void OpenAlChannel::PrepareBlock(int frames, bool binaural) {
 }
 
 void OpenAlChannel::ApplyPlacement(bool binaural) {
-  const Vec3 offset = binaural ? mix_.offset : StereoOffset(mix_.offset);
+  const Vec3 offset = binaural ? BinauralOffset(mix_.offset) : StereoOffset(mix_.offset);
   alSource3f(source_, AL_POSITION, offset.x, offset.y, -offset.z);
   alSourcef(source_, AL_SOURCE_RADIUS, binaural ? kSourceRadius : 0);
 

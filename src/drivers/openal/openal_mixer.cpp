@@ -35,7 +35,7 @@ class NearFieldShuffler {
  private:
   static constexpr float kCornerHertz = 120;
   static constexpr float kSmoothing = 2 * engine::kPi * kCornerHertz / engine::kMixRate;
-  static constexpr float kAmount = 0.45f;
+  static constexpr float kAmount = 0.6f;
   static constexpr float kInaudible = 1e-9f;
 
   float low_difference_ = 0;

@@ -19,6 +19,7 @@ class SceneObject;
 class SoundControls;
 class SoundOutput;
 class VoicePool;
+struct BankSound;
 struct SoundAction;
 struct Voice;
 
@@ -100,6 +101,10 @@ class Audio {
 
   void Perform(const SoundAction& action, const Voice& posting);
   void Play(const SoundAction& action, Voice voice);
+  /// Applies the instance limit; false when the sound is not to start.
+  bool MakeRoomFor(const BankSound& sound, SceneObject* object);
+  const LazyPcm& ChooseClip(const BankSound& sound, const SceneObject* object);
+  void ReportUnknown(const SoundId& event);
   void SendNotices();
 
   std::unique_ptr<BankShelf> banks_;

@@ -22,6 +22,9 @@ class AudioClip final : public Asset {
 
   /// Never null. It is replaced, not changed, since the mixer may be playing it.
   std::shared_ptr<const Pcm> pcm = std::make_shared<Pcm>();
+
+ private:
+  bool Decode(std::string_view bytes);
 };
 
 }  // namespace engine

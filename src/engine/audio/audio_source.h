@@ -39,7 +39,7 @@ class AudioSource final : public Component {
   bool play_on_enable = false;
 
  private:
-  void Begin(const AudioClip* played, bool looping);
+  PlayingId Begin(const AudioClip* played, bool looping);
   void Hold(bool held);
 
   std::vector<PlayingId> playing_;

@@ -55,10 +55,11 @@ class SoundOccupant : public Component {
 /// walls.
 class SoundEmitter final : public SoundOccupant {
  public:
+  static constexpr float kDefaultReach = 9;
   static void Describe(Type<SoundEmitter>& type);
 
   /// The distance at which a sound has fallen by 6 dB.
-  float reach = 9;
+  float reach = kDefaultReach;
 };
 
 /// The ears. Of several, the one enabled last hears; with none, every sound is in the middle.

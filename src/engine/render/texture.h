@@ -49,6 +49,8 @@ class Texture : public Asset {
   Vec2 pivot{0.5f};
   /// Texture coordinates outside 0..1 repeat the picture.
   bool repeat = false;
+  /// Run whenever the picture is about to be drawn for real, so that a video decodes only the frames that are seen.
+  Callback<> before_use;
 
  protected:
   glm::ivec2 size_{0};

@@ -53,6 +53,7 @@ class Director final : public Component {
 
   bool IsPlaying() const { return state_ == State::Playing; }
   bool IsPaused() const { return state_ == State::Paused; }
+  bool IsStopped() const { return state_ == State::Stopped; }
   /// For hooks: whether this evaluation was asked for by Evaluate, rather than being a frame of playback.
   bool IsSeeking() const { return seeking_; }
   /// Playing, but on a clock that stands still.

@@ -32,13 +32,15 @@ class SoundClipBehaviour : public ClipBehaviour {
   virtual void OnEventSounding() {}
   /// After each stop of the event, while there is an event object.
   virtual void OnEventStopped() {}
-  /// Starts the sound, unless it would be over by `offset` seconds.
-  virtual PlayingId StartSound(double offset);
 
  private:
+  /// Posts nothing when the sound would be over by `offset` seconds.
+  bool Post(double offset);
+
   Ref<SceneObject> event_object_;
   bool overrides_emitter_;
   double clip_in_;
+  double last_offset_ = 0;
   PlayingId playing_id_ = 0;
   bool posted_ = false;
 };

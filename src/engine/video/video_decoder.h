@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "engine/audio/pcm.h"
+#include "engine/render/pixels.h"
 
 namespace engine {
 
@@ -27,8 +26,8 @@ class VideoFile {
   virtual const VideoInfo& Info() const = 0;
   /// Moves to the picture that shows at `seconds`.
   virtual Picture DecodeAt(double seconds) = 0;
-  /// The picture last decoded, as RGBA rows from the top.
-  virtual std::span<const std::uint8_t> Pixels() = 0;
+  /// The picture last decoded.
+  virtual Pixels ToPixels() = 0;
   /// The whole sound track; null when it cannot be decoded.
   virtual std::shared_ptr<const Pcm> DecodeSound() = 0;
 };

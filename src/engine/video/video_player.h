@@ -30,7 +30,7 @@ class VideoPlayer final : public Component {
   void OnDisable() override { Silence(); }
   void OnDestroy() override { Stop(); }
 
-  /// A file's path. Setting it stops the player.
+  /// A file's path, absolute or below the streaming assets. Setting it stops the player.
   const std::string& Url() const { return url_; }
   void SetUrl(const std::string& url);
 
@@ -67,6 +67,7 @@ class VideoPlayer final : public Component {
   void Fail(const std::string& reason);
   void ReachEnd();
   void ClaimPicture();
+  void ReleasePicture();
   void ShowPicture();
   void KeepSoundInStep();
   void Silence();
@@ -80,7 +81,10 @@ class VideoPlayer final : public Component {
   PlayingId sound_ = 0;
   bool preparing_ = false;
   bool wants_to_play_ = false;
+  /// False until the first frame of playback, which shows the current time and does not move it.
   bool running_ = false;
+  /// The texture holds something that this player did not put there.
+  bool picture_is_foreign_ = false;
 };
 
 }  // namespace engine
