@@ -13,7 +13,7 @@ inline constexpr glm::ivec2 kHeadlessSize{1920, 1080};
 /// A screen of a fixed size that nobody looks at.
 class HeadlessWindow final : public engine::Window {
  public:
-  explicit HeadlessWindow(glm::ivec2 size) : size_(size) {}
+  void Resize(glm::ivec2 size) { size_ = size; }
 
   glm::ivec2 Size() const override { return size_; }
   glm::ivec2 DisplaySize() const override { return size_; }
@@ -26,7 +26,7 @@ class HeadlessWindow final : public engine::Window {
   void Present(int) override {}
 
  private:
-  glm::ivec2 size_;
+  glm::ivec2 size_ = kHeadlessSize;
 };
 
 /// Real text layout, and OpenGL off screen from the first capture on. Calling it again changes the size.

@@ -21,6 +21,7 @@ struct Vertex {
   Vec3 position{0};
   Vec2 uv{0};
   Color color = kWhite;
+  /// In world space, whatever the transform.
   Vec3 normal{0};
 };
 
@@ -46,15 +47,23 @@ struct View {
 /// the target or clipped away is dropped.
 class DrawList {
  public:
-  /// Triangles that a driver draws in one go.
-  struct Batch {
+  /// Everything that shapes must share to be drawn in one go.
+  struct Look {
     Paint paint;
     /// Needs no blending.
     bool opaque = false;
     /// Hides what is farther away.
     bool solid = false;
+    /// The texture appears so small that it needs its reduced copies.
+    bool shrunk = false;
     /// In the target's pixels.
     std::optional<Rect> clip;
+
+    bool operator==(const Look&) const = default;
+  };
+
+  struct Batch {
+    Look look;
     Rect bounds;
     /// Three for each triangle, in world space. The colours are multiplied by alpha.
     std::vector<Vertex> vertices;
@@ -94,9 +103,10 @@ class DrawList {
  private:
   /// The pixels that the points may touch.
   Rect BoundsOf(std::span<const Vertex> vertices) const;
-  /// Null when nothing inside `bounds` can be seen.
-  Batch* BatchFor(Paint paint, bool opaque, Rect bounds);
-  void Append(Batch& batch, const Vertex& vertex) const;
+  /// Null when none of the vertices can be seen. `texels` is how much of the texture they show.
+  Batch* BatchFor(std::span<const Vertex> vertices, Paint paint, float texels);
+  Batch& Join(const Look& look, Rect bounds);
+  Vertex Placed(const Vertex& vertex, const Material* material) const;
 
   View view_;
   Mat4 to_world_{1};

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 namespace engine {
 
 class Graphics;
@@ -13,7 +11,6 @@ class World;
 void RegisterRenderTypes(TypeRegistry& types);
 
 /// Gives the world its screen, and draws every frame that somebody can see.
-void InstallRendering(World& world, std::unique_ptr<Window> window, std::unique_ptr<Graphics> graphics,
-                      std::unique_ptr<Typesetter> typesetter);
+void InstallRendering(World& world, Window& window, Graphics& graphics, Typesetter& typesetter);
 
 }  // namespace engine

@@ -29,7 +29,7 @@ struct TextStyle {
   TextAlignment alignment = TextAlignment::TopLeft;
   /// Understands <b>, <i>, <color=#rrggbb[aa] or a name> and <size=N>. Other tags are shown as they are.
   bool markup = true;
-  /// Breaks lines at the box's width.
+  /// Breaks lines at the width of the box, if it has one.
   bool wrap = true;
   /// Leaves out the lines below the box, but never the first.
   bool truncate = false;

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// A picture, and how it sits in the world or in a widget. A file is only decoded when it is first drawn.
+/// A picture, and how it sits in the world or in a widget. A file is only decoded when it is first drawn. The
+/// public fields of "X.png" are read from "X.json", if there is one.
 class Texture : public Asset {
  public:
   static constexpr std::string_view kExtension = ".png";
@@ -32,7 +33,7 @@ class Texture : public Asset {
   void Paste(const Pixels& patch, int column, int row);
 
   /// Whether it can be drawn without blending.
-  virtual bool IsOpaque() const;
+  bool IsOpaque() const;
 
   /// The rows, from the top, that a graphics driver has not taken yet.
   struct Rows {

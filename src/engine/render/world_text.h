@@ -29,6 +29,7 @@ class WorldText final : public Renderer {
 
  private:
   const TextLayout& Layout();
+  float WrapWidth() const;
   float UnitsPerPoint(const TextLayout& layout) const;
 
   CachedTextLayout layout_;

@@ -1,0 +1,73 @@
+#include "engine/render/pixels.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr int kLongestSide = 16384;
+constexpr int kAlpha = 3;
+constexpr int kFull = 255;
+
+const stbi_uc* Bytes(std::string_view file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
+
+}  // namespace
+
+Color Pixels::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return kClear;
+  const std::uint8_t* pixel = Row(height - 1 - y) + x * kChannels;
+  const auto channel = [pixel](int index) { return static_cast<float>(pixel[index]) / kFull; };
+  return {channel(0), channel(1), channel(2), channel(kAlpha)};
+}
+
+bool Pixels::IsOpaque() const {
+  for (std::size_t i = kAlpha; i < bytes.size(); i += kChannels) {
+    if (bytes[i] != kFull) return false;
+  }
+  return !bytes.empty();
+}
+
+std::optional<glm::ivec2> MeasurePng(std::string_view png) {
+  glm::ivec2 size{0};
+  if (!stbi_info_from_memory(Bytes(png), static_cast<int>(png.size()), &size.x, &size.y, nullptr)) return std::nullopt;
+  if (std::max(size.x, size.y) > kLongestSide) return std::nullopt;
+  return size;
+}
+
+std::optional<Pixels> DecodePng(std::string_view png) {
+  if (!MeasurePng(png)) return std::nullopt;
+  int width = 0, height = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(Bytes(png), static_cast<int>(png.size()), &width, &height, nullptr, Pixels::kChannels),
+      stbi_image_free);
+  if (!decoded) return std::nullopt;
+
+  Pixels pixels(width, height);
+  std::uint8_t* out = pixels.bytes.data();
+  for (std::size_t i = 0, end = pixels.bytes.size(); i < end; i += Pixels::kChannels) {
+    const stbi_uc* in = decoded.get() + i;
+    for (int channel = 0; channel < kAlpha; ++channel) out[i + channel] = (in[channel] * in[kAlpha] + kFull / 2) / kFull;
+    out[i + kAlpha] = in[kAlpha];
+  }
+  return pixels;
+}
+
+std::string EncodePng(const Pixels& pixels) {
+  constexpr int kColors = 3;
+  std::string colors;
+  colors.reserve(pixels.bytes.size());
+  for (std::size_t i = 0; i < pixels.bytes.size(); i += Pixels::kChannels) {
+    colors.append(reinterpret_cast<const char*>(&pixels.bytes[i]), kColors);
+  }
+  std::string png;
+  const auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+  };
+  if (!colors.empty()) stbi_write_png_to_func(append, &png, pixels.width, pixels.height, kColors, colors.data(), 0);
+  return png;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/text_layout.h"
+#include "engine/scene/run_wide.h"
+
+namespace engine {
+
+class Camera;
+class Drawable;
+class Graphics;
+class Light;
+class Typesetter;
+class Window;
+
+/// One thing that OnOverlay asked for: a label when it has text, otherwise a rectangle.
+struct OverlayItem {
+  Rect rect;
+  Color color;
+  Ref<Texture> texture;
+  std::string text;
+  TextStyle style;
+};
+
+/// What there is to draw in this run, and what to draw it with. Private to this module.
+struct Stage {
+  /// Null until rendering is installed.
+  Window* window = nullptr;
+  Graphics* graphics = nullptr;
+  Typesetter* typesetter = nullptr;
+  GlyphAtlas atlas;
+
+  /// The enabled ones.
+  std::vector<Camera*> cameras;
+  std::vector<Drawable*> drawables;
+  std::vector<Light*> lights;
+  std::vector<OverlayItem> overlay;
+};
+
+}  // namespace engine
