@@ -1,5 +1,7 @@
 #include "drivers/headless/headless_window.h"
 
+#include <utility>
+
 #include "drivers/opengl/gl_graphics.h"
 #include "drivers/pango/pango_typesetter.h"
 #include "engine/render/register.h"

@@ -4,7 +4,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/screen.h"
-#include "engine/render/stage.h"
+#include "engine/render/texture.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
@@ -22,21 +23,22 @@ void Camera::Describe(Type<Camera>& type) {
 }
 
 Camera* Camera::Main() {
-  for (Camera* camera : RunWide<Stage>().cameras) {
+  for (Camera* camera : Roster<Camera>::Members()) {
     if (camera->object().tag == "MainCamera") return camera;
   }
   return nullptr;
 }
 
 std::vector<Camera*> Camera::All() {
-  std::vector<Camera*> cameras = RunWide<Stage>().cameras;
-  std::ranges::sort(cameras, {}, [](const Camera* each) { return std::pair(each->depth, each->object().InstanceId()); });
+  std::vector<Camera*> cameras = Roster<Camera>::Members();
+  std::ranges::sort(cameras, {},
+                    [](const Camera* each) { return std::pair(each->depth, each->object().InstanceId()); });
   return cameras;
 }
 
-void Camera::OnEnable() { RunWide<Stage>().cameras.push_back(this); }
+void Camera::OnEnable() { Roster<Camera>::Join(*this); }
 
-void Camera::OnDisable() { std::erase(RunWide<Stage>().cameras, this); }
+void Camera::OnDisable() { Roster<Camera>::Leave(*this); }
 
 Vec2 Camera::PixelSize() const { return target ? Vec2(target->Width(), target->Height()) : Screen::Size(); }
 

@@ -149,6 +149,7 @@ DrawList::Batch* DrawList::BatchFor(std::span<const Vertex> vertices, Paint pain
   const bool is_cut = !clips_.empty() && !Encloses(clips_.back(), bounds);
   const Rect seen = Intersection(is_cut ? Intersection(bounds, clips_.back()) : bounds, Between({0, 0}, view_.size));
   if (!HasArea(seen)) return nullptr;
+  if (paint.texture) paint.texture->before_use();
 
   return &Join({.paint = paint,
                 .opaque = solid_ || (least_alpha >= 1 && HidesItsGround(paint)),

@@ -1,7 +1,7 @@
 #include "engine/render/drawable.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/stage.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
@@ -15,9 +15,9 @@ void Drawable::Describe(Type<Drawable>& type) {
   type.Field("sorting_layer", &Drawable::sorting_layer).Field("sorting_order", &Drawable::sorting_order);
 }
 
-void Drawable::OnEnable() { RunWide<Stage>().drawables.push_back(this); }
+void Drawable::OnEnable() { Roster<Drawable>::Join(*this); }
 
-void Drawable::OnDisable() { std::erase(RunWide<Stage>().drawables, this); }
+void Drawable::OnDisable() { Roster<Drawable>::Leave(*this); }
 
 bool Drawable::IsSeenBy(const Camera& camera) const { return camera.culling_mask.Has(object().layer); }
 

@@ -1,6 +1,6 @@
 #include "engine/render/light.h"
 
-#include "engine/render/stage.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
@@ -11,8 +11,8 @@ void Light::Describe(Type<Light>& type) {
       .Field("range", &Light::range);
 }
 
-void Light::OnEnable() { RunWide<Stage>().lights.push_back(this); }
+void Light::OnEnable() { Roster<Light>::Join(*this); }
 
-void Light::OnDisable() { std::erase(RunWide<Stage>().lights, this); }
+void Light::OnDisable() { Roster<Light>::Leave(*this); }
 
 }  // namespace engine

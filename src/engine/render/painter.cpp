@@ -8,6 +8,7 @@
 #include "engine/render/image_effect.h"
 #include "engine/render/light.h"
 #include "engine/render/window.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 namespace {
@@ -38,17 +39,17 @@ Lighting Gather(const std::vector<Light*>& lights) {
 
 /// Those that `camera` sees, or the screen overlays, in drawing order. Solid ones go from near to far, which spares
 /// the colouring of hidden pixels.
-std::vector<Drawable*> InDrawingOrder(const std::vector<Drawable*>& all, const Camera* camera) {
+std::vector<Drawable*> InDrawingOrder(const Camera* camera) {
   const Vec3 forward = camera ? camera->object().Forward() : Vec3(0);
   std::vector<std::pair<std::tuple<int, int, float, int>, Drawable*>> ranked;
-  for (Drawable* drawable : all) {
+  for (Drawable* drawable : Roster<Drawable>::Members()) {
     if (drawable->IsScreenOverlay() ? camera != nullptr : !camera || !drawable->IsSeenBy(*camera)) continue;
     const float along = glm::dot(drawable->object().Position(), forward);
     const float distance = std::isnan(along) ? 0 : along;
     const int id = drawable->object().InstanceId();
-    ranked.emplace_back(drawable->IsSolid()
-                            ? std::tuple(-1, 0, distance, id)
-                            : std::tuple(SortingLayerRank(drawable->sorting_layer), drawable->sorting_order, -distance, id),
+    ranked.emplace_back(drawable->IsSolid() ? std::tuple(-1, 0, distance, id)
+                                            : std::tuple(SortingLayerRank(drawable->sorting_layer),
+                                                         drawable->sorting_order, -distance, id),
                         drawable);
   }
   std::ranges::stable_sort(ranked, [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -64,7 +65,7 @@ bool Painter::PaintFrame() {
   if (!stage_.graphics || !stage_.graphics->BeginFrame(stage_.window->Size())) return false;
   if (std::exchange(screen_size_, stage_.window->Size()) != stage_.window->Size()) spares_.clear();
   stage_.atlas.Trim();
-  pass_.lighting = Gather(stage_.lights);
+  pass_.lighting = Gather(Roster<Light>::Members());
   pass_.seconds = static_cast<float>(Time().now);
 
   std::vector<Camera*> on_screen;
@@ -83,7 +84,7 @@ bool Painter::PaintFrame() {
 }
 
 Painter::Shot Painter::Plan(const Camera& camera) const {
-  Shot shot{&camera, InDrawingOrder(stage_.drawables, &camera)};
+  Shot shot{&camera, InDrawingOrder(&camera)};
   shot.uses_depth = !shot.drawables.empty() && shot.drawables.front()->IsSolid();
   for (ImageEffect* effect : camera.object().GetAll<ImageEffect>()) {
     if (const Material* material = effect->IsEnabled() ? effect->OnImage() : nullptr) shot.effects.push_back(material);
@@ -131,7 +132,7 @@ void Painter::Copy(const RenderTexture& source, const RenderTexture* target, con
 
 void Painter::PaintOverlays(Vec2 size, bool clears) {
   list_.Begin(View::OfPixels(size));
-  Add(InDrawingOrder(stage_.drawables, nullptr));
+  Add(InDrawingOrder(nullptr));
   list_.SetTransform(Mat4(1));
   for (const auto& [rect, color, texture, text, style] : stage_.overlay) {
     if (text.empty()) {

@@ -10,7 +10,10 @@
 
 namespace engine {
 
-/// Turns the stage into passes for the graphics driver.
+class Camera;
+class Drawable;
+
+/// Turns the scene into passes for the graphics driver.
 class Painter {
  public:
   /// Draws the whole frame. False when there is nothing to draw with.

@@ -9,10 +9,7 @@
 
 namespace engine {
 
-class Camera;
-class Drawable;
 class Graphics;
-class Light;
 class Typesetter;
 class Window;
 
@@ -25,18 +22,13 @@ struct OverlayItem {
   TextStyle style;
 };
 
-/// What there is to draw in this run, and what to draw it with. Private to this module.
+/// What this run draws with, and this frame's overlay. Private to this module.
 struct Stage {
   /// Null until rendering is installed.
   Window* window = nullptr;
   Graphics* graphics = nullptr;
   Typesetter* typesetter = nullptr;
   GlyphAtlas atlas;
-
-  /// The enabled ones.
-  std::vector<Camera*> cameras;
-  std::vector<Drawable*> drawables;
-  std::vector<Light*> lights;
   std::vector<OverlayItem> overlay;
 };
 

@@ -50,7 +50,7 @@ class Texture : public Asset {
   Vec2 pivot{0.5f};
   /// Texture coordinates outside 0..1 repeat the picture.
   bool repeat = false;
-  /// Run whenever the picture is about to be drawn for real, so that a video decodes only the frames that are seen.
+  /// Runs when the picture is really about to be drawn, so that its maker can put the work off until then.
   Callback<> before_use;
 
  protected:
