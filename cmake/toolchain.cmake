@@ -20,8 +20,9 @@ endif()
 
 set(QUIETORIUM_COMMON_HEADERS
   <algorithm> <any> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span>
-  <string> <string_view> <unordered_map> <variant> <vector>
+  <string> <string_view> <unordered_map> <utility> <variant> <vector>
   <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+set(QUIETORIUM_ENGINE_HEADERS <engine/core/text.h> <engine/scene/component.h> <engine/scene/event.h>)
 
 # A static library of every source below `folder` but a main.cpp. OPTIMIZED keeps it quick in a debug build too.
 function(quietorium_library name folder)

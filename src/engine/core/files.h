@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ bool FolderExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 /// Creates the parents too; true when the folder is there afterwards.
 bool CreateFolders(const std::string& path);
+/// Paths relative to the folder, sorted.
+std::vector<std::string> FilesBelow(const std::string& folder);
 
 /// Whether a name can be appended to a folder without leading out of it.
 bool StaysInsideFolder(std::string_view name);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -25,7 +26,11 @@ class Journal {
   long long LineCount() const { return line_count_; }
   /// How many of the recent lines, from line number `first_line` on, contain the text.
   int Count(std::string_view text, long long first_line = 0) const;
-  int FaultCount() const { return fault_count_; }
+  const std::vector<std::string>& Faults() const { return faults_; }
+  int FaultCount() const { return static_cast<int>(faults_.size()); }
+
+  /// Added to every fault, to say what was being looked at.
+  std::string fault_suffix;
 
  private:
   std::ofstream file_;
@@ -33,7 +38,7 @@ class Journal {
   bool unflushed_ = false;
   std::deque<std::string> lines_;
   long long line_count_ = 0;
-  int fault_count_ = 0;
+  std::vector<std::string> faults_;
 };
 
 }  // namespace engine

@@ -69,6 +69,8 @@ class Value {
   bool operator==(const Value& other) const;
 
  private:
+  friend std::string WriteJson(const Value& value);
+
   std::variant<std::monostate, bool, std::int64_t, float, double, std::string, List, Record, Ref<Object>, std::any>
       data_;
 };

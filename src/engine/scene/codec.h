@@ -36,7 +36,9 @@ class Reader {
 
   explicit Reader(std::string file = {}, SceneObject* origin = nullptr) : file(std::move(file)), origin(origin) {}
 
-  /// Logs a content fault with file, object path and field. Always false.
+  /// File, object path and field.
+  std::string Place() const;
+  /// Logs a content fault at this place. Always false.
   bool Fault(std::string_view message);
   bool Expected(std::string_view what, const Value& found);
 

@@ -168,9 +168,13 @@ class SceneObject final : public Object {
   friend class SceneBuilder;
 
   Component& Attach(const TypeInfo& type);
-  std::vector<SceneObject*>& Siblings() const;
+  /// Null for the top of a dormant tree.
+  std::vector<SceneObject*>* Siblings() const;
+  void Detach();
+  void AttachTo(SceneObject* parent);
   void RefreshActivity();
   void SpreadActivity(std::vector<Ref<Component>>& changed);
+  static void Settle(const std::vector<Ref<Component>>& changed);
   void InvalidateMatrix();
 
   int id_;

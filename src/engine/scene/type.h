@@ -15,6 +15,15 @@ namespace engine {
 
 class Component;
 
+/// Names the numbers that an enum travels as; null for any other type.
+using EnumNamer = std::string_view (*)(std::int64_t);
+
+template <class T>
+constexpr EnumNamer EnumNamerOf() {
+  if constexpr (std::is_enum_v<T>) return [](std::int64_t number) { return EnumName(static_cast<T>(number)); };
+  return nullptr;
+}
+
 /// In the tables below, `instance` is the address of an Object's Object base, or of a plain record.
 struct FieldInfo {
   bool Set(void* instance, const Value& value, Reader& reader) const { return set(*this, instance, value, reader); }
@@ -23,6 +32,7 @@ struct FieldInfo {
   std::string_view name;
   bool (*set)(const FieldInfo&, void*, const Value&, Reader&);
   Value (*get)(const FieldInfo&, const void*);
+  EnumNamer enum_name;
   ErasedPointer member, setter;
 };
 
@@ -35,6 +45,7 @@ struct MethodInfo {
   std::string_view name;
   int parameter_count;
   std::optional<Value> (*call)(const MethodInfo&, Object&, std::span<const Value>, Reader&);
+  EnumNamer enum_name;
   ErasedPointer function;
 };
 
@@ -164,7 +175,7 @@ class Type : public TypeInfo {
               [](const FieldInfo& field, const void* instance) {
                 return Codec<Member>::Write(Self(instance).*field.member.As<Member Owner::*>());
               },
-              ErasedPointer(member)});
+              EnumNamerOf<Member>(), ErasedPointer(member)});
     return *this;
   }
 
@@ -182,7 +193,7 @@ class Type : public TypeInfo {
               [](const FieldInfo& field, const void* instance) {
                 return Codec<Plain>::Write((Self(instance).*field.member.As<Result (Owner::*)() const>())());
               },
-              ErasedPointer(getter), ErasedPointer(setter)});
+              EnumNamerOf<Plain>(), ErasedPointer(getter), ErasedPointer(setter)});
     return *this;
   }
 
@@ -215,7 +226,7 @@ class Type : public TypeInfo {
   template <class Result, class... Parameters, class Function>
   Type& Callable(std::string_view method_name, Function function) {
     AddMethod({method_name, sizeof...(Parameters), detail::CallWithValues<T, Function, Result, Parameters...>,
-               ErasedPointer(function)});
+               EnumNamerOf<Result>(), ErasedPointer(function)});
     return *this;
   }
 };

@@ -1,0 +1,61 @@
+#include "app/runtime.h"
+
+#include "engine/core/files.h"
+#include "engine/core/journal.h"
+#include "engine/scene/scenes.h"
+#include "game/register.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kHeadlessFrameSeconds = 1.0 / 60;
+
+engine::WorldOptions WorldOptionsOf(const Options& options) {
+  if (!engine::FileExists(options.content + "/settings.json")) {
+    throw LaunchError("there is no built content in " + options.content);
+  }
+  return {options.content, options.save_dir, options.locale, options.seed, options.verbose};
+}
+
+}  // namespace
+
+struct Runtime::Drivers {};
+
+Runtime::Runtime(const Options& options)
+    : options_(options), drivers_(std::make_unique<Drivers>()), world_(WorldOptionsOf(options)) {
+  if (options_.stats) stats_.Watch(world_);
+  RegisterTypes();
+  LoadContentSettings();
+  InstallModules();
+  if (options_.stats) stats_.WatchAfterModules(world_);
+}
+
+Runtime::~Runtime() = default;
+
+void Runtime::RegisterTypes() {
+  engine::TypeRegistry& types = world_.types;
+  game::RegisterGameTypes(types);
+}
+
+void Runtime::InstallModules() {}
+
+void Runtime::LoadContentSettings() {
+  if (!world_.LoadSettings()) throw LaunchError(world_.journal().Faults().back());
+  for (const auto& [name, value] : options_.overrides) {
+    const std::size_t dot = name.find('.');
+    const engine::TypeInfo* type = world_.types.Find(name.substr(0, dot));
+    if (!type || !type->FindField(name.substr(dot + 1))) throw LaunchError("--set: there is no field " + name);
+  }
+  engine::Scenes().overrides = options_.overrides;
+}
+
+void Runtime::RunFrame() {
+  const double elapsed = std::exchange(since_last_frame_, {}).Seconds();
+  const bool fixed = options_.headless || world_.clock.frame == 0;
+  if (options_.stats) stats_.BeginFrame();
+  world_.RunFrame(fixed ? kHeadlessFrameSeconds : elapsed);
+  if (options_.stats) stats_.EndFrame();
+}
+
+}  // namespace app

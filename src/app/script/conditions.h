@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/script/step_run.h"
+#include "engine/core/value.h"
+
+namespace app {
+
+/// Says why the condition does not hold right now; nothing when it does.
+using Condition = std::function<std::optional<std::string>()>;
+
+/// Takes the words of a condition: scene, shown, hidden, log or field.
+Condition ReadCondition(StepRun& run);
+
+/// The word as JSON, or else as a text.
+engine::Value ValueOfWord(const std::string& word);
+
+}  // namespace app

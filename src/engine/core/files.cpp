@@ -1,0 +1,94 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+
+namespace engine {
+
+namespace {
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (descriptor >= 0) close(descriptor);
+  }
+
+  const int descriptor;
+};
+
+bool WriteToDisk(const std::string& path, std::string_view bytes) {
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  if (file.descriptor < 0) return false;
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    bytes.remove_prefix(std::max<ssize_t>(written, 0));
+  }
+  return fsync(file.descriptor) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  const OpenFile file(path, O_RDONLY);
+  if (file.descriptor < 0) return std::nullopt;
+  std::string bytes;
+  for (char block[1 << 16];;) {
+    const ssize_t count = read(file.descriptor, block, sizeof block);
+    if (count == 0) return bytes;
+    if (count < 0 && errno != EINTR) return std::nullopt;
+    bytes.append(block, std::max<ssize_t>(count, 0));
+  }
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes) {
+  const std::string temporary = path + ".tmp";
+  if (WriteToDisk(temporary, bytes) && rename(temporary.c_str(), path.c_str()) == 0) return true;
+  LogError("Cannot write {}: {}", path, std::strerror(errno));
+  unlink(temporary.c_str());
+  return false;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool FolderExists(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_directory(path, ignored);
+}
+
+bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+bool CreateFolders(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::create_directories(path, ignored);
+  return FolderExists(path);
+}
+
+std::vector<std::string> FilesBelow(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+    if (entry.is_regular_file(ignored)) files.push_back(entry.path().lexically_relative(folder));
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+bool StaysInsideFolder(std::string_view name) {
+  if (name.empty() || name.starts_with('/') || name.find('\0') != name.npos) return false;
+  return std::ranges::count(Split(ReplaceAll(name, "\\", "/"), '/'), "..") == 0;
+}
+
+}  // namespace engine
