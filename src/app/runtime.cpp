@@ -1,7 +1,11 @@
 #include "app/runtime.h"
 
+#include "engine/animation/register.h"
 #include "engine/core/files.h"
 #include "engine/core/journal.h"
+#include "engine/graph/register.h"
+#include "engine/navigation/register.h"
+#include "engine/physics/register.h"
 #include "engine/scene/scenes.h"
 #include "game/register.h"
 
@@ -35,10 +39,18 @@ Runtime::~Runtime() = default;
 
 void Runtime::RegisterTypes() {
   engine::TypeRegistry& types = world_.types;
+  engine::RegisterAnimationTypes(types);
+  engine::RegisterGraphTypes(types);
+  engine::RegisterNavigationTypes(types);
+  engine::RegisterPhysicsTypes(types);
   game::RegisterGameTypes(types);
 }
 
-void Runtime::InstallModules() {}
+void Runtime::InstallModules() {
+  engine::InstallPhysics(world_);
+  engine::InstallAnimation(world_);
+  engine::InstallNavigation(world_);
+}
 
 void Runtime::LoadContentSettings() {
   if (!world_.LoadSettings()) throw LaunchError(world_.journal().Faults().back());
