@@ -1,12 +1,16 @@
 #include "app/runtime.h"
 
+#include "app/sound_drivers.h"
 #include "engine/animation/register.h"
+#include "engine/audio/register.h"
 #include "engine/core/files.h"
 #include "engine/core/journal.h"
 #include "engine/graph/register.h"
 #include "engine/navigation/register.h"
 #include "engine/physics/register.h"
 #include "engine/scene/scenes.h"
+#include "engine/sequencer/register.h"
+#include "engine/video/register.h"
 #include "game/register.h"
 
 namespace app {
@@ -40,6 +44,9 @@ Runtime::~Runtime() = default;
 void Runtime::RegisterTypes() {
   engine::TypeRegistry& types = world_.types;
   engine::RegisterAnimationTypes(types);
+  engine::RegisterAudioTypes(types);
+  engine::RegisterSequencerTypes(types);
+  engine::RegisterVideoTypes(types);
   engine::RegisterGraphTypes(types);
   engine::RegisterNavigationTypes(types);
   engine::RegisterPhysicsTypes(types);
@@ -49,6 +56,9 @@ void Runtime::RegisterTypes() {
 void Runtime::InstallModules() {
   engine::InstallPhysics(world_);
   engine::InstallAnimation(world_);
+  engine::InstallSequencer(world_);
+  engine::InstallAudio(world_);
+  AttachSoundDrivers(options_);
   engine::InstallNavigation(world_);
 }
 
