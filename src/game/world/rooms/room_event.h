@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/custom_event.h"
+#include "game/framework/events/events.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/framework/custom_event.h"
+#include "game/framework/events/events.h"
 
 namespace game {
 
