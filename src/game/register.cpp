@@ -2,6 +2,8 @@
 
 #include "game/framework/register.h"
 #include "game/scenes/register.h"
+#include "game/timeline/register.h"
+#include "game/world/register.h"
 
 namespace game {
 
@@ -9,6 +11,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   // Each folder keeps its own list.
   RegisterFrameworkTypes(types);
   RegisterScenesTypes(types);
+  RegisterTimelineTypes(types);
+  RegisterWorldTypes(types);
 }
 
 }  // namespace game

@@ -4,11 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-
-namespace engine {
-class Director;
-class Timeline;
-}  // namespace engine
+#include "engine/sequencer/director.h"
 
 namespace game {
 
