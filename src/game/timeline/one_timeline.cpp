@@ -136,9 +136,12 @@ void OneTimeline::CalculateDuration() {
   if (save && save->GetSaveData()) {
     engine::LogInfo("[TestLog]CalculateDuration has data");
     ProcessDataAfterSaveDataInit();
-  } else {
+  } else if (save) {
     engine::LogInfo("[TestLog]CalculateDuration has no data");
-    if (save) save->RegisteSaveDataInit({this, &OneTimeline::ProcessDataAfterSaveDataInit});
+    save->RegisteSaveDataInit({this, &OneTimeline::ProcessDataAfterSaveDataInit});
+  } else {
+    // Without a save facade no save will ever be read; waiting would leave the story without a length.
+    ProcessDataAfterSaveDataInit();
   }
 }
 
@@ -201,6 +204,13 @@ void OneTimeline::PlayOver() {
   finished(strName);
 }
 
+void OneTimeline::EndAt(double director_time) {
+  // Held there, as at the end of normal play; a director left running would wrap round to its start.
+  director->Stop();
+  director->SetTime(director_time);
+  PlayOver();
+}
+
 void OneTimeline::OnFrame() {
   if (!director) return;
   const double now = director->Time();
@@ -209,11 +219,7 @@ void OneTimeline::OnFrame() {
     if (now + frame >= director->Duration()) EndSecondStage();
     return;
   }
-  if (m_TotalDuration <= now + frame) {
-    director->Stop();
-    director->SetTime(m_TotalDuration);
-    PlayOver();
-  }
+  if (m_TotalDuration <= now + frame) EndAt(m_TotalDuration);
 }
 
 void OneTimeline::EndSecondStage() {
@@ -286,8 +292,7 @@ engine::Routine OneTimeline::DoFastForwardStep() {
     // The end of the story may have cleared the current timeline already; then this step is the last one.
     const OneTimeline* current = CurrentStoryTimeline();
     if (!current || current->GetCurrentTime() > m_TotalDuration) {
-      director->SetTime(StoryEnd());
-      PlayOver();
+      EndAt(StoryEnd());
       co_return;
     }
     director->Evaluate();
@@ -328,8 +333,7 @@ void OneTimeline::DoFastForward() {
   director->SetTime(director->Time() + StepOf(&TimelineManager::FAST_FOWARD_TIME, 0.0001f));
   const double end = m_bFreeDlcStage2 ? StoryEnd() : director->Duration();
   if (director->Time() > end) {
-    director->SetTime(end);
-    PlayOver();
+    EndAt(end);
   } else {
     director->Evaluate();
   }
