@@ -1,5 +1,8 @@
 #include "support/game_story.h"
 
+#include "engine/animation/register.h"
+#include "engine/physics/register.h"
+#include "engine/render/register.h"
 #include "engine/scene/codec.h"
 #include "game/framework/game_mgr.h"
 #include "game/framework/global_manager.h"
@@ -10,11 +13,17 @@
 namespace testing_support {
 
 StoryTest::StoryTest() {
+  engine::RegisterPhysicsTypes(world.types);
+  engine::RegisterAnimationTypes(world.types);
+  engine::RegisterRenderTypes(world.types);
+  engine::InstallAnimation(world);
   game::RegisterFrameworkTypes(world.types);
   game::RegisterTimelineTypes(world.types);
   game::RegisterWorldTypes(world.types);
   // Until the framework lists them itself.
   if (!world.types.Find("GameMgr")) world.types.Add<game::GameMgr, game::GlobalManager>();
+  for (const char* layer : {"UnConnected", "Actor", "Effect", "ClosedDoor", "OpenedDoor"})
+    world.layers.emplace_back(layer);
   Spawn(R"([{"name": "EventManager", "components": [{"type": "EventManager"}]},
             {"name": "SoundManager", "components": [{"type": "SoundManager"}]}])");
 }
