@@ -68,6 +68,22 @@ TEST_F(LocalizationTest, TheFirstBadFileEndsTheReading) {
   }
 }
 
+class BuiltLanguagesTest : public FrameworkTest {
+ protected:
+  BuiltLanguagesTest() : FrameworkTest(BuildFolder() + "/test-content") {}
+};
+
+TEST_F(BuiltLanguagesTest, TheContentsTextsReadBackInBothLanguages) {
+  LocalizationManager& manager = *Spawn(R"({"name": "Localization", "components": [{"type": "LocalizationManager",
+      "languageFiles": ["Language/Chinese.xml", "Language/English.xml"]}]})")
+                                      .Get<LocalizationManager>();
+  ASSERT_EQ(manager.languages.size(), 2u);
+  EXPECT_EQ(manager.GetText("probedish"), "鱼和薯条");
+  manager.SetCurrentLanuage(LanguageTag::LocalizationLanguageTag_EN);
+  EXPECT_EQ(manager.GetText("ProbeDish"), "Fish & <chips>");
+  EXPECT_EQ(Localize("ProbeDish"), "Fish & <chips>");
+}
+
 struct Diary {
   std::string text;
 };

@@ -78,6 +78,8 @@ engine::Routine AssetBundleManager::_loadAssetAsyn(std::string strPath, engine::
   if (load) co_await load;
 
   engine::LogInfo("[AssetBundleManager] _loadAssetAsyn combine {0}", file);
+  // The cache may have gone while the file was read.
+  if (load && load->bundle && !self) load->bundle->Close();
   if (!load || !load->bundle || !self) {
     engine::LogInfo("[AssetBundleManager] _loadAssetAsyn fail {0} # {1}", strPath, file);
     co_return;
