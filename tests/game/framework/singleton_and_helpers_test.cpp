@@ -144,5 +144,22 @@ TEST(TimeTextTest, ShowsHoursOnlyFromOneHourOn) {
   for (const auto& [seconds, text] : cases) EXPECT_EQ(Corvane::Util::GetCurrentTimeString(seconds), text) << seconds;
 }
 
+TEST(UtilTest, SmallConversions) {
+  using Corvane::Util;
+  EXPECT_EQ(Util::Uid("actor_12_7"), "7");
+  EXPECT_EQ(Util::Uid("plain"), "plain");
+  EXPECT_EQ(Util::md5(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(Util::md5("门廊"), Util::md5("\xe9\x97\xa8\xe5\xbb\x8a"));
+  EXPECT_FLOAT_EQ(Util::Float(engine::Value(2.346)), 2.35f);
+  EXPECT_EQ(Util::Int(engine::Value("42")), 42);
+  EXPECT_EQ(Util::ProjectVectorOnPlane({0, 1, 0}, {3, 4, 5}), engine::Vec3(3, 0, 5));
+  try {
+    Util::md5file("/nonexistent/file");
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_TRUE(std::string_view(error.what()).starts_with("md5file() fail, error:"));
+  }
+}
+
 }  // namespace
 }  // namespace game
