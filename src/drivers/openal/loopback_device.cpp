@@ -63,7 +63,7 @@ LoopbackDevice::LoopbackDevice(std::unique_ptr<Handles> handles) : handles_(std:
 LoopbackDevice::~LoopbackDevice() {
   alDeleteAuxiliaryEffectSlots(1, &reverb_slot_);
   alDeleteEffects(1, &reverb_effect_);
-  alcMakeContextCurrent(nullptr);
+  if (alcGetCurrentContext() == handles_->context.get()) alcMakeContextCurrent(nullptr);
 }
 
 void LoopbackDevice::SetBinaural(bool binaural) {
