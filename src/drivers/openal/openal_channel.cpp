@@ -140,7 +140,12 @@ OpenAlChannel::OpenAlChannel(std::shared_ptr<OpenAlBuffer> buffer, const engine:
 }
 
 void OpenAlChannel::Steer(const engine::ChannelMix& mix) {
-  stale_ = stale_ || mix != mix_;
+  // Gain and treble are worked out block by block; anything else means telling the library again.
+  const auto placement = [](engine::ChannelMix each) {
+    each.gain = each.treble = 0;
+    return each;
+  };
+  stale_ = stale_ || placement(mix) != placement(mix_);
   mix_ = mix;
 }
 
