@@ -196,6 +196,8 @@ void GameSaveManager::SetCurrentLevelNotFinished() {
 
 void GameSaveManager::LevelEstimationFinished() {
   if (KestrumLevelSaveData* level = CurrentLevel()) level->IsLevelEstimationFinished = true;
+  // Selecting the next level replaces the working copy, so the flag is stored first or it would be lost.
+  if (m_saveData) m_saveData->SaveCurrentLevelDataToArray();
   SelectLevel(GetCurrentLevelID() + 1);
   _saveData();
 }

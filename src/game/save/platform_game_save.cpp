@@ -25,7 +25,7 @@ KestrumGameSaveData SaveFile::Read(const SaveLogLines& log) {
   Step(log, "InitGameData");
   KestrumGameSaveData record;
   const std::string path = Path();
-  if (!engine::FileExists(path)) {
+  if (!engine::FileExists(path) && !engine::FolderExists(path)) {
     record.NewGame();
     Write(record, log);
     engine::LogInfo("{} save not exist", log.prefix);
