@@ -29,7 +29,13 @@ void GameSaveManager::Describe(engine::Type<GameSaveManager>& type) {
       .Method("LevelFrontFinished", &GameSaveManager::LevelFrontFinished)
       .Method("LevelFinished", &GameSaveManager::LevelFinished)
       .Method("ExecuteSaveData", &GameSaveManager::ExecuteSaveData)
-      .Method("InitSaveData", &GameSaveManager::InitSaveData);
+      .Method("InitSaveData", &GameSaveManager::InitSaveData)
+      .Method("SetAnswerInfo", &GameSaveManager::SetAnswerInfo)
+      .Method("GameSaveManagerSaveActorInfo", &GameSaveManager::GameSaveManagerSaveActorInfo)
+      .Method("UpdateFreeDlcAnswer1", &GameSaveManager::UpdateFreeDlcAnswer1)
+      .Method("GetCurrentLevelID", &GameSaveManager::GetCurrentLevelID)
+      .Method("IsGameFinished", &GameSaveManager::IsGameFinished)
+      .Method("SetGameFinished", &GameSaveManager::SetGameFinished);
 }
 
 GameSaveManager::GameSaveManager() = default;
