@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/framework/register.h"
+#include "game/save/register.h"
 #include "game/scenes/register.h"
 #include "game/timeline/register.h"
 #include "game/world/register.h"
@@ -10,6 +11,7 @@ namespace game {
 void RegisterGameTypes(engine::TypeRegistry& types) {
   // Each folder keeps its own list.
   RegisterFrameworkTypes(types);
+  RegisterSaveTypes(types);
   RegisterScenesTypes(types);
   RegisterTimelineTypes(types);
   RegisterWorldTypes(types);

@@ -21,7 +21,7 @@ class VoiceTracksTest : public StoryTest {
       {"name": "Hall", "components": [{"type": "RoomController", "RoomIndex": 0}, {"type": "SoundRoom"}]},
       {"name": "Store", "components": [{"type": "RoomController", "RoomIndex": 1}, {"type": "SoundRoom"}]},
       {"name": "Avatar", "tag": "Player", "components": [{"type": "Player"}]},
-      {"name": "Level", "components": [{"type": "GameMgr", "Player": "/Avatar"}]},
+      {"name": "Level", "components": [{"type": "GameMgr", "Player": "/Avatar", "NameOfLevelEnding1": "Ending1", "NameOfLevelEnding2": "Ending2", "NameOfLevelEnding3": "Ending3"}]},
       {"name": "Teller", "tag": "Actor", "position": [0, 0, 2],
        "components": [{"type": "SoundEmitter"}, {"type": "Actor", "ActorIndex": 0}]}])");
     RunFrames();

@@ -30,7 +30,7 @@ class ActorsTest : public StoryTest {
       {"name": "Hall", "components": [{"type": "RoomController", "RoomIndex": 0}]},
       {"name": "Store", "components": [{"type": "RoomController", "RoomIndex": 1}]},
       {"name": "Avatar", "tag": "Player", "components": [{"type": "Player"}]},
-      {"name": "Level", "components": [{"type": "GameMgr", "Player": "/Avatar"}]},
+      {"name": "Level", "components": [{"type": "GameMgr", "Player": "/Avatar", "NameOfLevelEnding1": "Ending1", "NameOfLevelEnding2": "Ending2", "NameOfLevelEnding3": "Ending3"}]},
       {"name": "Teller", "tag": "Actor", "components": [{"type": "Actor"}], "children": [
         {"name": "Ring", "components": [{"type": "AudioVisualizer", "EffectParent": "..", "ParentTransform": "./Bars"}],
          "children": [{"name": "Bars", "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "Rim"},

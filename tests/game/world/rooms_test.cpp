@@ -34,7 +34,7 @@ class RoomsTest : public StoryTest {
                     {"name": "StoreSide", "components": [{"type": "Sounder", "CurrentRoomIndex": 1}]}]},
       {"name": "Avatar", "tag": "Player", "components": [{"type": "Player"}, {"type": "SphereCollider"}],
        "children": [{"name": "PlayerEars", "components": [{"type": "SoundListener"}]}]},
-      {"name": "Level", "components": [{"type": "GameMgr", "Player": "/Avatar"}]},
+      {"name": "Level", "components": [{"type": "GameMgr", "Player": "/Avatar", "NameOfLevelEnding1": "Ending1", "NameOfLevelEnding2": "Ending2", "NameOfLevelEnding3": "Ending3"}]},
       {"name": "Walker", "tag": "Actor", "components": [{"type": "SphereCollider"}]}])");
     RunFrames();
     rooms = RoomManager::GetInstance();

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// TODO: the input manager. The room triggers release the locked actor.
+// TODO: the input manager.
+void KestrumInputManager::SetCurrentControlMode(ControlMode cm) { CurrentControlMode = cm; }
 void KestrumInputManager::ClearLockStatus() { LockedActor = nullptr; }
 
 }  // namespace game

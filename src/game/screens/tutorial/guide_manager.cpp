@@ -1,8 +1,0 @@
-#include "game/screens/tutorial/guide_manager.h"
-
-namespace game {
-
-// TODO: the first-play guide.
-bool GuideManager::IsInGuide1Situation() const { return false; }
-
-}  // namespace game
