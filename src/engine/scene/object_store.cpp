@@ -28,6 +28,8 @@ Component& ObjectStore::NewComponent(const TypeInfo& type) {
 }
 
 void ObjectStore::Place(std::vector<SceneObject*> objects, SceneObject* parent) {
+  // Below an object that is already gone they would be lost with it, and its memory soon after.
+  if (parent && !parent->IsAlive()) parent = nullptr;
   std::vector<Ref<Component>> changed;
   for (SceneObject* object : objects) {
     object->Detach();
