@@ -1,4 +1,5 @@
 #include "app/launch.h"
+#include "engine/core/files.h"
 #include "engine/core/value.h"
 #include "support/game_fixture.h"
 
@@ -61,6 +62,27 @@ TEST_F(ScriptPlayerTest, StatsArePrintedAsOneLineOfJson) {
   EXPECT_NEAR((*stats)["game_s"].AsNumber(), (*stats)["frames"].AsNumber() / 60, 0.02);
   EXPECT_GT((*stats)["peak_rss_mib"].AsNumber(), 1);
   EXPECT_EQ(std::ranges::count(printed, '\n'), 1);
+}
+
+TEST_F(ScriptPlayerTest, WhatIsHeardIsRecordedAsAWaveFile) {
+  const std::string wave = scratch.path + "/heard.wav";
+  ASSERT_EQ(Play("wait 1\n", {"--record-audio", wave}), 0);
+  const std::string bytes = engine::ReadFile(wave).value_or("");
+  ASSERT_GE(bytes.size(), 44u);
+  EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+  const auto number = [&](std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  EXPECT_EQ(number(22, 2), 2u);
+  EXPECT_EQ(number(24, 4), 48000u);
+  EXPECT_EQ(number(34, 2), 16u);
+  // About a second of game time, four bytes a sample frame.
+  EXPECT_NEAR(static_cast<double>(bytes.size() - 44) / (48000 * 4), 1, 0.1);
+
+  EXPECT_EQ(Play("wait 1\n", {"--record-audio", scratch.path + "/missing/heard.wav"}), 2);
+  EXPECT_THAT(error, HasSubstr("--record-audio"));
 }
 
 }  // namespace
