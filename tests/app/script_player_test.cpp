@@ -1,6 +1,9 @@
+#include "app/script/script_player.h"
 #include "app/launch.h"
+#include "app/runtime.h"
 #include "engine/core/files.h"
 #include "engine/core/value.h"
+#include "engine/scene/scenes.h"
 #include "support/game_fixture.h"
 
 namespace app {
@@ -62,6 +65,31 @@ TEST_F(ScriptPlayerTest, StatsArePrintedAsOneLineOfJson) {
   EXPECT_NEAR((*stats)["game_s"].AsNumber(), (*stats)["frames"].AsNumber() / 60, 0.02);
   EXPECT_GT((*stats)["peak_rss_mib"].AsNumber(), 1);
   EXPECT_EQ(std::ranges::count(printed, '\n'), 1);
+}
+
+/// Runs the steps until the game is made to quit by itself after `frames` frames; gives the exit status.
+int QuitAfter(int frames, std::string_view steps, const ScratchFolder& scratch) {
+  Runtime runtime(*ParseOptions(
+      {"--headless", "--content", BuildFolder() + "/test-content", "--save-dir", scratch.path + "/data"}));
+  ScriptPlayer player(ReadScript(scratch.Write("quit.play", steps)));
+  EXPECT_TRUE(engine::Scenes().Load("FadeHall"));
+  runtime.RunFrame();
+  for (int frame = 0; frame < frames && !runtime.world().exit_status; ++frame) {
+    player.Update();
+    runtime.RunFrame();
+  }
+  engine::Quit(0);
+  testing::internal::CaptureStderr();
+  player.Finish();
+  testing::internal::GetCapturedStderr();
+  return *runtime.world().exit_status;
+}
+
+TEST_F(ScriptPlayerTest, AGameThatQuitsByItselfFailsTheStepsItCutShort) {
+  EXPECT_EQ(QuitAfter(5, "until scene FadeCellar\n", scratch), 1);
+  EXPECT_EQ(QuitAfter(5, "wait 1\nexpect shown Title\n", scratch), 1);
+  EXPECT_EQ(QuitAfter(5, "until shown Title\nwait 100\nwait 5\n", scratch), 0);
+  EXPECT_EQ(QuitAfter(5, "expect shown Title\n", scratch), 0);
 }
 
 TEST_F(ScriptPlayerTest, WhatIsHeardIsRecordedAsAWaveFile) {
