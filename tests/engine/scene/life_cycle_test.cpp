@@ -91,12 +91,19 @@ TEST_F(LifeCycleTest, DestroyAfterADelayCountsScaledTime) {
   EXPECT_FALSE(ref);
 }
 
+/// Its frame call is private, as an override may well be.
+class PrivateTicker final : public Component {
+  void OnFrame() override {}
+};
+
 TEST_F(LifeCycleTest, AComponentOnlyGetsTheFrameCallsItOverrides) {
   SceneObject& object = CreateObject("Quiet");
   object.Add<QuietProbe>();
   const auto& hooks = TypeOf<QuietProbe>().hooks;
   EXPECT_TRUE(std::ranges::none_of(hooks, std::identity()));
   EXPECT_TRUE(std::ranges::all_of(TypeOf<EarlyProbe>().hooks, std::identity()));
+  EXPECT_TRUE(TypeOf<PrivateTicker>().hooks[static_cast<int>(Hook::Frame)]);
+  EXPECT_FALSE(TypeOf<PrivateTicker>().hooks[static_cast<int>(Hook::Step)]);
   EXPECT_THAT(Frame(), ElementsAre("start quiet"));
 }
 
