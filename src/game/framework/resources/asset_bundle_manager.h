@@ -20,7 +20,7 @@ class AssetBundleManager final : public engine::Object {
 
   /// Loads the bundle when it is not cached; null when that fails.
   engine::Bundle* GetAssetBundle(const std::string& strPath);
-  /// The callback runs only when this call has loaded the bundle: not for a cached one, and not on failure.
+  /// The callback runs once the bundle has loaded: not when it was cached already, and not on failure.
   void LoadAssetBundleAsyn(const std::string& strPath, engine::Callback<> ac);
   void LoadAssetBundleAsyn(const std::string& strPath, engine::Callback<std::uint32_t> ac, std::uint32_t unAppid);
   bool IsABLoaded(const std::string& strPath) const;
