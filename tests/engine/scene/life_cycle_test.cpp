@@ -159,6 +159,27 @@ TEST_F(LifeCycleTest, AFrameRunsInItsOrder) {
                           "disable Doomed", "destroy Doomed", "disable P", "destroy P", "unloaded First"));
 }
 
+TEST_F(LifeCycleTest, FocusIsToldToActiveObjectsWhenItChanges) {
+  CreateObject("On").Add<Probe>();
+  CreateObject("Off").Add<Probe>().object().SetActive(false);
+  Notes().Take();
+  world.SetFocus(false);
+  world.SetFocus(false);
+  world.SetFocus(true);
+  EXPECT_THAT(Notes().Take(), ElementsAre("blur On", "focus On"));
+  EXPECT_TRUE(world.HasFocus());
+}
+
+TEST_F(LifeCycleTest, QuitEndsTheRunWithTheFirstFailingStatus) {
+  Quit();
+  Quit(1);
+  Quit(0);
+  EXPECT_EQ(world.exit_status, 1);
+  QuitWithMessage("no sound card");
+  EXPECT_EQ(world.exit_status, 1);
+  EXPECT_EQ(world.exit_message, "no sound card");
+}
+
 TEST(QuitTest, QuitIsAnnouncedBeforeAnythingIsDestroyed) {
   std::vector<std::string> lines;
   {
