@@ -53,6 +53,12 @@ TEST_F(ScriptPlayerTest, OptionsOfTheScriptHoldUnlessTheCommandLineSaysOtherwise
   EXPECT_EQ(Play("until scene FadeHall\nexpect field Probe SceneProbe.Heard 0\n", {"--scene", "FadeHall"}), 0);
 }
 
+TEST_F(ScriptPlayerTest, ASaveFolderThatCannotBeMadeLeavesTheGameWithoutALog) {
+  const std::string taken = scratch.Write("taken", "a file, not a folder");
+  EXPECT_EQ(Play("until scene FadeHall\nwait 0.5\n", {"--save-dir", taken + "/Quietorium"}), 0);
+  EXPECT_EQ(engine::ReadFile(taken), "a file, not a folder");
+}
+
 TEST_F(ScriptPlayerTest, StatsArePrintedAsOneLineOfJson) {
   ASSERT_EQ(Play("wait 1\n", {"--stats"}), 0);
   const std::optional<engine::Value> stats = engine::ParseJson(printed);
