@@ -53,6 +53,13 @@ TEST_F(ScriptPlayerTest, OptionsOfTheScriptHoldUnlessTheCommandLineSaysOtherwise
   EXPECT_EQ(Play("until scene FadeHall\nexpect field Probe SceneProbe.Heard 0\n", {"--scene", "FadeHall"}), 0);
 }
 
+TEST_F(ScriptPlayerTest, SetOverridesAValueOfEverySceneThatIsRead) {
+  EXPECT_EQ(Play("until scene FadeHall\nexpect field Probe SceneProbe.Heard 5\n", {"--set", "SceneProbe.Heard=5"}), 0);
+  EXPECT_EQ(Play("wait 1\n", {"--set", "SceneProbe.Loudness=5"}), 2);
+  EXPECT_THAT(error, HasSubstr("--set: there is no field SceneProbe.Loudness"));
+  EXPECT_EQ(Play("wait 1\n", {"--set", "Nobody.Heard=5"}), 2);
+}
+
 TEST_F(ScriptPlayerTest, ASaveFolderThatCannotBeMadeLeavesTheGameWithoutALog) {
   const std::string taken = scratch.Write("taken", "a file, not a folder");
   EXPECT_EQ(Play("until scene FadeHall\nwait 0.5\n", {"--save-dir", taken + "/Quietorium"}), 0);
