@@ -166,7 +166,9 @@ class GraphContentTest : public WorldTest {
 };
 
 TEST_F(GraphContentTest, AGraphWrittenAsAListOfStepsRunsThem) {
-  SceneObject& porch = *Instantiate(FindAsset<Template>("Graphs/Porch")->object);
+  const Template* porch_template = FindAsset<Template>("Graphs/Porch");
+  ASSERT_TRUE(porch_template);
+  SceneObject& porch = *Instantiate(porch_template->object);
   RunFrames();
   const Ref<SceneObject> lamp = porch.Find("Lamp");
   EXPECT_TRUE(lamp->IsActive());
