@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/framework/register.h"
+#include "game/save/register.h"
 #include "game/scenes/register.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void RegisterGameTypes(engine::TypeRegistry& types) {
   // Each folder keeps its own list.
   RegisterFrameworkTypes(types);
+  RegisterSaveTypes(types);
   RegisterScenesTypes(types);
 }
 

@@ -1,0 +1,19 @@
+#include "game/naming/answers/answer_ui.h"
+#include "game/naming/names/interact_drag_controller.h"
+
+namespace game {
+
+// TODO: the answer slots and name flags.
+void AnswerUI::OnStart() {}
+void AnswerUI::OnFrame() {}
+void AnswerUI::OnPointerClick(const engine::PointerEvent&) {}
+void AnswerUI::SetFlag(bool, int, const std::string&) {}
+void InteractDragController::OnStart() {}
+void InteractDragController::OnFrame() {}
+void InteractDragController::SetFlag(bool) {}
+void InteractDragController::Click(const engine::PointerEvent&) {}
+void InteractDragController::HoverEnter(const engine::PointerEvent&) {}
+void InteractDragController::HoverExit(const engine::PointerEvent&) {}
+void InteractDragController::DragEnd(const engine::PointerEvent&) {}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/world/actors/actor.h"
+
+namespace game {
+
+// TODO: the story actors.
+void Actor::OnEnable() {}
+void Actor::OnStart() {}
+void Actor::OnFrame() {}
+void Actor::OnDestroy() {}
+bool Actor::IsConnectedWithPlayer() const { return false; }
+void Actor::SetHighLight(bool) {}
+void Actor::SetFlag(bool flag, int index) { KeyIndex = flag ? index : -1; }
+
+}  // namespace game
