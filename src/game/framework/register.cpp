@@ -7,6 +7,7 @@
 #include "game/framework/global_data.h"
 #include "game/framework/global_manager.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/nodes/register.h"
 #include "game/framework/localization/localization_ui_text.h"
 
 namespace game {
@@ -14,6 +15,7 @@ namespace game {
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<DisableAfterStarting, EventManager, LocalizationManager, LocalizationUIText, RecordManager>();
   types.Add<GlobalManager, GlobalData, GameMgr, UICameraEffect>();
+  nodes::RegisterNodeTypes(types);
 }
 
 }  // namespace game
