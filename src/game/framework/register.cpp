@@ -2,6 +2,7 @@
 
 #include "game/framework/command_log/record_manager.h"
 #include "game/framework/events/event_manager.h"
+#include "game/framework/game_entry.h"
 #include "game/framework/game_mgr.h"
 #include "game/framework/generic_helper.h"
 #include "game/framework/global_data.h"
@@ -14,7 +15,7 @@ namespace game {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<DisableAfterStarting, EventManager, LocalizationManager, LocalizationUIText, RecordManager>();
-  types.Add<GlobalManager, GlobalData, GameMgr, UICameraEffect>();
+  types.Add<GameEntry, GlobalManager, GlobalData, GameMgr, UICameraEffect>();
   nodes::RegisterNodeTypes(types);
 }
 
