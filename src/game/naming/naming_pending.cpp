@@ -7,10 +7,16 @@ namespace game {
 void AnswerUI::OnStart() {}
 void AnswerUI::OnFrame() {}
 void AnswerUI::OnPointerClick(const engine::PointerEvent&) {}
-void AnswerUI::SetFlag(bool, int, const std::string&) {}
+void AnswerUI::Describe(engine::Type<AnswerUI>&) {}
+void AnswerUI::SetFlag(bool flag, int keyIndex, const std::string& keyString) {
+  Flagged = flag;
+  CurrentKeyIndex = flag ? keyIndex : -1;
+  CurrentKeyString = flag ? keyString : std::string();
+}
 void InteractDragController::OnStart() {}
 void InteractDragController::OnFrame() {}
-void InteractDragController::SetFlag(bool) {}
+void InteractDragController::Describe(engine::Type<InteractDragController>&) {}
+void InteractDragController::SetFlag(bool flag) { Flagged = flag; }
 void InteractDragController::Click(const engine::PointerEvent&) {}
 void InteractDragController::HoverEnter(const engine::PointerEvent&) {}
 void InteractDragController::HoverExit(const engine::PointerEvent&) {}

@@ -17,6 +17,10 @@ void UIRoot::SetCamera() {}
 void UIRoot::SetEyesMaskActive(bool) {}
 void UIRoot::SetTotalTime(double) {}
 void UIRoot::SetUIVisible(bool) {}
+engine::Camera* UIRoot::GetCamera() const { return nullptr; }
+void UIRoot::OnPressPause() {}
+void UIRoot::OnPressResume() {}
+UITutorialObject* UITutorialsComponent::GetTutorialObjectByTyp(TutorialObjectType) const { return nullptr; }
 UITutorialsComponent* UITutorialsComponent::s_TutorialsCom() { return nullptr; }
 void UITutorialsComponent::OnTimeLineEnding() {}
 void BulletDataManager::ReloadData() {}

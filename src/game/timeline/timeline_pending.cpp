@@ -9,6 +9,7 @@ void OneTimeline::OnFrame() {}
 void OneTimeline::RefreshTimelineAsset(const std::string&) {}
 void OneTimeline::ToPlay(TimelineOverCallBack) {}
 void OneTimeline::GotoTime(double) {}
+void OneTimeline::PlayForceTimeline(TimelineOverCallBack) {}
 void TimelineManager::InitTimelineDirectors() {}
 void TimelineManager::PlayTimeline(OneTimeline*, TimelineOverCallBack) {}
 void TimelineManager::Pause() {}

@@ -1,5 +1,6 @@
 #include "game/world/avatar/player.h"
 #include "game/world/avatar/player_move.h"
+#include "game/world/rooms/room_controller.h"
 #include "game/world/rooms/room_manager.h"
 #include "game/world/sound/ambient_controller.h"
 #include "game/world/sound/dlc_room_music_controller.h"
@@ -18,6 +19,7 @@ void PlayerMove::OnStart() {}
 void PlayerMove::OnFrame() {}
 void PlayerMove::SetStopAnim() {}
 RoomManager* RoomManager::GetInstance() { return nullptr; }
+void RoomController::Describe(engine::Type<RoomController>&) {}
 SoundBankLoader* SoundBankLoader::instance() { return nullptr; }
 void SoundBankLoader::UnLoadBank() {}
 void DLCRoomMusicController::PlayAmbEvent() {}

@@ -1,0 +1,16 @@
+#include "engine/ui/frame.h"
+#include "engine/ui/image.h"
+
+namespace engine {
+
+// TODO: the UI rectangles and pictures.
+void Frame::OnWake() {}
+void Frame::OnEnable() {}
+void Frame::OnDisable() {}
+void Frame::OnMovedInTree(bool) {}
+Vec2 Frame::AnchoredPosition() const { return anchored_position_; }
+void Frame::SetAnchoredPosition(Vec2 position) { anchored_position_ = position; }
+std::optional<Vec2> Frame::ScreenToLocal(Vec2, const Camera*) const { return std::nullopt; }
+void Image::Paint(Painter&) {}
+
+}  // namespace engine
