@@ -23,6 +23,7 @@ class RangeControl : public Control, public DragHandler {
   float Normalized() const;
   void SetNormalized(float share);
 
+  void OnWake() override { woke_ = true; }
   void OnEnable() override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -50,6 +51,7 @@ class RangeControl : public Control, public DragHandler {
   float value_ = 0;
   /// Keeps the handle from jumping when it is caught off centre.
   float grip_ = 0;
+  bool woke_ = false;
 };
 
 }  // namespace engine
