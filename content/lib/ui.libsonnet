@@ -81,7 +81,7 @@ local sliced = { density: 2, border: [12, 12, 12, 12] };
   button(name, text, frame, clicked=[], primary=false, size=28)::
     s.object(name, [frame,
                     { type: 'Image', sprite: 'Pictures/UI/Panel', color: if primary then colors.amber else colors.raised },
-                    { type: 'Button', clicked: clicked, navigable: true,
+                    { type: 'Button', clicked: clicked, navigable: true, disabled_alpha: 0.45,
                       tints: { normal: '#ffffff', hovered: '#ffffff', pressed: '#c9c9c9', selected: '#ffffff',
                                disabled: '#8a8a8a80' } },
                     { type: 'EventTrigger', enter: s.call('./Hover', 'Image.enabled', true),

@@ -19,8 +19,8 @@ local world = [
   s.object('Sun', [{ type: 'Light', kind: 'Directional', color: '#ffe2b8', intensity: 1.1 }], more={ rotation: [50, -30, 0] }),
   s.object('Sky', [{ type: 'Light', kind: 'Ambient', color: '#34507a', intensity: 0.6 }]),
   s.object('Cube', [{ type: 'MeshRenderer', shape: 'Cube', color: '#c8d5e2' }, { type: 'BoxCollider' }],
-           more={ position: [-1.6, 0.5, 0], rotation: [0, 30, 0] }),
-  s.object('Ball', [{ type: 'MeshRenderer', shape: 'Sphere', color: c.amber }], more={ position: [1.6, 0.6, 0.5] }),
+           more={ position: [0.2, 0.5, 0], rotation: [0, 30, 0] }),
+  s.object('Ball', [{ type: 'MeshRenderer', shape: 'Sphere', color: c.amber }], more={ position: [1.3, 0.4, -1.2] }),
   s.object('Floor', [{ type: 'MeshRenderer', shape: 'Plane', color: '#1d3350' }], more={ scale: [2, 1, 2] }),
 ];
 
@@ -43,7 +43,7 @@ local screen = ui.canvas('Screen', [
     ]),
     ui.toggle('Subtitles', 'Subtitles · 字幕', ui.at(560, -232, 240, 48, 'top_left'), false, null, status('Subtitles')),
     ui.label('VolumeLabel', 'Volume', ui.at(32, -308, 200, 48, 'top_left'), 26),
-    ui.slider('Volume', ui.at(232, -308, 556, 48, 'top_left'), 0.5, 0, 10, true, status('Volume')),
+    ui.slider('Volume', ui.at(232, -308, 556, 48, 'top_left'), 5, 0, 10, true, status('Volume')),
     ui.label('Story', 'A long text wraps inside its frame: <b>bold</b> and <color=#f2a950>amber</color> words ' +
                       'stay sharp. 长的中文句子按照正确的规则换行，标点不会出现在行首。',
              ui.at(32, -380, 756, 150, 'top_left'), 26),

@@ -120,7 +120,9 @@ Vec2 Frame::LocalToScreen(Vec2 local) const {
 
 void Frame::OnWake() {
   woke_ = true;
-  if (!position_given_) anchored_position_ = Vec2(object().LocalPosition()) - AnchorPoint(ParentRect());
+  // An object that content placed by its own position keeps that place.
+  const Vec2 own = object().LocalPosition();
+  if (!position_given_ && own != Vec2(0)) anchored_position_ = own - AnchorPoint(ParentRect());
   Place();
 }
 

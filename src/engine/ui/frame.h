@@ -79,7 +79,8 @@ class Frame final : public Component {
   Vec2 anchor_point_{0};
   bool placed_ = false;
   bool woke_ = false;
-  /// Content gave the anchored position; otherwise the object's own position is taken over when it wakes.
+  /// Content gave the anchored position; otherwise an object's own position, if it has one, is taken over when it
+  /// wakes.
   bool position_given_ = false;
 };
 

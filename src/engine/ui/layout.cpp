@@ -210,7 +210,7 @@ void RunLayouts() {
     SceneObject* top = &part->object();
     bool covered = false;
     for (const LayoutPart* other : parts) {
-      if (other != part && top->IsBelow(other->object())) covered = true;
+      if (&other->object() != top && top->IsBelow(other->object())) covered = true;
     }
     if (!covered && std::ranges::find(tops, top) == tops.end()) tops.push_back(top);
   }

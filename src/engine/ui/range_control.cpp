@@ -90,8 +90,6 @@ void RangeControl::Span(Frame* part, float from, float to) const {
   Vec2 low = part->AnchorMin(), high = part->AnchorMax();
   low[axis] = from;
   high[axis] = to;
-  low[1 - axis] = 0;
-  high[1 - axis] = 1;
   part->SetAnchors(low, high);
   Vec2 position = part->AnchoredPosition();
   position[axis] = 0;

@@ -40,7 +40,8 @@ class RangeControl : public Control, public DragHandler {
   virtual void ShowValue() = 0;
   /// How much of the track the handle takes up.
   virtual float HandleShare() const { return 0; }
-  /// Anchors a part over a stretch of its parent, counted in the control's direction.
+  /// Anchors a part over a stretch of its parent, counted in the control's direction. Across it the part keeps its
+  /// own anchors.
   void Span(Frame* part, float from, float to) const;
 
  private:
