@@ -59,9 +59,7 @@ void InputFeed::SetHeld(InputSource source, bool held) {
   }
   if (held == input.fed_held[index]) return;
   input.fed_held[index] = held;
-  std::vector<int> controls{index};
-  if (std::holds_alternative<MouseButton>(source)) controls.push_back(InputState::kPointer);
-  Feed(std::move(controls), false, [index, held, key = key ? *key : Key::None] {
+  Feed({index}, false, [index, held, key = key ? *key : Key::None] {
     TheInput().held[index] = held;
     if (held && key != Key::None) TheInput().keystrokes.push_back({key, {}});
   });

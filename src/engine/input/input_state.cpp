@@ -27,7 +27,7 @@ void InputState::Settle() {
   std::erase_if(fingers, [](const auto& entry) { return !entry.second.down && !entry.second.was_down; });
 
   // A control that has changed in this frame takes its next change, and everything after it, in the next one.
-  // Moves and repeats may follow each other, and a press may follow a move.
+  // Moves and repeats may follow each other in one frame.
   std::set<int> edges;
   while (!pending.empty()) {
     InputChange& change = pending.front();
