@@ -59,8 +59,9 @@ Routine Frames(int count) {
 }
 
 Routine Click(StepRun& run) {
+  const bool right = run.Take("right");
   const std::optional<Vec2> point = ReadPoint(run);
-  const engine::MouseButton button = ButtonOf(run);
+  const engine::MouseButton button = right ? engine::MouseButton::Right : ButtonOf(run);
   if (!point) co_return;
   InputFeed::MoveMouseTo(*point);
   InputFeed::Tap(button);
@@ -68,8 +69,9 @@ Routine Click(StepRun& run) {
 }
 
 Routine Press(StepRun& run) {
+  const bool right = run.Take("right");
   const std::optional<Vec2> point = ReadPoint(run);
-  const engine::MouseButton button = ButtonOf(run);
+  const engine::MouseButton button = right ? engine::MouseButton::Right : ButtonOf(run);
   if (!point) co_return;
   InputFeed::MoveMouseTo(*point);
   InputFeed::SetHeld(button, true);
