@@ -30,7 +30,7 @@ local sliced = { density: 2, border: [12, 12, 12, 12] };
   // The pictures of the kit, as a unit. List it once with the screens that use them.
   pictures: s.file('Resources/Pictures/UI/Panel.png', framePicture('#ffffff', '#ffffff', 0)) +
             s.file('Resources/Pictures/UI/Panel.json', sliced) +
-            s.file('Resources/Pictures/UI/Outline.png', framePicture('none', '#ffffff', 2)) +
+            s.file('Resources/Pictures/UI/Outline.png', framePicture('none', '#ffffff', 3)) +
             s.file('Resources/Pictures/UI/Outline.json', sliced) +
             s.file('Resources/Pictures/UI/Dot.png',
                    '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><circle cx="16" cy="16" r="15" fill="#fff"/></svg>') +
@@ -68,7 +68,8 @@ local sliced = { density: 2, border: [12, 12, 12, 12] };
     s.object(name, [frame, { type: 'Image', sprite: 'Pictures/UI/Panel', color: if raised then colors.raised else colors.panel }],
              [$.rim()] + children),
   rim(color=colors.faint)::
-    s.object('Rim', [$.fill(), { type: 'Image', sprite: 'Pictures/UI/Outline', color: color, takes_hits: false }]),
+    s.object('Rim', [$.fill(), { type: 'Image', sprite: 'Pictures/UI/Outline', color: color, takes_hits: false },
+                     { type: 'LayoutItem', ignored: true }]),
   // A thin pale line across its frame.
   line(name, frame, color=colors.faint):: $.image(name, frame, color),
 
@@ -139,6 +140,27 @@ local sliced = { density: 2, border: [12, 12, 12, 12] };
              [$.rim(colors.line),
               $.label('Placeholder', placeholder, $.fill([18, 6, 18, 6]), 26, 'Left', colors.dim, wrap=false),
               $.label('Text', text, $.fill([18, 6, 18, 6]), 26, 'Left', colors.text, wrap=false)]),
+
+  // A button that shows the choice and opens the list of all of them below itself.
+  dropDown(name, options, frame, value=0, changed=[])::
+    local rowHeight = 52;
+    s.object(name, [frame, { type: 'Image', sprite: 'Pictures/UI/Panel', color: colors.raised },
+                    { type: 'DropDown', options: options, value: value, caption: './Caption',
+                      list_template: './Template', value_changed: changed, navigable: true }],
+             [$.rim(),
+              $.label('Caption', '', $.fill([18, 0, 56, 0]), 26, 'Left'),
+              $.image('Arrow', $.at(-24, 0, 14, 14, 'right'), colors.amber, 'Pictures/UI/Dot'),
+              s.object('Template', [{ type: 'Frame', anchor_min: [0, 0], anchor_max: [1, 0], pivot: [0.5, 1],
+                                      anchored_position: [0, -6],
+                                      size_delta: [0, std.length(options) * (rowHeight + 4) + 12] },
+                                    { type: 'Image', sprite: 'Pictures/UI/Panel', color: colors.panel },
+                                    { type: 'StackLayout', spacing: 4, padding: [6, 6, 6, 6], stretch_children: true }],
+                       [$.rim(colors.line),
+                        s.object('Item', [{ type: 'Frame', size_delta: [0, rowHeight] }, $.item(rowHeight),
+                                          { type: 'Image', sprite: 'Pictures/UI/Panel', color: colors.raised },
+                                          { type: 'Button' }],
+                                 [$.label('Label', '', $.fill([16, 0, 16, 0]), 24, 'Left')])],
+                       more={ active: false })]),
 
   column(name, frame, children, spacing=16, padding=[0, 0, 0, 0])::
     s.object(name, [frame, { type: 'StackLayout', spacing: spacing, padding: padding, stretch_children: true }], children),

@@ -39,17 +39,20 @@ local screen = ui.canvas('Screen', [
              submitted=status('Named')),
     ui.toggleGroup('Modes', [
       ui.toggle('Walk', 'Walk', ui.at(32, -232, 240, 48, 'top_left'), true, '..', status('Walk')),
-      ui.toggle('Listen', '聆听', ui.at(300, -232, 240, 48, 'top_left'), false, '..', status('Listen')),
+      ui.toggle('Listen', '聆听', ui.at(280, -232, 200, 48, 'top_left'), false, '..', status('Listen')),
     ]),
-    ui.toggle('Subtitles', 'Subtitles · 字幕', ui.at(560, -232, 240, 48, 'top_left'), false, null, status('Subtitles')),
+    ui.toggle('Subtitles', 'Subtitles · 字幕', ui.at(500, -232, 290, 48, 'top_left'), false, null, status('Subtitles')),
     ui.label('VolumeLabel', 'Volume', ui.at(32, -308, 200, 48, 'top_left'), 26),
     ui.slider('Volume', ui.at(232, -308, 556, 48, 'top_left'), 5, 0, 10, true, status('Volume')),
     ui.label('Story', 'A long text wraps inside its frame: <b>bold</b> and <color=#f2a950>amber</color> words ' +
                       'stay sharp. 长的中文句子按照正确的规则换行，标点不会出现在行首。',
              ui.at(32, -380, 756, 150, 'top_left'), 26),
+    ui.label('RoomLabel', 'Room · 房间', ui.at(32, -560, 200, 52, 'top_left'), 26),
+    ui.dropDown('RoomChoice', ['Hall', 'Study · 书房', 'Attic'], ui.at(232, -560, 556, 52, 'top_left'), 0,
+                status('Room')),
     ui.image('Dial', ui.at(32, 48, 120, 120, 'bottom_left'), c.amber, 'Pictures/UI/Dot') +
     { components: [super.components[0], super.components[1] + { fill: 'Clockwise', fill_amount: 0.7 }] },
-    ui.label('BestFit', 'Best fit shrinks a text that would not fit', ui.at(180, 48, 300, 120, 'bottom_left'), 40,
+    ui.label('BestFit', 'Best fit shrinks a text that would not fit', ui.at(180, 48, 300, 96, 'bottom_left'), 40,
              fit=true),
     s.object('Picture', [ui.at(-32, 48, 256, 144, 'bottom_right'), { type: 'RawImage', texture: 'Textures/Eye' }],
              [ui.rim(c.line)]),

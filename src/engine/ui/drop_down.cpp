@@ -36,8 +36,7 @@ void DropDown::Show() {
   if (!list) return;
   list->name = "Dropdown List";
   list->SetActive(true);
-  // Over the blocker, where the template lies.
-  if (SceneObject* blocker = blocker_) list->SetParent(blocker->Parent(), true);
+  if (SceneObject* blocker = blocker_) PlaceOver(*list, *blocker->Parent());
   list_ = list;
   const std::vector<Button*> buttons = list->GetAllBelow<Button>(Inactive::Include);
   if (buttons.empty()) return;
@@ -93,6 +92,22 @@ void DropDown::AddBlocker() {
   blocker.Add<Image>().color = kClear;
   blocker.Add<Button>().clicked.Add({this, &DropDown::Hide});
   blocker_ = &blocker;
+}
+
+/// Over the blocker, just below the control, as wide as it and as high as the template.
+void DropDown::PlaceOver(SceneObject& list, SceneObject& canvas) {
+  Frame* frame = list.Get<Frame>();
+  const Frame* own = Get<Frame>();
+  if (!frame || !own) return list.SetParent(&canvas, true);
+  const Rect rect = own->LocalRect();
+  const Vec2 top = frame->LocalRect().Max() + Vec2(list.LocalPosition());
+  const Vec3 under = canvas.ToLocalPoint(object().ToWorldPoint({rect.Center().x, top.y, 0}));
+  const Vec2 size{rect.width, frame->Height()};
+  list.SetParent(&canvas);
+  frame->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  frame->SetPivot({0.5f, 1});
+  frame->SetSizeDelta(size);
+  frame->SetAnchoredPosition(Vec2(under));
 }
 
 void DropDown::ShowCaption() {

@@ -135,7 +135,8 @@ void Pointers::Update() {
     report.released[0] = touch.phase == TouchPhase::Ended;
     Process(report);
     // A lifted finger hovers over nothing.
-    if (touch.phase == TouchPhase::Ended) Process({.pointer = touch.finger, .position = touch.position, .present = false});
+    if (touch.phase == TouchPhase::Ended)
+      Process({.pointer = touch.finger, .position = touch.position, .present = false});
   }
   std::erase_if(states_, [](const auto& entry) {
     return entry.first != kMousePointer && entry.second.hovered.empty() &&

@@ -1,6 +1,6 @@
+#include "engine/input/input.h"
 #include "engine/input/action_set.h"
 #include "engine/input/filtered_direction.h"
-#include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/register.h"
 #include "support/world_fixture.h"
@@ -45,9 +45,8 @@ TEST_F(InputTest, NoChangeIsTooShortToBeSeenAndOrderIsKept) {
 
 TEST_F(InputTest, PadSticksAreAlsoTheirHalvesAndPadsAnnounceThemselves) {
   std::vector<std::string> attached;
-  Input::PadAttached().Add(Callback<const std::string&>::Outliving([&](const std::string& name) {
-    attached.push_back(name);
-  }));
+  Input::PadAttached().Add(
+      Callback<const std::string&>::Outliving([&](const std::string& name) { attached.push_back(name); }));
   InputFeed::AttachPad("Left Pad");
   InputFeed::SetPad(PadControl::LeftStickX, -0.8f);
   InputFeed::SetPad(PadControl::RightStickUp, 0.3f);

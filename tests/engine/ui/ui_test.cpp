@@ -47,7 +47,8 @@ class UiTest : public ScreenTest {
 
 TEST_F(UiTest, TheCanvasShowsTheWholeReferenceAreaOnEveryScreen) {
   SceneObject& screen = SpawnCanvas(ButtonJson("Corner", {860, 500}));
-  for (const auto& [size, scale] : {std::pair(glm::ivec2(1920, 1080), 1.0f), {glm::ivec2(1024, 768), 1024 / 1920.0f},
+  for (const auto& [size, scale] : {std::pair(glm::ivec2(1920, 1080), 1.0f),
+                                    {glm::ivec2(1024, 768), 1024 / 1920.0f},
                                     {glm::ivec2(2340, 1080), 1.0f}}) {
     Resize(size);
     const Canvas& canvas = *screen.Get<Canvas>();
