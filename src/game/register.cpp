@@ -3,6 +3,8 @@
 #include "game/framework/register.h"
 #include "game/save/register.h"
 #include "game/scenes/register.h"
+#include "game/timeline/register.h"
+#include "game/world/register.h"
 
 namespace game {
 
@@ -11,6 +13,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   RegisterFrameworkTypes(types);
   RegisterSaveTypes(types);
   RegisterScenesTypes(types);
+  RegisterTimelineTypes(types);
+  RegisterWorldTypes(types);
 }
 
 }  // namespace game

@@ -4,5 +4,6 @@ namespace game {
 
 // TODO: the input manager.
 void KestrumInputManager::SetCurrentControlMode(ControlMode cm) { CurrentControlMode = cm; }
+void KestrumInputManager::ClearLockStatus() { LockedActor = nullptr; }
 
 }  // namespace game

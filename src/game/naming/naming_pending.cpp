@@ -17,6 +17,7 @@ void InteractDragController::OnStart() {}
 void InteractDragController::OnFrame() {}
 void InteractDragController::Describe(engine::Type<InteractDragController>&) {}
 void InteractDragController::SetFlag(bool flag) { Flagged = flag; }
+std::string InteractDragController::GetName() const { return {}; }
 void InteractDragController::Click(const engine::PointerEvent&) {}
 void InteractDragController::HoverEnter(const engine::PointerEvent&) {}
 void InteractDragController::HoverExit(const engine::PointerEvent&) {}

@@ -1,4 +1,6 @@
 #include "game/screens/comments/bullet_data_manager.h"
+#include "game/screens/tutorial/guide_manager.h"
+#include "game/screens/tutorial/ui_tutorial_tips.h"
 #include "game/screens/tutorial/ui_tutorials_component.h"
 #include "game/screens/ui_root.h"
 
@@ -24,5 +26,14 @@ UITutorialObject* UITutorialsComponent::GetTutorialObjectByTyp(TutorialObjectTyp
 UITutorialsComponent* UITutorialsComponent::s_TutorialsCom() { return nullptr; }
 void UITutorialsComponent::OnTimeLineEnding() {}
 void BulletDataManager::ReloadData() {}
+// The story's subtitles and tutorial clips, and the avatar's change of room, call these.
+void UIRoot::SetSubtitle(const std::string&) {}
+void UIRoot::SetNamePanelCanInteracted(bool, bool) {}
+UITutorialObject* UITutorialsComponent::GetTutorialObjectByTyp(TutorialObjectType) const { return nullptr; }
+void UITutorialsComponent::ShowTutorialObjectByType(TutorialObjectType, bool) {}
+int UITutorialsComponent::GetTutorialIndex() const { return 0; }
+void UITutorialTipsWindow::OnEnable() {}
+void UITutorialTipsWindow::ShowTitle() {}
+bool GuideManager::IsInGuide1Situation() const { return false; }
 
 }  // namespace game
