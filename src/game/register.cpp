@@ -1,7 +1,10 @@
 #include "game/register.h"
 
 #include "game/framework/register.h"
+#include "game/input/register.h"
+#include "game/naming/register.h"
 #include "game/scenes/register.h"
+#include "game/screens/register.h"
 
 namespace game {
 
@@ -9,6 +12,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   // Each folder keeps its own list.
   RegisterFrameworkTypes(types);
   RegisterScenesTypes(types);
+  RegisterScreensTypes(types);
+  RegisterNamingTypes(types);
+  RegisterInputTypes(types);
 }
 
 }  // namespace game
