@@ -1,5 +1,6 @@
 #include "app/runtime.h"
 
+#include "app/register.h"
 #include "app/sound_drivers.h"
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
@@ -8,6 +9,7 @@
 #include "engine/graph/register.h"
 #include "engine/navigation/register.h"
 #include "engine/physics/register.h"
+#include "engine/render/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequencer/register.h"
 #include "engine/video/register.h"
@@ -50,7 +52,9 @@ void Runtime::RegisterTypes() {
   engine::RegisterGraphTypes(types);
   engine::RegisterNavigationTypes(types);
   engine::RegisterPhysicsTypes(types);
+  engine::RegisterRenderTypes(types);
   game::RegisterGameTypes(types);
+  RegisterAppTypes(types);
 }
 
 void Runtime::InstallModules() {

@@ -3,6 +3,7 @@
 #include "game/framework/register.h"
 #include "game/input/register.h"
 #include "game/naming/register.h"
+#include "game/save/register.h"
 #include "game/scenes/register.h"
 #include "game/screens/register.h"
 
@@ -11,6 +12,7 @@ namespace game {
 void RegisterGameTypes(engine::TypeRegistry& types) {
   // Each folder keeps its own list.
   RegisterFrameworkTypes(types);
+  RegisterSaveTypes(types);
   RegisterScenesTypes(types);
   RegisterScreensTypes(types);
   RegisterNamingTypes(types);

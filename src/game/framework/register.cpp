@@ -2,7 +2,10 @@
 
 #include "game/framework/command_log/record_manager.h"
 #include "game/framework/events/event_manager.h"
+#include "game/framework/game_mgr.h"
 #include "game/framework/generic_helper.h"
+#include "game/framework/global_data.h"
+#include "game/framework/global_manager.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/localization/localization_ui_text.h"
 
@@ -10,6 +13,7 @@ namespace game {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<DisableAfterStarting, EventManager, LocalizationManager, LocalizationUIText, RecordManager>();
+  types.Add<GlobalManager, GlobalData, GameMgr, UICameraEffect>();
 }
 
 }  // namespace game

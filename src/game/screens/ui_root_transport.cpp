@@ -8,6 +8,7 @@
 #include "game/framework/global_data.h"
 #include "game/framework/global_manager.h"
 #include "game/input/kestrum_input_manager.h"
+#include "game/naming/answers/question_panel_controller.h"
 #include "game/save/dlc_catalogue.h"
 #include "game/save/dlc_total_info.h"
 #include "game/save/game_save_data.h"
@@ -154,6 +155,11 @@ bool UIRoot::IsPauseBtnEnable() const {
 bool UIRoot::IsRestartBtnEnable() const {
   const PlayPanelController* panel = Transport();
   return panel && panel->IsRestartBtnEnable();
+}
+
+bool UIRoot::IsSubmitBtnEnable() const {
+  const auto* questions = QuestionPanel ? QuestionPanel->Get<QuestionPanelController>() : nullptr;
+  return questions && questions->IsSubmitBtnEnable();
 }
 
 bool UIRoot::IsFastForwardBtnEnable() const { return Transport() != nullptr; }
