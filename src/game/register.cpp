@@ -1,8 +1,11 @@
 #include "game/register.h"
 
 #include "game/framework/register.h"
+#include "game/input/register.h"
+#include "game/naming/register.h"
 #include "game/save/register.h"
 #include "game/scenes/register.h"
+#include "game/screens/register.h"
 #include "game/timeline/register.h"
 #include "game/world/register.h"
 
@@ -15,6 +18,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   RegisterScenesTypes(types);
   RegisterTimelineTypes(types);
   RegisterWorldTypes(types);
+  RegisterScreensTypes(types);
+  RegisterNamingTypes(types);
+  RegisterInputTypes(types);
 }
 
 }  // namespace game
