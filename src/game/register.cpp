@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/framework/register.h"
+#include "game/frontend/register.h"
 #include "game/save/register.h"
 #include "game/scenes/register.h"
 
@@ -10,6 +11,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   // Each folder keeps its own list.
   RegisterFrameworkTypes(types);
   RegisterSaveTypes(types);
+  RegisterFrontendTypes(types);
   RegisterScenesTypes(types);
 }
 
