@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/framework/register.h"
+#include "game/frontend/register.h"
 #include "game/input/register.h"
 #include "game/naming/register.h"
 #include "game/save/register.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   // Each folder keeps its own list.
   RegisterFrameworkTypes(types);
   RegisterSaveTypes(types);
+  RegisterFrontendTypes(types);
   RegisterScenesTypes(types);
   RegisterTimelineTypes(types);
   RegisterWorldTypes(types);
