@@ -2,6 +2,6 @@
 local s = import 'lib/scene.libsonnet';
 
 s.file('settings.json', {
-  scenes: ['Level01Harbour'],
+  scenes: ['Entry', 'BeforeGameSetting', 'Level01Harbour'],
   layers: ['Default', 'Ignore Raycast', 'UI', 'UnConnected', 'Actor', 'Effect', 'ClosedDoor', 'OpenedDoor'],
 })

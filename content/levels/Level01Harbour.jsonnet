@@ -29,9 +29,9 @@ chapter.level({
   threads: [
     // The office, then the store: Tobin brings the news and goes to ask.
     [
-      wait(1),
-      say('tobin', 'Morning! The observatory crate came in on the early boat.', '早上好！天文台的箱子搭早班船到了。'),
+      say('tobin', 'Hup! Mind the rope there.', '嘿哟！小心那根缆绳。'),
       walk('tobin', 'office'),
+      say('tobin', 'Morning, Maren! The observatory crate came in on the early boat.', '早上好，玛伦！天文台的箱子搭早班船到了。'),
       say('maren', 'Good. Did you sign for it, Tobin?', '好。托宾，是你签收的吗？'),
       say('tobin', 'Not me. My hands were full of rope.', '不是我。我两手都是缆绳。'),
       say('tobin', 'Somebody in the store took the pen.', '是货仓里有人拿的笔。'),
@@ -45,7 +45,14 @@ chapter.level({
       say('tobin', 'And I cannot write at all before breakfast.', '我嘛，早饭前连字都写不了。'),
       walk('tobin', 'office'),
       say('tobin', 'The signature is in green ink.', '签名是绿墨水写的。'),
-      say('maren', 'Green, you say. Well. Put the kettle on.', '绿的，是吗。好吧。去烧壶水。'),
+      say('maren', 'Green, you say. Well.', '绿的，是吗。好吧。'),
+      say('tobin', 'Who writes in green before the gulls are up?', '谁会在海鸥醒来前用绿墨水写字？'),
+      say('maren', 'Never mind who. Put the kettle on, Tobin.', '别管是谁了。托宾，去烧壶水。'),
+      wait(5),
+      say('tobin', 'Kettle is on. And the crate?', '水烧上了。那箱子呢？'),
+      say('maren', 'Up the hill to the observatory, after tea.', '喝完茶，送上山去天文台。'),
+      walk('tobin', 'quay'),
+      say('tobin', 'Up the hill it goes, then.', '那就送上山吧。'),
     ],
     // Meanwhile the store, then the quay: Odile at her ledger, with the harbour cat.
     [
@@ -60,6 +67,10 @@ chapter.level({
       say('odile', 'There you are, cat. The boats are in.', '你在这儿呀，猫咪。船都回来了。'),
       wait(6),
       say('odile', 'Lovely morning for a regatta.', '赛船的好天气。'),
+      wait(6),
+      say('odile', 'Three boats, two gulls, one sleepy harbourmaster.', '三条船，两只海鸥，一位犯困的港务长。'),
+      wait(8),
+      say('odile', 'Careful on the hill road, Tobin. That glass is precious.', '托宾，山路上小心。那玻璃可金贵了。'),
     ],
     // Meanwhile the office: Maren alone with her pen.
     [
@@ -72,12 +83,14 @@ chapter.level({
     ],
   ],
   questions: [
-    // The answer key. Who signed for the crate: Maren.
-    // 1. In the store, Odile finds the signature in green ink, and says she writes in blue.
-    // 2. Meanwhile in the store, alone: only one of them writes in green, and not Odile.
-    // 3. Meanwhile in the office, Maren has green ink on her cuffs, and signed things half asleep at dawn.
-    // The names: Tobin calls Maren by name, Maren names Odile, Odile's first words to him name Tobin... not quite:
-    // Maren says "Tobin" when she asks him, and Tobin says "Odile" when he reaches the store.
+    // The answer key. Who signed for the crate: Maren, the harbourmaster.
+    // 1. In the store, Odile finds the signature in green ink, and she writes in blue (heard with Tobin, about 0:35).
+    // 2. Earlier in the store, alone: only one of them writes in green, and it is not Odile (about 0:18, while Maren
+    //    and Tobin talk in the office).
+    // 3. In the office, alone, at the same time as 1: Maren's cuffs are green with ink, and she signed things half
+    //    asleep on the quay at dawn. Odile later calls the harbourmaster sleepy.
+    // The names: Tobin greets Maren by name when he comes in; Maren says "Tobin" when she asks him and names Odile
+    // as the keeper of the ledger; Tobin says "Odile" when he reaches the store.
     { text: { en: 'Who signed for the crate?', zh: '谁签收了箱子？' }, answer: 'maren' },
   ],
 })

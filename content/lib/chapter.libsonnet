@@ -271,14 +271,7 @@ local lookup(level, kind, table, key) =
     ], more={ tag: 'Player', position: at(centre(room(play.listener.room).rect)) });
 
     local planCentre = [play.plan[0] + play.plan[2] / 2, play.plan[1] + play.plan[3] / 2];
-    local managers = [
-      s.object('EventManager', [s.component('EventManager')]),
-      s.object('SoundManager', [s.component('SoundManager')]),
-      s.object('LocalizationManager', [s.component('LocalizationManager', {
-        currentLanguageID: 1, languageFiles: ['Language/Chinese.xml', 'Language/English.xml'],
-      })]),
-    ];
-    local sceneObjects = managers + [
+    local sceneObjects = [
       s.object('Main Camera', [s.component('Camera', { orthographic: true, orthographic_size: play.plan[3] / 2 + 1, background: ink })],
                more={ tag: 'MainCamera', position: at(planCentre, 20), rotation: flat }),
       s.object('Banks', [s.component('BankLoader', { bank: common }),
