@@ -310,7 +310,7 @@ local lookup(level, kind, table, key) =
       ]),
     ];
     local waves = s.bytes([{ int32: [64] }, { float32: [1.2 + 29 * std.pow(std.sin(i * 0.37) * std.cos(i * 0.11), 2) for i in std.range(0, 63)] }]);
-    assert std.length(checks) > 0;
+    assert std.foldl(function(ok, check) ok && check != null, checks, true);
     [
       s.scene(name, sceneObjects),
       s.file('Resources/Data/EffectWave', waves),
