@@ -240,7 +240,7 @@ local lookup(level, kind, table, key) =
         m_acVoiceCollect: '/Collector',
       }),
       s.component('SoundEmitter', { reach: 6, home_room: '/Rooms/' + capital(person(c).home) }),
-      s.component('SphereCollider', { radius: 0.3 }),
+      s.component('SphereCollider', { radius: 0.12 }),
     ], [
       ring,
       s.object('NameFlag', [s.component('SpriteRenderer', { size: [1.3, 0.36], color: '#0d1b2ee0', sorting_layer: 'Effect', sorting_order: 2 })], [
@@ -261,7 +261,8 @@ local lookup(level, kind, table, key) =
       s.component('NavAgent', { speed: 2.4, stopping_distance: 0.3, update_rotation: false }),
       a.walker('Speed') + { type: 'Animator' },
       s.component('PlayerMove', { anim: '.' }),
-      s.component('SphereCollider', { radius: 0.3 }),
+      // Small, so that it is in one room at a time even in a doorway.
+      s.component('SphereCollider', { radius: 0.1 }),
     ], [
       s.object('QuilListener', [s.component('SoundListener', { fixed_heading: true, home_room: '/Rooms/' + capital(play.listener.room) })]),
       s.object('TamloBody', [s.component('SpriteRenderer', { size: [0.42, 0.42], color: amber, sorting_layer: 'Effect', sorting_order: 4 })],
@@ -302,6 +303,7 @@ local lookup(level, kind, table, key) =
       s.object('Cast', [], [actorObject(c) for c in castNames]),
       avatar,
       s.object('Collector', [s.component('ActorVoiceCollectorDataManager'), s.component('ActorVoiceCollector')]),
+    ] + (if std.objectHas(play, 'recorder') && play.recorder then [s.object('RecordManager', [s.component('RecordManager')])] else []) + [
       s.object('Timelines', [s.component('TimelineManager', { FAST_FOWARD_TIME: 0.2 })], [
         s.object('Story', [
           t.director(null),
