@@ -177,7 +177,7 @@ local lookup(level, kind, table, key) =
         })]),
         s.object('Label', [s.component('WorldText', { text: room(r).label.en, size: 0.45, color: wallInk }),
                            s.component('LocalizationUIText', { key: name + '_Room_' + capital(r), RegisteLocalizationMgr: true })],
-                 more={ position: at([rect[0] + 0.3, rect[1] + rect[3] - 0.45], 0.02), rotation: flat }),
+                 more={ position: at([c[0], rect[1] + rect[3] - 0.45], 0.02), rotation: flat }),
         s.object('Trigger', [
           s.component('BoxCollider', { is_trigger: true, size: [rect[2], 3, rect[3]] }),
           s.component('RoomTrigger', { RoomIndex: roomIndex[r], RoomToneFlag: 'Tone_' + capital(r) }),
@@ -194,7 +194,7 @@ local lookup(level, kind, table, key) =
 
     local doorObject(d) =
       local across = if d.across == 'x' then [1, 0] else [0, 1];
-      local side(r, sign) = [d.at[0] + across[0] * 0.35 * sign, d.at[1] + across[1] * 0.35 * sign];
+      local side(r, sign) = [across[0] * 0.35 * sign, across[1] * 0.35 * sign];
       local toward(r) = if (if d.across == 'x' then centre(room(r).rect)[0] > d.at[0] else centre(room(r).rect)[1] > d.at[1]) then 1 else -1;
       s.object(doorName(d), [
         s.component('BoxCollider', { is_trigger: true, size: [1.2, 3, 1.2] }),
@@ -211,7 +211,7 @@ local lookup(level, kind, table, key) =
           s.component('Sounder', { CurrentRoomIndex: roomIndex[r] }),
           s.component('SoundEmitter', { home_room: '/Rooms/' + capital(r) }),
           s.component('SpriteRenderer', { size: if d.across == 'x' then [0.12, 0.9] else [0.9, 0.12], color: wallInk }),
-        ], more={ position: at(side(r, toward(r)), 0.02), rotation: flat })
+        ], more={ position: at(side(r, toward(r)), -0.98), rotation: flat })
         for r in d.between
       ], more={ position: at(d.at, 1) });
     local portal(d) = s.object('Portal_room%dto%d' % [roomIndex[d.between[0]], roomIndex[d.between[1]]], [
@@ -228,8 +228,9 @@ local lookup(level, kind, table, key) =
                         rotation: [0, 0, i * 360 / bars - 90] })
         for i in std.range(0, bars - 1)
       ] + [
-        s.object('Rim', [s.component('SpriteRenderer', { size: [0.5, 0.5], color: '#c9d6e840', sorting_layer: 'Effect' })]),
-        s.object('Core', [s.component('SpriteRenderer', { size: [0.16, 0.16], color: wallInk, sorting_layer: 'Effect', sorting_order: 1 })]),
+        // The last two children are not bars.
+        s.object('Core', [s.component('SpriteRenderer', { size: [0.12, 0.12], color: wallInk, sorting_layer: 'Effect', sorting_order: 1 })]),
+        s.object('Halo', []),
       ], more={ rotation: flat, position: [0, 0.03, 0] }),
     ]);
     local actorObject(c) = s.object(capital(c), [
