@@ -3,6 +3,7 @@ local s = import 'lib/scene.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local t = import 'lib/timeline.libsonnet';
 local a = import 'lib/animation.libsonnet';
+local g = import 'lib/graph.libsonnet';
 
 local languages = ['en', 'zh'];
 local bankSuffix = { en: '_ENG', zh: '_CHS' };
@@ -304,6 +305,16 @@ local lookup(level, kind, table, key) =
       s.object('Cast', [], [actorObject(c) for c in castNames]),
       avatar,
       s.object('Collector', [s.component('ActorVoiceCollectorDataManager'), s.component('ActorVoiceCollector')]),
+      // The level's graph keeps the listening statistics: it sets them up when the story starts, gives them the
+      // story's speech time, and has them saved when the level ends or is restarted.
+      s.object('Graph', [g.graph({
+        StartGame: [
+          g.call('$ActorVoiceCollector', 'AfterTimelineInitOver'),
+          g.call('$ActorVoiceCollector', 'UpdateTotalVoice', [g.call('$OneTimeline', 'SumPlayerVoiceAmount')]),
+          g.until(g.ge(g.get('$GameMgr', 'CurrentGameState'), 3)),
+          g.call('$ActorVoiceCollector', 'StopPlayerTimeTick', [g.get('$GameMgr', 'CurrentGameState')]),
+        ],
+      })]),
     ] + (if std.objectHas(play, 'recorder') && play.recorder then [s.object('RecordManager', [s.component('RecordManager')])] else []) + [
       s.object('Timelines', [s.component('TimelineManager', { FAST_FOWARD_TIME: 0.2 })], [
         s.object('Story', [
