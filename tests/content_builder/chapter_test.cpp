@@ -29,7 +29,7 @@ class ChapterTest : public testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(sources_ / "lib");
-    for (const char* library : {"scene", "sound", "timeline", "animation", "chapter"}) {
+    for (const char* library : {"scene", "sound", "timeline", "animation", "graph", "chapter"}) {
       const std::string name = std::string("lib/") + library + ".libsonnet";
       fs::copy_file(fs::path(QUIETORIUM_CONTENT_SOURCES) / name, sources_ / name);
     }
