@@ -33,7 +33,8 @@ constexpr double kStorySeconds = 20 * 60;
 class Building {
  public:
   explicit Building(const std::string& scratch)
-      : world({.content_folder = (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "test-content").string(),
+      : world({.content_folder =
+                   (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "test-content").string(),
                .persistent_folder = scratch}) {
     engine::RegisterAudioTypes(world.types);
     engine::RegisterSequencerTypes(world.types);
@@ -49,7 +50,8 @@ class Building {
     game::RegisterTimelineTypes(world.types);
     game::RegisterWorldTypes(world.types);
     if (!world.types.Find("GameMgr")) world.types.Add<game::GameMgr, game::GlobalManager>();
-    for (const char* layer : {"UnConnected", "Actor", "Effect", "ClosedDoor", "OpenedDoor"}) world.layers.emplace_back(layer);
+    for (const char* layer : {"UnConnected", "Actor", "Effect", "ClosedDoor", "OpenedDoor"})
+      world.layers.emplace_back(layer);
     engine::Audio::Get().LoadBank("Probes");
     Place(Objects());
     engine::TypeOf<engine::Timeline>().Adopt(timeline);
@@ -127,8 +129,9 @@ class Building {
         lines += fmt::format(R"({}{{"type": "AudioEventClip", "start": {}, "duration": 4, "event": "Play_ProbeHum"}})",
                              lines.empty() ? "" : ",", at);
       }
-      tracks += fmt::format(R"({}{{"type": "AudioEventTrack", "name": "Voice{}", "target": "/Actor{}", "clips": [{}]}})",
-                            a ? "," : "", a, a, lines);
+      tracks +=
+          fmt::format(R"({}{{"type": "AudioEventTrack", "name": "Voice{}", "target": "/Actor{}", "clips": [{}]}})",
+                      a ? "," : "", a, a, lines);
       tracks += fmt::format(R"(,{{"type": "TransformTweenTrack", "name": "Walk{0}", "target": "/Actor{0}", "clips": [
         {{"type": "TransformTweenClip", "start": 0, "duration": 0.1, "startLocation": "/Actor{0}", "endLocation": "/Actor{0}"}}]}})",
                             a);
@@ -154,6 +157,10 @@ void FrameOfALevelOfFifteenRoomsAndTwentyActors(benchmark::State& state) {
   state.counters["speaking"] = benchmark::Counter(speaking, benchmark::Counter::kAvgIterations);
   state.SetLabel(state.range(0) == 0 ? "at the start" : "at the end of twenty minutes");
 }
-BENCHMARK(FrameOfALevelOfFifteenRoomsAndTwentyActors)->Arg(0)->Arg(1150)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(FrameOfALevelOfFifteenRoomsAndTwentyActors)
+    ->Arg(0)
+    ->Arg(1150)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 }  // namespace

@@ -17,11 +17,14 @@ chapter.level({
   name: 'Probe', id: 9, title: { en: 'Probe', zh: '探' }, plan: [0, 0, 8, 4],
   rooms: { hall: { label: { en: 'Hall', zh: '厅' }, rect: [0, 0, 3.8, 4], tone: 'room', reverb: 0.5 },
            yard: { label: { en: 'Yard', zh: '院' }, rect: [4.2, 0, 3.8, 4], tone: 'wind', reverb: 0.2 } },
-  doors: [{ between: ['hall', ')" + door_room + R"('], at: [4, 2], across: 'x' }],
+  doors: [{ between: ['hall', ')" +
+         door_room + R"('], at: [4, 2], across: 'x' }],
   cast: { ada: { name: { en: 'Ada', zh: '阿达' }, voice: chapter.voices.alto, home: 'yard', floor: 'wood' } },
   listener: { room: 'hall' },
-  threads: [[chapter.say(')" + speaker + R"(', 'Hello.', '你好。'), chapter.walk('ada', ')" + walk_to + R"(')]],
-  questions: [{ text: { en: 'Who?', zh: '谁？' }, answer: ')" + answer + R"(' }],
+  threads: [[chapter.say(')" +
+         speaker + R"(', 'Hello.', '你好。'), chapter.walk('ada', ')" + walk_to + R"(')]],
+  questions: [{ text: { en: 'Who?', zh: '谁？' }, answer: ')" +
+         answer + R"(' }],
 }))";
 }
 
