@@ -3,5 +3,5 @@ local s = import 'lib/scene.libsonnet';
 
 s.file('settings.json', {
   scenes: ['Entry', 'BeforeGameSetting', 'Level01Harbour'],
-  layers: ['Default', 'Ignore Raycast', 'UI', 'UnConnected', 'Actor', 'Effect', 'ClosedDoor', 'OpenedDoor'],
+  layers: ['Default', 'Ignore Raycast', 'UI', 'Floor', 'ClickableLayer', 'UnConnected', 'Actor', 'Effect', 'ClosedDoor', 'OpenedDoor'],
 })

@@ -179,8 +179,12 @@ local lookup(level, kind, table, key) =
         s.object('Label', [s.component('WorldText', { text: room(r).label.en, size: 0.45, color: wallInk }),
                            s.component('LocalizationUIText', { key: name + '_Room_' + capital(r), RegisteLocalizationMgr: true })],
                  more={ position: at([c[0], rect[1] + rect[3] - 0.45], 0.02), rotation: flat }),
+        // Ground for the pointer to walk to.
+        s.object('Ground', [s.component('BoxCollider', { size: [rect[2], 0.02, rect[3]] })],
+                 more={ position: at(c, -0.01), layer: 'Floor' }),
+        // Tall enough to hold the camera: a pointer's ray starts inside it, and so passes through.
         s.object('Trigger', [
-          s.component('BoxCollider', { is_trigger: true, size: [rect[2], 3, rect[3]] }),
+          s.component('BoxCollider', { is_trigger: true, size: [rect[2], 60, rect[3]] }),
           s.component('RoomTrigger', { RoomIndex: roomIndex[r], RoomToneFlag: 'Tone_' + capital(r) }),
         ], more={ position: at(c, 1), layer: 'Ignore Raycast' }),
         s.object('Tone', [
@@ -198,7 +202,7 @@ local lookup(level, kind, table, key) =
       local side(r, sign) = [across[0] * 0.35 * sign, across[1] * 0.35 * sign];
       local toward(r) = if (if d.across == 'x' then centre(room(r).rect)[0] > d.at[0] else centre(room(r).rect)[1] > d.at[1]) then 1 else -1;
       s.object(doorName(d), [
-        s.component('BoxCollider', { is_trigger: true, size: [1.2, 3, 1.2] }),
+        s.component('BoxCollider', { is_trigger: true, size: [1.2, 60, 1.2] }),
         s.component('DoorController', {
           IsActivated: true,
           fDelayCloseTime: 1.5,
@@ -252,11 +256,11 @@ local lookup(level, kind, table, key) =
       ], more={ position: [0, 0.05, -0.6], rotation: flat, active: false }),
       s.object('DragSignal', [s.component('SpriteRenderer', { size: [0.8, 0.8], color: '#f2a54130' })], more={ rotation: flat, active: false }),
       s.object('AimSignal', [s.component('SpriteRenderer', { size: [0.9, 0.9], color: '#f2a54150' }), s.component('SphereCollider', { radius: 0.5, is_trigger: true })],
-               more={ rotation: flat, active: false }),
+               more={ rotation: flat, active: false, layer: 'Actor' }),
       s.object('AimController', [], more={ active: false }),
       s.object('Note', [], more={ active: false }),
       s.object('DragZone', [s.component('SphereCollider', { radius: 1.2, is_trigger: true })]),
-    ], more={ tag: 'Actor', position: at(spot(c, person(c).home), 0.5) });
+    ], more={ tag: 'Actor', layer: 'Actor', position: at(spot(c, person(c).home), 0.5) });
 
     local avatar = s.object('Avatar', [
       s.component('Player', { m_acVoiceCollect: '/Collector' }),
@@ -315,7 +319,9 @@ local lookup(level, kind, table, key) =
           g.call('$ActorVoiceCollector', 'StopPlayerTimeTick', [g.get('$GameMgr', 'CurrentGameState')]),
         ],
       })]),
-    ] + (if std.objectHas(play, 'recorder') && play.recorder then [s.object('RecordManager', [s.component('RecordManager')])] else []) + [
+    ] + (if std.objectHas(play, 'recorder') && play.recorder then [s.object('RecordManager', [s.component('RecordManager')])] else [])
+      // The level's screens: its canvas, play panel and naming panels, and the pointer's controller.
+      + (if std.objectHas(play, 'screen') then play.screen else []) + [
       s.object('Timelines', [s.component('TimelineManager', { FAST_FOWARD_TIME: 0.2 })], [
         s.object('Story', [
           t.director(null),
