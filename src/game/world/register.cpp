@@ -15,14 +15,16 @@
 #include "game/world/sound/dlc_room_music_controller.h"
 #include "game/world/sound/out_room_sounder.h"
 #include "game/world/sound/sound_bank_loader.h"
+#include "game/world/sound/sound_global_value_check.h"
 #include "game/world/sound/sound_manager.h"
+#include "game/world/sound/volume_ui_controller.h"
 
 namespace game {
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
   types.Add<RoomManager, RoomController, DoorController, PortalController, PositionPlaceholder, RoomTrigger>();
   types.Add<SoundManager, SoundBankLoader, Sounder, OutRoomSounder, AmbientController, DLCRoomMusicController,
-            BackgroundAwakeComponent>();
+            BackgroundAwakeComponent, VolumeUIController, SoundGlobalValueCheck>();
   types.Add<Player, PlayerMove, PlayerDetectionRange, Teleport, CustomListenerController, PlayerInRoom>();
   types.Add<Actor, AudioVisualizer>();
 }
