@@ -321,7 +321,8 @@ local lookup(level, kind, table, key) =
       })]),
     ] + (if std.objectHas(play, 'recorder') && play.recorder then [s.object('RecordManager', [s.component('RecordManager')])] else [])
       // The level's screens: its canvas, play panel and naming panels, and the pointer's controller.
-      + (if std.objectHas(play, 'screen') then play.screen else []) + [
+      // Without them, a pointer that walks the listener to where the floor is clicked.
+      + (if std.objectHas(play, 'screen') then play.screen else [s.object('Pointer', [s.component('Mobile_JoyController')])]) + [
       s.object('Timelines', [s.component('TimelineManager', { FAST_FOWARD_TIME: 0.2 })], [
         s.object('Story', [
           t.director(null),
