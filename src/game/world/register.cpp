@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "game/hub/exploration/player_in_room.h"
 #include "game/world/actors/actor.h"
+#include "game/world/actors/actor_data.h"
 #include "game/world/actors/audio_visualizer.h"
 #include "game/world/avatar/player.h"
 #include "game/world/avatar/player_detection_range.h"
@@ -26,7 +27,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
   types.Add<SoundManager, SoundBankLoader, Sounder, OutRoomSounder, AmbientController, DLCRoomMusicController,
             BackgroundAwakeComponent, VolumeUIController, SoundGlobalValueCheck>();
   types.Add<Player, PlayerMove, PlayerDetectionRange, Teleport, CustomListenerController, PlayerInRoom>();
-  types.Add<Actor, AudioVisualizer>();
+  types.Add<Actor, AudioVisualizer, ActorData>();
 }
 
 }  // namespace game
