@@ -348,6 +348,13 @@ local lookup(level, kind, table, key) =
                { [name + '_Question_%d' % i]: play.questions[i].text for i in std.range(0, std.length(play.questions) - 1) } },
       sound.bank(common, commonSounds),
     ] + [sound.bank(name + bankSuffix[l], lines[l]) for l in languages] + [
+      // Room tones and steps fade out rather than stop with a click.
+      sound.bank(common, {}, {
+        ['Stop_Tone_' + capital(r)]: [{ action: 'stop', sound: 'Tone_' + capital(r), fade: 0.8 }] for r in roomNames
+      } + {
+        ['Stop_Steps_' + capital(c)]: [{ action: 'stop', sound: 'Steps_' + capital(c), fade: 0.15 }] for c in castNames
+      }),
+    ] + [
       s.bundled('StreamingAssets/AssetBundles/timelinebundle', '%s_%s.playable' % [name, l], timeline(l)) for l in languages
     ],
 }
