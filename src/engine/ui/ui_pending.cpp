@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 
@@ -12,5 +13,15 @@ Vec2 Frame::AnchoredPosition() const { return anchored_position_; }
 void Frame::SetAnchoredPosition(Vec2 position) { anchored_position_ = position; }
 std::optional<Vec2> Frame::ScreenToLocal(Vec2, const Camera*) const { return std::nullopt; }
 void Image::Paint(Painter&) {}
+void RawImage::Paint(Painter&) {}
+void Control::OnEnable() {}
+void Control::OnDisable() {}
+void Control::OnPointerEnter(const PointerEvent&) {}
+void Control::OnPointerExit(const PointerEvent&) {}
+void Control::OnPointerDown(const PointerEvent&) {}
+void Control::OnPointerUp(const PointerEvent&) {}
+void Control::OnSelect() {}
+void Control::OnDeselect() {}
+void Button::OnPointerClick(const PointerEvent&) {}
 
 }  // namespace engine
