@@ -19,6 +19,8 @@ constexpr const char* kDrag = "EVENT_ID_GAME_DRAG";
 constexpr const char* kSingStart = "EVENT_ID_ROOM_VESSA_START_TO_SING";
 constexpr const char* kSingStop = "EVENT_ID_ROOM_VESSA_STOP_SINGING";
 constexpr int kBaseLevels = 5;
+/// Before the level manager, whose start already raises events.
+constexpr int kListenersStartRank = GameMgr::kStartRank - 1;
 
 void Earn(AchievementManager::KestrumAchievement_Typ achievement) {
   if (AchievementManager* achievements = AchievementManager::GetInstance())
@@ -65,6 +67,7 @@ void KestrumEventSystem::OnStart() {
 }
 
 void KestrumAllLevelAllRoomListener::Describe(engine::Type<KestrumAllLevelAllRoomListener>& type) {
+  type.StartRank(kListenersStartRank);
   type.Method("TimeLineRefresh", &KestrumAllLevelAllRoomListener::TimeLineRefresh)
       .Method("PlayerEnterVessaRoom", &KestrumAllLevelAllRoomListener::PlayerEnterVessaRoom);
 }
@@ -92,6 +95,7 @@ void KestrumAllLevelAllRoomListener::PlayerEnterVessaRoom(const CustomEvent&) {
 }
 
 void KestrumGameFinishedListener::Describe(engine::Type<KestrumGameFinishedListener>& type) {
+  type.StartRank(kListenersStartRank);
   type.Method("OnGameFinishedAshTray", &KestrumGameFinishedListener::OnGameFinishedAshTray)
       .Method("OnGameFinishedMedicine", &KestrumGameFinishedListener::OnGameFinishedMedicine)
       .Method("OnGameFinishedOtherPatient", &KestrumGameFinishedListener::OnGameFinishedOtherPatient);
@@ -118,6 +122,7 @@ void KestrumGameFinishedListener::OnGameFinishedOtherPatient(const CustomEvent&)
 
 void KestrumListenStoryWithoutToolsListener::Describe(engine::Type<KestrumListenStoryWithoutToolsListener>& type) {
   using Self = KestrumListenStoryWithoutToolsListener;
+  type.StartRank(kListenersStartRank);
   type.Field("LevelID", &Self::LevelID)
       .Field("NoToolAchievement", &Self::NoToolAchievement)
       .Method("Story_LevelStart", &Self::Story_LevelStart)
@@ -157,6 +162,7 @@ void KestrumListenStoryWithoutToolsListener::Story_Drag(const CustomEvent&) {
 
 void KestrumVessaSingListener::Describe(engine::Type<KestrumVessaSingListener>& type) {
   using Self = KestrumVessaSingListener;
+  type.StartRank(kListenersStartRank);
   type.Field("NameOfVessaObject", &Self::NameOfVessaObject)
       .Field("LevelID", &Self::LevelID)
       .Method("PlayerEnterVessaRoom", &Self::PlayerEnterVessaRoom)
@@ -211,6 +217,7 @@ void KestrumVessaSingListener::VessaStopSinging(const CustomEvent&) {
 }
 
 void KestrumLevelFinishedListener::Describe(engine::Type<KestrumLevelFinishedListener>& type) {
+  type.StartRank(kListenersStartRank);
   type.Field("DLCID", &KestrumLevelFinishedListener::DLCID)
       .Field("LevelID", &KestrumLevelFinishedListener::LevelID)
       .Field("AchievementTyp", &KestrumLevelFinishedListener::AchievementTyp)
@@ -229,6 +236,7 @@ void KestrumLevelFinishedListener::LevelFinished(const CustomEvent&) {
 }
 
 void KestrumDlcLevel2ndListener::Describe(engine::Type<KestrumDlcLevel2ndListener>& type) {
+  type.StartRank(kListenersStartRank);
   type.Field("DlcID", &KestrumDlcLevel2ndListener::DlcID)
       .Field("AchievementTyp", &KestrumDlcLevel2ndListener::AchievementTyp)
       .Method("DLCLevel2ndFinished", &KestrumDlcLevel2ndListener::DLCLevel2ndFinished);
