@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
+#include "engine/ui/range_control.h"
 
 namespace engine {
 
@@ -23,5 +24,9 @@ void Control::OnPointerUp(const PointerEvent&) {}
 void Control::OnSelect() {}
 void Control::OnDeselect() {}
 void Button::OnPointerClick(const PointerEvent&) {}
+void RangeControl::OnEnable() {}
+void RangeControl::OnPointerDown(const PointerEvent&) {}
+void RangeControl::OnDrag(const PointerEvent&) {}
+bool RangeControl::OnMove(Vec2) { return false; }
 
 }  // namespace engine

@@ -24,5 +24,13 @@ UITutorialObject* UITutorialsComponent::GetTutorialObjectByTyp(TutorialObjectTyp
 UITutorialsComponent* UITutorialsComponent::s_TutorialsCom() { return nullptr; }
 void UITutorialsComponent::OnTimeLineEnding() {}
 void BulletDataManager::ReloadData() {}
+void BulletDataManager::OnFrame() {}
+void UIRoot::OnWake() {}
+void UIRoot::OnEnable() {}
+void UIRoot::OnStart() {}
+void UIRoot::OnFrame() {}
+void UIRoot::OnDisable() {}
+void UIRoot::CheckContent() {}
+void UITutorialsComponent::OnStart() {}
 
 }  // namespace game

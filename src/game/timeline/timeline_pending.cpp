@@ -11,6 +11,7 @@ void OneTimeline::ToPlay(TimelineOverCallBack) {}
 void OneTimeline::GotoTime(double) {}
 void OneTimeline::PlayForceTimeline(TimelineOverCallBack) {}
 void TimelineManager::InitTimelineDirectors() {}
+void TimelineManager::OnWake() {}
 void TimelineManager::PlayTimeline(OneTimeline*, TimelineOverCallBack) {}
 void TimelineManager::Pause() {}
 void TimelineManager::Resume() {}

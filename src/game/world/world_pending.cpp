@@ -22,6 +22,8 @@ RoomManager* RoomManager::GetInstance() { return nullptr; }
 void RoomController::Describe(engine::Type<RoomController>&) {}
 SoundBankLoader* SoundBankLoader::instance() { return nullptr; }
 void SoundBankLoader::UnLoadBank() {}
+void SoundBankLoader::OnWake() {}
+void SoundBankLoader::OnStart() {}
 void DLCRoomMusicController::PlayAmbEvent() {}
 void DLCRoomMusicController::ToStopAmbEvent() {}
 
