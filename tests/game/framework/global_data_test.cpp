@@ -46,20 +46,20 @@ TEST_F(SaveTest, AFirstStartOrFirstEventForgetsTheNameKeysAndALaterOneKeepsThem)
 TEST_F(SaveTest, TheFirstIntroOrElseTheFirstChapterOpensANewCommandLog) {
   game::RecordManager& log = engine::CreateObject("Recorder").Add<game::RecordManager>();
   GlobalData::AddSceneTimes("Level02Printshop");
-  EXPECT_FALSE(log.mIsRecording());
+  EXPECT_FALSE(log.IsRecording());
   GlobalData::AddSceneTimes("Level01Harbour");
-  EXPECT_TRUE(log.mIsRecording()) << "no intro was seen in this run";
+  EXPECT_TRUE(log.IsRecording()) << "no intro was seen in this run";
 
   log.StopRecording();
   GlobalData::AddSceneTimes("LevelIntro_En_Quenby");
-  EXPECT_TRUE(log.mIsRecording());
+  EXPECT_TRUE(log.IsRecording());
   log.StopRecording();
   GlobalData::AddSceneTimes("LevelIntro_En_Quenby");
   GlobalData::ClearSceneTimesData(false);
   GlobalData::AddSceneTimes("LevelINTRO");
   log.StopRecording();
   GlobalData::AddSceneTimes("Level01Harbour");
-  EXPECT_FALSE(log.mIsRecording()) << "an intro was seen in this run";
+  EXPECT_FALSE(log.IsRecording()) << "an intro was seen in this run";
 }
 
 TEST_F(SaveTest, RestoringNamesAndAnswersTrustsNothingInTheSave) {
@@ -74,7 +74,11 @@ TEST_F(SaveTest, RestoringNamesAndAnswersTrustsNothingInTheSave) {
 
   engine::SceneObject& level = engine::CreateObject("Level");
   game::GameMgr& manager = level.Add<game::GameMgr>();
-  for (int i = 0; i < 3; ++i) manager.ActorList.emplace_back(&engine::CreateObject("Actor").Add<game::Actor>());
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject& actor = engine::CreateObject("Actor");
+    engine::CreateObject("NameFlag", &actor);
+    manager.ActorList.emplace_back(&actor.Add<game::Actor>());
+  }
   for (int i = 0; i < 2; ++i)
     manager.NameUIList.emplace_back(&engine::CreateObject("Flag").Add<game::InteractDragController>());
   const std::vector<game::AnswerType> types = {

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "engine/core/files.h"
@@ -168,13 +171,19 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndTellsNoSuccess) {
   const std::string before = ReadSave();
   const int successes = testing_support::Logged("[MobileGameSave] SaveGameData");
 
-  std::filesystem::create_directories(SavePath() + ".tmp");
+  // The disk fills up halfway through the new save.
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{1024, limit.rlim_max};
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
   save->ChangeAudioDts(false);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previous);
   EXPECT_EQ(ReadSave(), before);
   EXPECT_EQ(after_save, 0);
   EXPECT_EQ(testing_support::Logged("[MobileGameSave] SaveGameData"), successes);
 
-  std::filesystem::remove(SavePath() + ".tmp");
   save->ChangeAudioDts(false);
   EXPECT_EQ(after_save, 1);
   EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("SoundDTS":false)"));
