@@ -1,7 +1,9 @@
 #include "game/framework/game_mgr.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/global_data.h"
+#include "game/scenes/effects/glitch_effect.h"
 #include "game/world/actors/actor.h"
 #include "game/world/avatar/player.h"
 #include "support/game_save_fixture.h"
@@ -138,6 +140,29 @@ TEST_F(LevelTest, TheNearestActorIsInTheListenersRoomAndTheFirstOfEquals) {
   }
   level.ActorList.insert(level.ActorList.begin() + 1, engine::Ref<game::Actor>());
   EXPECT_EQ(level.FindNearestActor(), level.ActorList[2].Get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelTest, AfterTheResultTheGlitchLeadsIntoThePostStoryAndNoFurther) {
+  StartManagers();
+  GameMgr& level = StartLevel();
+  engine::SceneObject& camera = engine::CreateObject("MainCamera");
+  camera.tag = "MainCamera";
+  camera.Add<engine::Camera>();
+  game::GlitchEffect& glitch = camera.Add<game::GlitchEffect>();
+  glitch.TotalEffectTime = 0.5f;
+
+  level.PlayPostTimeline();
+  EXPECT_TRUE(glitch.IsEnabled());
+  testing_support::RunSeconds(1.2);
+  EXPECT_EQ(level.CurrentLevelState, game::LevelState_PostGame);
+  EXPECT_FALSE(glitch.IsEnabled());
+
+  level.OnFinsishGlitchEffect();
+  EXPECT_EQ(level.CurrentLevelState, game::LevelState_PostGame);
 }
 
 }  // namespace
