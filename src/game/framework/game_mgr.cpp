@@ -507,6 +507,8 @@ void GameMgr::OnGlitchOver() {
         StartUICameraGlitch();
       }
       break;
+    default:
+      engine::LogInfo(" IsGlitchTime else ");
   }
 }
 

@@ -56,14 +56,26 @@ void AchievementManager::Describe(engine::Type<AchievementManager>& type) {
 }
 
 void KestrumEventSystem::Describe(engine::Type<KestrumEventSystem>& type) {
-  type.Method("Ignore", &KestrumEventSystem::Ignore);
+  using Self = KestrumEventSystem;
+  type.Method("OnRoomVessaStartToSing", &Self::OnRoomVessaStartToSing)
+      .Method("OnRoomVessaStopSinging", &Self::OnRoomVessaStopSinging)
+      .Method("OnRoomPlayerEnterRoom", &Self::OnRoomPlayerEnterRoom)
+      .Method("OnGameLevelStart", &Self::OnGameLevelStart)
+      .Method("OnGameLevelEnd", &Self::OnGameLevelEnd)
+      .Method("OnGameFastForward", &Self::OnGameFastForward)
+      .Method("OnGameFastBackward", &Self::OnGameFastBackward)
+      .Method("OnGameDrag", &Self::OnGameDrag);
 }
 
 void KestrumEventSystem::OnStart() {
-  for (const char* event : {kSingStart, kSingStop, kRoomEnter, GameEvent::EVENT_ID_GAME_LEVEL_START,
-                            GameEvent::EVENT_ID_GAME_LEVEL_END, kFastForward, kFastBackward, kDrag}) {
-    Listen(*this, event, "Ignore");
-  }
+  Listen(*this, kSingStart, "OnRoomVessaStartToSing");
+  Listen(*this, kSingStop, "OnRoomVessaStopSinging");
+  Listen(*this, kRoomEnter, "OnRoomPlayerEnterRoom");
+  Listen(*this, GameEvent::EVENT_ID_GAME_LEVEL_START, "OnGameLevelStart");
+  Listen(*this, GameEvent::EVENT_ID_GAME_LEVEL_END, "OnGameLevelEnd");
+  Listen(*this, kFastForward, "OnGameFastForward");
+  Listen(*this, kFastBackward, "OnGameFastBackward");
+  Listen(*this, kDrag, "OnGameDrag");
 }
 
 void KestrumAllLevelAllRoomListener::Describe(engine::Type<KestrumAllLevelAllRoomListener>& type) {
