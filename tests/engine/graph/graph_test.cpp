@@ -159,7 +159,7 @@ TEST_F(GraphTest, AMissingTargetSkipsTheStepAndADisabledGraphHearsNothing) {
 
 class GraphContentTest : public WorldTest {
  protected:
-  GraphContentTest() : WorldTest(BuildFolder() + "/test-content") {
+  GraphContentTest() : WorldTest(BuildFolder() + "/engine-test-content") {
     RegisterGraphTypes(world.types);
     world.types.Add<Lamp>();
   }
