@@ -53,6 +53,16 @@ TEST_F(ScriptPlayerTest, OptionsOfTheScriptHoldUnlessTheCommandLineSaysOtherwise
   EXPECT_EQ(Play("until scene FadeHall\nexpect field Probe SceneProbe.Heard 0\n", {"--scene", "FadeHall"}), 0);
 }
 
+TEST_F(ScriptPlayerTest, VerboseCopiesTheLogToStandardErrorAndTheLogFileIsNewEachRun) {
+  ASSERT_EQ(Play("until scene FadeHall\n", {"--verbose"}), 0);
+  EXPECT_THAT(error, HasSubstr("Scene loaded: FadeHall"));
+  ASSERT_EQ(Play("until scene FadeHall\n"), 0);
+  EXPECT_EQ(error, "");
+  const std::string log = engine::ReadFile(scratch.path + "/data/game.log").value_or("");
+  EXPECT_NE(log.find("Scene loaded: FadeHall"), std::string::npos);
+  EXPECT_EQ(log.find("Scene loaded: FadeHall"), log.rfind("Scene loaded: FadeHall"));
+}
+
 TEST_F(ScriptPlayerTest, SetOverridesAValueOfEverySceneThatIsRead) {
   EXPECT_EQ(Play("until scene FadeHall\nexpect field Probe SceneProbe.Heard 5\n", {"--set", "SceneProbe.Heard=5"}), 0);
   EXPECT_EQ(Play("wait 1\n", {"--set", "SceneProbe.Loudness=5"}), 2);
