@@ -180,6 +180,21 @@ TEST_F(LifeCycleTest, QuitEndsTheRunWithTheFirstFailingStatus) {
   EXPECT_EQ(world.exit_message, "no sound card");
 }
 
+TEST(RunWideTest, EveryRunStartsClean) {
+  struct Tally {
+    int count = 0;
+  };
+  for (int run = 0; run < 2; ++run) {
+    World world({});
+    EXPECT_EQ(RunWide<Tally>().count, 0);
+    ++RunWide<Tally>().count;
+    Published<Probe>() = &CreateObject("P").Add<Probe>();
+    EXPECT_TRUE(Published<Probe>());
+  }
+  World world({});
+  EXPECT_FALSE(Published<Probe>());
+}
+
 TEST(QuitTest, QuitIsAnnouncedBeforeAnythingIsDestroyed) {
   std::vector<std::string> lines;
   {
