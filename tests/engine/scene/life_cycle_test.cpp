@@ -195,6 +195,23 @@ TEST(RunWideTest, EveryRunStartsClean) {
   EXPECT_FALSE(Published<Probe>());
 }
 
+TEST(RandomTest, IntegersStopShortOfTheTopAndTheSeedRepeatsTheRun) {
+  std::vector<int> first;
+  for (int run = 0; run < 2; ++run) {
+    World world({.seed = 7});
+    std::vector<int> drawn;
+    for (int i = 0; i < 2000; ++i) drawn.push_back(RandomInt(0, 3));
+    EXPECT_EQ(std::ranges::count(drawn, 3), 0);
+    EXPECT_GT(std::ranges::count(drawn, 2), 0);
+    EXPECT_EQ(RandomInt(5, 5), 5);
+    EXPECT_EQ(RandomInt(5, 2), 5);
+    const float unit = RandomFloat();
+    EXPECT_TRUE(unit >= 0 && unit <= 1);
+    if (run == 0) first = drawn;
+    if (run == 1) EXPECT_EQ(drawn, first);
+  }
+}
+
 TEST(QuitTest, QuitIsAnnouncedBeforeAnythingIsDestroyed) {
   std::vector<std::string> lines;
   {
