@@ -207,8 +207,11 @@ TEST(RandomTest, IntegersStopShortOfTheTopAndTheSeedRepeatsTheRun) {
     EXPECT_EQ(RandomInt(5, 2), 5);
     const float unit = RandomFloat();
     EXPECT_TRUE(unit >= 0 && unit <= 1);
-    if (run == 0) first = drawn;
-    if (run == 1) EXPECT_EQ(drawn, first);
+    if (run == 0) {
+      first = drawn;
+    } else {
+      EXPECT_EQ(drawn, first);
+    }
   }
 }
 
