@@ -70,6 +70,12 @@ TEST_F(ScriptPlayerTest, SetOverridesAValueOfEverySceneThatIsRead) {
   EXPECT_EQ(Play("wait 1\n", {"--set", "Nobody.Heard=5"}), 2);
 }
 
+TEST_F(ScriptPlayerTest, DamagedStoredSettingsAreNamedAndPassedOver) {
+  const std::string settings = scratch.Write("data/settings.json", "{\"Bindings\": ");
+  EXPECT_EQ(Play("until scene FadeHall\nexpect log \"are damaged\"\n"), 0);
+  EXPECT_THAT(engine::ReadFile(scratch.path + "/data/game.log").value_or(""), HasSubstr(settings));
+}
+
 TEST_F(ScriptPlayerTest, ASaveFolderThatCannotBeMadeLeavesTheGameWithoutALog) {
   const std::string taken = scratch.Write("taken", "a file, not a folder");
   EXPECT_EQ(Play("until scene FadeHall\nwait 0.5\n", {"--save-dir", taken + "/Quietorium"}), 0);
