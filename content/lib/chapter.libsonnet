@@ -161,7 +161,28 @@ local lookup(level, kind, table, key) =
       DoorClose: sound.effect(sound.doorClose),
     };
 
-    // The plan.
+    // The plan. Each wall is drawn in pieces that leave a doorway's gap.
+    local doorGap = 0.5;
+    local walls(r) =
+      local rect = room(r).rect;
+      local x0 = rect[0], z0 = rect[1], x1 = rect[0] + rect[2], z1 = rect[1] + rect[3];
+      // A side runs along `axis` (0 for x, 1 for z) at the fixed other coordinate.
+      local sides = [[0, z0, x0, x1], [0, z1, x0, x1], [1, x0, z0, z1], [1, x1, z0, z1]];
+      local point(side, along) = if side[0] == 0 then [along, side[1]] else [side[1], along];
+      local gaps(side) = std.sort([
+        d.at[side[0]] for d in doors
+        if std.member(d.between, r) && std.abs(d.at[1 - side[0]] - side[1]) < 0.5
+      ]);
+      local cuts(side) = [side[2]] + std.flattenArrays([[g - doorGap, g + doorGap] for g in gaps(side)]) + [side[3]];
+      [
+        local c = cuts(sides[k]);
+        s.object('Wall%d_%d' % [k, i], [s.component('LineRenderer', {
+          points: [at(point(sides[k], c[2 * i]), 0.01), at(point(sides[k], c[2 * i + 1]), 0.01)],
+          width: 2, color: wallInk,
+        })])
+        for k in std.range(0, 3)
+        for i in std.range(0, std.length(cuts(sides[k])) / 2 - 1)
+      ];
     local roomObject(r) =
       local rect = room(r).rect;
       local c = centre(rect);
@@ -171,11 +192,7 @@ local lookup(level, kind, table, key) =
       ], [
         s.object('Floor', [s.component('SpriteRenderer', { size: [rect[2], rect[3]], color: floorInk, sorting_layer: 'Background' })],
                  more={ position: at(c, 0), rotation: flat }),
-        s.object('Walls', [s.component('LineRenderer', {
-          points: [at([rect[0], rect[1]], 0.01), at([rect[0] + rect[2], rect[1]], 0.01), at([rect[0] + rect[2], rect[1] + rect[3]], 0.01),
-                   at([rect[0], rect[1] + rect[3]], 0.01), at([rect[0], rect[1]], 0.01)],
-          width: 2, color: wallInk,
-        })]),
+        s.object('Walls', [], walls(r)),
         s.object('Label', [s.component('WorldText', { text: room(r).label.en, size: 0.45, color: wallInk }),
                            s.component('LocalizationUIText', { key: name + '_Room_' + capital(r), RegisteLocalizationMgr: true })],
                  more={ position: at([c[0], rect[1] + rect[3] - 0.45], 0.02), rotation: flat }),
