@@ -329,6 +329,8 @@ local lookup(level, kind, table, key) =
       // The level's graph keeps the listening statistics: it sets them up when the story starts, gives them the
       // story's speech time, and has them saved when the level ends or is restarted.
       s.object('Graph', [g.graph({
+        // Until the level has screens with a play button, the story starts by itself.
+        [if !std.objectHas(play, 'screen') then 'Start']: [g.wait(1.5), g.call('$GameMgr', 'StartGame')],
         StartGame: [
           g.call('$ActorVoiceCollector', 'AfterTimelineInitOver'),
           g.call('$ActorVoiceCollector', 'UpdateTotalVoice', [g.call('$OneTimeline', 'SumPlayerVoiceAmount')]),
