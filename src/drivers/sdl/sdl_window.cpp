@@ -154,6 +154,18 @@ bool SdlWindow::OpenWebAddress(const std::string& address) {
   return false;
 }
 
+/// Only while a field takes text, so that an input method does not swallow the keys that play the game.
+void SdlWindow::SetTextInputArea(std::optional<engine::Rect> area) {
+  if (!area) return SDL_StopTextInput();
+  glm::ivec2 points{1};
+  SDL_GetWindowSize(window_, &points.x, &points.y);
+  const engine::Vec2 scale = engine::Vec2(points) / engine::Vec2(size_);
+  SDL_Rect rect{static_cast<int>(area->x * scale.x), static_cast<int>((size_.y - area->Max().y) * scale.y),
+                static_cast<int>(area->width * scale.x) + 1, static_cast<int>(area->height * scale.y) + 1};
+  SDL_SetTextInputRect(&rect);
+  SDL_StartTextInput();
+}
+
 void SdlWindow::Present(int frame_rate) {
   if (IsWatched()) SDL_GL_SwapWindow(window_);
   WaitForFrame(frame_rate > 0 ? frame_rate : DesktopMode(window_).refresh_rate);

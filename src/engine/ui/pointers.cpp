@@ -6,6 +6,7 @@
 #include "engine/input/input_state.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/frame.h"
@@ -118,6 +119,7 @@ void Pointers::Update() {
   if (focused_field && !focused_field->IsActiveAndEnabled()) focused_field = nullptr;
   if (focused_field) focused_field->TakeKeystrokes();
   input.keyboard_taken = static_cast<bool>(focused_field);
+  Screen::SetTextInputArea(focused_field ? focused_field->CaretArea() : std::nullopt);
 
   Report mouse{.position = Input::MousePosition(), .present = input.pointer_in_window, .wheel = Input::MouseWheel()};
   for (int button = 0; button < static_cast<int>(MouseButton::Count); ++button) {

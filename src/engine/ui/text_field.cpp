@@ -178,6 +178,15 @@ void TextField::ShowText() {
   if (Graphic* hint = placeholder) hint->SetEnabled(text_.empty() && composition_.empty());
 }
 
+std::optional<Rect> TextField::CaretArea() const {
+  const Text* shown = label;
+  if (!focused_ || !shown) return std::nullopt;
+  const Rect caret = shown->CaretRect(caret_);
+  const Vec2 low = shown->frame().LocalToScreen(caret.Min()), high = shown->frame().LocalToScreen(caret.Max());
+  const Vec2 min = glm::min(low, high), max = glm::max(low, high);
+  return Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
 void TextField::PaintCaret(DrawList& list, float alpha) const {
   const Text* shown = label;
   if (!focused_ || !shown || !shown->IsActiveAndEnabled()) return;

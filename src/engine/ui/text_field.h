@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/control.h"
@@ -32,6 +33,8 @@ class TextField final : public Control {
   /// The UI's own business, once a frame while it has the focus.
   void TakeKeystrokes();
   void PaintCaret(DrawList& list, float alpha) const;
+  /// The caret's place on screen, where an input method shows its choices.
+  std::optional<Rect> CaretArea() const;
 
   /// Shows the text. When it does not wrap, it shows the stretch around the caret.
   Ref<Text> label;
