@@ -8,9 +8,9 @@ namespace {
 
 using namespace engine;
 
-/// One iteration mixes a second, so 5% of a core is 50 ms.
+/// One iteration mixes a second, so 5% of a core is 50 ms. The content builder writes every clip at the mixing rate.
 void MixASecondOf32MovingVoicesWithReverb(benchmark::State& state) {
-  constexpr int kVoices = 32, kSpeechRate = 22050, kFramesASecond = 60, kDeviceBlock = 512;
+  constexpr int kVoices = 32, kSpeechRate = kMixRate, kFramesASecond = 60, kDeviceBlock = 512;
   auto noise = std::make_shared<Pcm>(Pcm{kSpeechRate, 1, std::vector<std::int16_t>(kSpeechRate)});
   std::ranges::generate(noise->samples, std::minstd_rand());
   const auto mixer = drivers::MakeOpenAlMixer();

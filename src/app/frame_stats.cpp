@@ -48,7 +48,8 @@ std::string FrameStats::Json() const {
   return engine::WriteJson(engine::Value::Record{
       {"frames", std::int64_t{engine::Time().frame}},
       {"game_s", Rounded(engine::Time().unscaled_now)},
-      {"wall_s", Rounded(run_.Seconds())},
+      // Like first_frame_ms, from the start of the process, so that the two agree.
+      {"wall_s", Rounded(engine::SecondsSinceLaunch())},
       {"first_frame_ms", Rounded(first_frame_ms_)},
       {"logic_ms_p50", Rounded(logic_.Percentile(50))},
       {"logic_ms_p99", Rounded(logic_.Percentile(99))},

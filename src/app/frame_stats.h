@@ -34,7 +34,6 @@ class FrameStats {
   std::string Json() const;
 
  private:
-  engine::Stopwatch run_;
   engine::Stopwatch frame_;
   double draw_began_ = 0;
   double draw_ended_ = 0;

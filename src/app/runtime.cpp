@@ -1,5 +1,6 @@
 #include "app/runtime.h"
 
+#include "app/register.h"
 #include "app/sound_drivers.h"
 #include "drivers/headless/headless_window.h"
 #include "drivers/opengl/gl_graphics.h"
@@ -67,6 +68,7 @@ void Runtime::RegisterTypes() {
   engine::RegisterRenderTypes(types);
   engine::RegisterUiTypes(types);
   game::RegisterGameTypes(types);
+  RegisterAppTypes(types);
 }
 
 void Runtime::InstallModules() {

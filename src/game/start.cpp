@@ -1,10 +1,58 @@
 #include "game/start.h"
 
+#include "engine/scene/asset.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "game/framework/global_manager.h"
 
 namespace game {
 
-// TODO: create the persistent managers first.
-bool StartAtScene(const std::string& name) { return name.empty() || engine::Scenes().Load(name); }
+namespace {
+
+/// The content's values of the `--set` options, which a manager made in code would otherwise miss.
+void ApplySceneOverrides(engine::Component& component) {
+  const engine::TypeInfo& type = *component.type();
+  engine::Reader reader("--set", &component.object());
+  for (const auto& [name, value] : engine::Scenes().overrides) {
+    const std::size_t dot = name.find('.');
+    const engine::FieldInfo* field = type.Is(name.substr(0, dot)) ? type.FindField(name.substr(dot + 1)) : nullptr;
+    if (field) field->Set(static_cast<engine::Object*>(&component), value, reader);
+  }
+}
+
+/// The global manager of the start-up scene, from its template when the content has one; it makes the others.
+void CreateGlobalManager() {
+  if (GlobalManager::Instance()) return;
+  if (const engine::SceneObject* made = engine::Resources().Load<engine::SceneObject>("Templates/GlobalManager")) {
+    if (engine::SceneObject* copy = engine::Instantiate(made)) {
+      copy->name = "GlobalManager";
+      if (copy->Get<GlobalManager>()) return;
+      engine::Destroy(copy);
+    }
+  }
+  engine::SceneObject& holder = engine::CreateObject("GlobalManager");
+  ApplySceneOverrides(holder.Add<GlobalManager>());
+}
+
+void OpenSceneBundles() {
+  const GlobalManager* global = GlobalManager::Instance();
+  if (!global) return;
+  for (const std::string* path : {&global->LevelSceneABPath, &global->LevelPictureABPath}) {
+    if (path->empty()) continue;
+    const std::string prefix = "StreamingAssets/";
+    const std::string file = path->starts_with(prefix)
+                                 ? engine::StreamingAssetsPath() + "/" + path->substr(prefix.size())
+                                 : engine::DataPath() + "/" + *path;
+    engine::OpenBundle(file);
+  }
+}
+
+}  // namespace
+
+bool StartAtScene(const std::string& name) {
+  CreateGlobalManager();
+  OpenSceneBundles();
+  return name.empty() || engine::Scenes().Load(name);
+}
 
 }  // namespace game

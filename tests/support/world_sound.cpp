@@ -69,6 +69,12 @@ void SoundTest::AttachMixer() {
   audio.Attach(std::move(mixer), std::move(output));
 }
 
+void SoundTest::ReplaceMixer() {
+  audio.Attach(nullptr, nullptr);
+  mixing_ = false;
+  AttachMixer();
+}
+
 Recording SoundTest::Listen(double seconds) {
   AttachMixer();
   heard = {};

@@ -34,6 +34,8 @@ class SoundTest : public WorldTest {
   /// Runs for that long and returns what was heard meanwhile.
   Recording Listen(double seconds);
   void AttachMixer();
+  /// Puts a fresh mixer in place of the one attached, as a new run of the game would have.
+  void ReplaceMixer();
 
   engine::Audio& audio;
   engine::Ref<engine::SceneObject> ears;

@@ -25,6 +25,8 @@ constexpr double kLeadSeconds = 0.02;
 constexpr double kTailSeconds = 0.06;
 constexpr double kPauseSeconds = 0.6;
 constexpr float kLimiterRecoveryPerSecond = 30;
+/// The game's mixing rate: a clip at it is played as it stands, which costs the mixer a third of resampling it.
+constexpr int kPlayingRate = 48000;
 
 std::vector<std::string> EnglishCommand(const Line& line, const std::string& text_file, const std::string& wave_file) {
   if (std::ranges::find(kEnglishVoices, line.voice) == std::end(kEnglishVoices)) {
@@ -78,6 +80,16 @@ Wave Polished(Wave wave) {
   return wave;
 }
 
+Wave AtPlayingRate(Wave wave) {
+  if (wave.rate == kPlayingRate) return wave;
+  const ScratchFolder scratch;
+  const std::string from = scratch.File("from.wav");
+  const std::string to = scratch.File("to.wav");
+  WriteFile(from, wave.Encode());
+  RunProgram({"sox", "-D", from, "-b", "16", to, "rate", "-v", std::to_string(kPlayingRate)});
+  return Wave::Decode(ReadFile(to));
+}
+
 }  // namespace
 
 Wave Speak(const Line& line) {
@@ -93,14 +105,14 @@ Wave Speak(const Line& line) {
   // Playing slower enlarges the throat; the commands have made up for what it does to pitch and pace.
   Wave wave = Wave::Decode(ReadFile(wave_file));
   wave.rate = std::lround(wave.rate / line.size);
-  return Polished(std::move(wave));
+  return AtPlayingRate(Polished(std::move(wave)));
 }
 
 Wave ReadRecording(const fs::path& path) {
   const ScratchFolder scratch;
   const std::string mono = scratch.File("mono.wav");
   RunProgram({"ffmpeg", "-v", "error", "-i", fs::absolute(path), "-ac", "1", "-c:a", "pcm_s16le", mono});
-  return Polished(Wave::Decode(ReadFile(mono)));
+  return AtPlayingRate(Polished(Wave::Decode(ReadFile(mono))));
 }
 
 }  // namespace content_builder

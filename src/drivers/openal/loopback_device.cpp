@@ -15,7 +15,7 @@ auto Attributes(bool binaural) {
       ALC_FREQUENCY, engine::kMixRate,
       ALC_HRTF_SOFT, binaural ? ALC_TRUE : ALC_FALSE,
       ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
-      ALC_MONO_SOURCES, LoopbackDevice::kSourceCount,
+      ALC_MONO_SOURCES, 2 * LoopbackDevice::kSourceCount,
       ALC_MAX_AUXILIARY_SENDS, 1,
       0});
   // clang-format on
@@ -63,7 +63,7 @@ LoopbackDevice::LoopbackDevice(std::unique_ptr<Handles> handles) : handles_(std:
 LoopbackDevice::~LoopbackDevice() {
   alDeleteAuxiliaryEffectSlots(1, &reverb_slot_);
   alDeleteEffects(1, &reverb_effect_);
-  alcMakeContextCurrent(nullptr);
+  if (alcGetCurrentContext() == handles_->context.get()) alcMakeContextCurrent(nullptr);
 }
 
 void LoopbackDevice::SetBinaural(bool binaural) {

@@ -10,6 +10,7 @@ namespace drivers {
 /// An OpenAL device that renders into memory, with its context made current and one reverb.
 class LoopbackDevice {
  public:
+  /// Channels at once; each may use two of the library's sources.
   static constexpr int kSourceCount = 96;
 
   /// Null when the library has no loopback device.

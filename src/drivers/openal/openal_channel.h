@@ -1,35 +1,43 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/audio/mixer.h"
 
 namespace drivers {
 
-/// A sound handed over to the library: mono when it is to be placed, stereo when it goes straight to the ears.
+/// A sound handed over to the library: mono when it is to be placed, stereo when it goes straight to the ears. A
+/// muffled copy has its treble taken off, as a voice through a doorway or from a small loudspeaker.
 class OpenAlBuffer {
  public:
-  OpenAlBuffer(std::shared_ptr<const engine::Pcm> pcm, bool spatial);
+  OpenAlBuffer(std::shared_ptr<const engine::Pcm> pcm, bool spatial, bool muffled = false);
   OpenAlBuffer(const OpenAlBuffer&) = delete;
   ~OpenAlBuffer();
 
-  bool Suits(const engine::ChannelStart& start) const { return start.pcm == pcm_ && start.spatial == spatial_; }
+  bool Suits(const std::shared_ptr<const engine::Pcm>& pcm, bool spatial, bool muffled) const {
+    return pcm == pcm_ && spatial == spatial_ && muffled == muffled_;
+  }
+  const std::shared_ptr<const engine::Pcm>& Pcm() const { return pcm_; }
   const engine::Pcm& Samples() const { return *pcm_; }
   bool IsSpatial() const { return spatial_; }
+  bool IsMuffled() const { return muffled_; }
   unsigned Name() const { return name_; }
 
  private:
   std::shared_ptr<const engine::Pcm> pcm_;
   bool spatial_;
+  bool muffled_;
   unsigned name_ = 0;
 };
 
-/// One playing source, with the short fades that keep its edges from clicking.
+/// One playing sound, with the short fades that keep its edges from clicking. A spatial sound whose treble is turned
+/// down plays on two sources in lockstep, the clear one and a muffled copy, and the treble is the balance between
+/// them: changing a filter on a playing source would click.
 class OpenAlChannel {
  public:
   OpenAlChannel(std::shared_ptr<OpenAlBuffer> buffer, const engine::ChannelStart& start, unsigned reverb_slot);
   OpenAlChannel(const OpenAlChannel&) = delete;
-  ~OpenAlChannel();
 
   void Steer(const engine::ChannelMix& mix);
   void Cut();
@@ -37,28 +45,49 @@ class OpenAlChannel {
   /// Has the source's placement worked out again, after a change between binaural and plain stereo.
   void Touch() { stale_ = true; }
 
-  /// Brings the source up to date for a block of `frames` that is about to be rendered.
+  /// True when the next block needs the muffled copy, which the mixer then hands to AddMuffled.
+  bool WantsMuffled() const;
+  void AddMuffled(std::shared_ptr<OpenAlBuffer> buffer);
+  /// Brings the sources up to date for a block of `frames` that is about to be rendered.
   void PrepareBlock(int frames, bool binaural);
 
   /// While this holds, blocks must be short for the fade to be smooth.
   bool IsFading() const { return cut_ || envelope_ < 1; }
   bool IsSpent() const;
   double Position() const;
-  const std::shared_ptr<OpenAlBuffer>& Buffer() const { return buffer_; }
+  const std::shared_ptr<OpenAlBuffer>& Buffer() const { return clear_.buffer; }
+  const std::shared_ptr<OpenAlBuffer>* MuffledBuffer() const { return muffled_ ? &muffled_->buffer : nullptr; }
 
  private:
+  /// One source of the library with its filter.
+  struct Lane {
+    Lane(std::shared_ptr<OpenAlBuffer> buffer, bool loop, unsigned reverb_slot);
+    Lane(const Lane&) = delete;
+    ~Lane();
+
+    void SetGain(float gain);
+    void Place(const engine::ChannelMix& mix, engine::Vec3 offset, bool binaural);
+
+    std::shared_ptr<OpenAlBuffer> buffer;
+    unsigned reverb_slot;
+    unsigned source = 0;
+    unsigned filter = 0;
+    float applied_gain = 0;
+  };
+
   bool HasEnded() const;
   void ApplyPlacement(bool binaural);
+  float TrebleShare() const;
 
-  std::shared_ptr<OpenAlBuffer> buffer_;
+  Lane clear_;
+  std::optional<Lane> muffled_;
   unsigned reverb_slot_;
-  unsigned source_ = 0;
-  unsigned filter_ = 0;
+  bool loop_;
   double start_seconds_;
   engine::ChannelMix mix_;
   float gain_;
+  float treble_;
   float envelope_;
-  float applied_gain_ = -1;
   bool started_ = false;
   bool stale_ = true;
   bool cut_ = false;

@@ -35,7 +35,7 @@ class NearFieldShuffler {
  private:
   static constexpr float kCornerHertz = 120;
   static constexpr float kSmoothing = 2 * engine::kPi * kCornerHertz / engine::kMixRate;
-  static constexpr float kAmount = 0.6f;
+  static constexpr float kAmount = 1;
   static constexpr float kInaudible = 1e-9f;
 
   float low_difference_ = 0;
@@ -46,13 +46,10 @@ class OpenAlMixer final : public engine::Mixer {
   explicit OpenAlMixer(std::unique_ptr<LoopbackDevice> device) : device_(std::move(device)) {}
 
   std::optional<Channel> Start(const engine::ChannelStart& start) override {
-    std::shared_ptr<OpenAlBuffer> buffer = FindBuffer(start);
-    if (!buffer) buffer = std::make_shared<OpenAlBuffer>(start.pcm, start.spatial);
-
     const std::scoped_lock lock(mutex_);
     const auto free = std::ranges::find_if(channels_, [](const auto& channel) { return !channel; });
     if (free == channels_.end()) return std::nullopt;
-    free->emplace(std::move(buffer), start, device_->ReverbSlot());
+    free->emplace(FindBuffer(start.pcm, start.spatial, false), start, device_->ReverbSlot());
     return static_cast<Channel>(free - channels_.begin());
   }
 
@@ -98,12 +95,15 @@ class OpenAlMixer final : public engine::Mixer {
  private:
   OpenAlChannel& At(Channel channel) { return *channels_[static_cast<std::size_t>(channel)]; }
 
-  std::shared_ptr<OpenAlBuffer> FindBuffer(const engine::ChannelStart& start) {
-    const std::scoped_lock lock(mutex_);
+  /// A buffer that a channel already has, or a new one.
+  std::shared_ptr<OpenAlBuffer> FindBuffer(const std::shared_ptr<const engine::Pcm>& pcm, bool spatial, bool muffled) {
     for (const auto& channel : channels_) {
-      if (channel && channel->Buffer()->Suits(start)) return channel->Buffer();
+      if (!channel) continue;
+      if (channel->Buffer()->Suits(pcm, spatial, muffled)) return channel->Buffer();
+      const auto* other = channel->MuffledBuffer();
+      if (other && (*other)->Suits(pcm, spatial, muffled)) return *other;
     }
-    return nullptr;
+    return std::make_shared<OpenAlBuffer>(pcm, spatial, muffled);
   }
 
   std::size_t BlockFrames() const {
@@ -115,6 +115,10 @@ class OpenAlMixer final : public engine::Mixer {
     if (binaural_ != wants_binaural_ && level_ == 0) SwitchMode();
     for (auto& channel : channels_) {
       if (channel && channel->IsSpent()) channel.reset();
+      if (channel && channel->WantsMuffled()) {
+        const auto& clear = channel->Buffer();
+        channel->AddMuffled(FindBuffer(clear->Pcm(), clear->IsSpatial(), true));
+      }
       if (channel) channel->PrepareBlock(static_cast<int>(samples.size() / kMixChannels), binaural_);
     }
     const std::span block = std::span(block_).first(samples.size());

@@ -12,8 +12,8 @@ constexpr float kNear = 1;
 constexpr float kNearWet = 0.35f;
 /// A sound feeds the reverb with kNearWet at the least, so the reverb is turned up to match.
 constexpr float kReverbBoost = 1.5f;
-constexpr float kPortalGain = 0.36f;
-constexpr float kPortalTreble = 0.1f;
+constexpr float kPortalGain = 0.4f;
+constexpr float kPortalTreble = 0.2f;
 constexpr float kPortalWet = 0.8f;
 
 const SoundListener* Listener() {

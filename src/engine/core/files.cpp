@@ -25,15 +25,22 @@ class OpenFile {
   const int descriptor;
 };
 
-bool WriteToDisk(const std::string& path, std::string_view bytes) {
-  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-  if (file.descriptor < 0) return false;
+/// Writes all the bytes and flushes them to the disk. Errors are left in errno.
+bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(file.descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(written);
   }
-  return fsync(file.descriptor) == 0;
+  return fsync(descriptor) == 0;
+}
+
+/// So that the rename itself survives a power cut.
+void SyncFolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path();
+  const OpenFile opened(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
+  if (opened.descriptor >= 0) fsync(opened.descriptor);
 }
 
 }  // namespace
@@ -51,10 +58,22 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
+  // One name for the temporary file, so that one left by a crash is simply written over next time.
   const std::string temporary = path + ".tmp";
-  if (WriteToDisk(temporary, bytes) && rename(temporary.c_str(), path.c_str()) == 0) return true;
-  LogError("Cannot write {}: {}", path, std::strerror(errno));
-  unlink(temporary.c_str());
+  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  bool written = descriptor >= 0 && WriteAll(descriptor, bytes);
+  int error = errno;
+  if (descriptor >= 0 && close(descriptor) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written && rename(temporary.c_str(), path.c_str()) == 0) {
+    SyncFolderOf(path);
+    return true;
+  }
+  if (written) error = errno;
+  if (descriptor >= 0) unlink(temporary.c_str());
+  LogError("Cannot write {}: {}", path, std::strerror(error));
   return false;
 }
 

@@ -81,15 +81,18 @@ void Bundle::Close() {
   std::erase_if(RunWide<BundleShelf>().bundles, [this](const auto& bundle) { return bundle.get() == this; });
 }
 
-bool Bundle::Has(std::string_view file) const { return archive_.Has(file); }
+bool Bundle::Has(std::string_view file) const { return StaysInsideFolder(file) && archive_.Has(file); }
 
-std::optional<std::string> Bundle::Read(std::string_view file) const { return archive_.Read(file); }
+std::optional<std::string> Bundle::Read(std::string_view file) const {
+  return StaysInsideFolder(file) ? archive_.Read(file) : std::nullopt;
+}
 
 std::vector<std::string> Bundle::Files() const { return archive_.Names(); }
 
 Bundle* OpenBundle(const std::string& path) {
-  std::optional<ZipArchive> archive =
-      Contains(path.substr(std::min(DataPath().size(), path.size())), "/../") ? std::nullopt : ZipArchive::Open(path);
+  // The path is made of a folder and a name from content, and the name must not climb out of the folder.
+  const bool climbs = std::ranges::count(Split(path, '/'), "..") > 0;
+  std::optional<ZipArchive> archive = climbs ? std::nullopt : ZipArchive::Open(path);
   if (!archive) {
     LogError("The bundle {} is missing or damaged", path);
     return nullptr;

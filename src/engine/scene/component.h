@@ -12,6 +12,31 @@
 
 namespace engine {
 
+class Component;
+
+namespace detail {
+
+// A per-frame call counts as overridden when the class's own is found, or when it is private and so cannot be.
+using InheritedHook = void (Component::*)();
+template <class T>
+concept InheritsOnStep = requires {
+  { &T::OnStep } -> std::same_as<InheritedHook>;
+};
+template <class T>
+concept InheritsOnFrame = requires {
+  { &T::OnFrame } -> std::same_as<InheritedHook>;
+};
+template <class T>
+concept InheritsAfterFrame = requires {
+  { &T::AfterFrame } -> std::same_as<InheritedHook>;
+};
+template <class T>
+concept InheritsOnOverlay = requires {
+  { &T::OnOverlay } -> std::same_as<InheritedHook>;
+};
+
+}  // namespace detail
+
 /// Names a started routine; the default names none.
 struct RoutineHandle {
   explicit operator bool() const { return id != 0; }
@@ -73,39 +98,33 @@ class Component : public Object {
   void CancelCalls(std::string_view method = {});
   bool HasPendingCall(std::string_view method) const;
 
-  /// An override is found by the type of its address, or by being private.
+  /// Notes which per-frame calls the class overrides, so that only those are made.
   template <class T>
   static void DescribeHooks(Type<T>& type) {
-    using Inherited = void (Component::*)();
-    // clang-format off
-    type.hooks = {!requires { { &T::OnStep } -> std::same_as<Inherited>; },
-                  !requires { { &T::OnFrame } -> std::same_as<Inherited>; },
-                  !requires { { &T::AfterFrame } -> std::same_as<Inherited>; },
-                  !requires { { &T::OnOverlay } -> std::same_as<Inherited>; }};
-// clang-format on
-if constexpr (!std::is_same_v<T, Component>) type.template Base<Component>();
-}  // namespace engine
+    type.hooks = {!detail::InheritsOnStep<T>, !detail::InheritsOnFrame<T>, !detail::InheritsAfterFrame<T>,
+                  !detail::InheritsOnOverlay<T>};
+    if constexpr (!std::is_same_v<T, Component>) type.template Base<Component>();
+  }
 
-private:
-friend class SceneObject;
-friend class ObjectStore;
-friend class Scheduler;
-friend class World;
+ private:
+  friend class SceneObject;
+  friend class ObjectStore;
+  friend class Scheduler;
+  friend class World;
 
-void Wake();
-void RefreshRunning();
+  void Wake();
+  void RefreshRunning();
 
-SceneObject* object_ = nullptr;
-bool enabled_ = true;
-bool awake_ = false;
-bool running_ = false;
-bool started_ = false;
-bool doomed_ = false;
-bool dying_ = false;
-bool has_routines_ = false;
-std::array<int, static_cast<int>(Hook::Count)> hook_slots_{-1, -1, -1, -1};
-}
-;
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awake_ = false;
+  bool running_ = false;
+  bool started_ = false;
+  bool doomed_ = false;
+  bool dying_ = false;
+  bool has_routines_ = false;
+  std::array<int, static_cast<int>(Hook::Count)> hook_slots_{-1, -1, -1, -1};
+};
 
 /// Copies the component's whole object and returns the copy's component of the same class.
 template <std::derived_from<Component> T>

@@ -75,7 +75,9 @@ bool World::LoadSettings() {
   Reader reader(path);
   ContentSettings settings;
   if (!value) return reader.Fault(error);
-  if (!Codec<ContentSettings>::Read(*value, settings, reader)) return false;
+  // A field of the wrong kind is reported and passed over, but these settings are of no use without every one.
+  const int faults = journal_->FaultCount();
+  if (!Codec<ContentSettings>::Read(*value, settings, reader) || journal_->FaultCount() > faults) return false;
 
   for (const std::string& layer : settings.layers) {
     if (IndexOf(layers, layer) < 0 && layers.size() < kMostLayers) layers.push_back(layer);

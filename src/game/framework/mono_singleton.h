@@ -5,7 +5,8 @@
 namespace game {
 
 /// Base of the persistent managers. The first T to be enabled becomes the instance and survives scene changes; a later
-/// one destroys its own object. A manager that overrides OnEnable calls this one first.
+/// one destroys its own object. Enabling the instance again changes nothing; once it is destroyed the accessor gives
+/// null, and the next T to be enabled takes its place. A manager that overrides OnEnable calls this one first.
 template <class T>
 class MonoSingleton : public engine::Component {
  public:

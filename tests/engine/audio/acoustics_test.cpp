@@ -107,6 +107,34 @@ TEST_F(AcousticsTest, AStepOverAThresholdLeavesNoGap) {
   EXPECT_EQ(Listen(0.2).Level(), Recording::kSilence);
 }
 
+TEST_F(AcousticsTest, TheSameDoingsSoundTheSameOnAFreshMixer) {
+  const auto perform = [&] {
+    ReplaceMixer();
+    speaker->SetPosition({-2, 0, 1});
+    emitter.EnterRoom(hall);
+    listener.EnterRoom(hall);
+    Recording whole;
+    const auto keep = [&](double seconds) {
+      const Recording part = Listen(seconds);
+      whole.samples.insert(whole.samples.end(), part.samples.begin(), part.samples.end());
+    };
+    audio.PostEvent("Play_ProbeAlto", speaker);
+    audio.PostEvent("Play_ProbeHiss", speaker);
+    keep(0.7);
+    speaker->SetPosition({1, 0, 3});
+    emitter.EnterRoom(study);
+    keep(0.7);
+    listener.EnterRoom(study);
+    keep(0.7);
+    audio.StopAll();
+    keep(0.5);
+    return whole;
+  };
+  const Recording first = perform();
+  EXPECT_GT(first.Level(), -40);
+  EXPECT_TRUE(first.samples == perform().samples);
+}
+
 TEST_F(AcousticsTest, NothingClicks) {
   const PlayingId hum = audio.PostEvent("Play_ProbeHum", speaker);
   const std::pair<const char*, std::function<void()>> changes[] = {

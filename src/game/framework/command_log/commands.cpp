@@ -4,22 +4,22 @@
 
 namespace game {
 
-std::string CommandGame::Record() const { return fmt::format("{0}:{1},{2}", CommandDescribe, gameLogic, param1); }
+std::string CommandGame::Record() const { return fmt::format("{0}:{1},{2}", CommandDescribe(), gameLogic, param1); }
 
 std::string CommandPlayer::Record() const {
-  return fmt::format("{0}:{1},{2}", CommandDescribe, prevRoomIndex, currentRoomIndex);
+  return fmt::format("{0}:{1},{2}", CommandDescribe(), prevRoomIndex, currentRoomIndex);
 }
 
 std::string CommandReport::Record() const {
-  return fmt::format("{0}:{1},{2}", CommandDescribe, NameResults, QuestionResults);
+  return fmt::format("{0}:{1},{2}", CommandDescribe(), NameResults, QuestionResults);
 }
 
 std::string CommandTimeline::Record() const {
-  return fmt::format("{0}:{1},{2:.2f}", CommandDescribe, engine::EnumName(operation), time);
+  return fmt::format("{0}:{1},{2:.2f}", CommandDescribe(), engine::EnumName(operation), time);
 }
 
 std::string CommandUI::Record() const {
-  return fmt::format("{0}:{1},{2},{3}", CommandDescribe, engine::EnumName(currentOptMode), currentParam1,
+  return fmt::format("{0}:{1},{2},{3}", CommandDescribe(), engine::EnumName(currentOptMode), currentParam1,
                      currentParam2);
 }
 

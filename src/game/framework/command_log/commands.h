@@ -7,7 +7,7 @@ namespace game {
 /// One action of the player or the game, as a line of the command log.
 class CommandBase {
  public:
-  explicit CommandBase(std::string kind = {}) : CommandDescribe(std::move(kind)) {}
+  explicit CommandBase(std::string kind = {}) : _commandDescribe(std::move(kind)) {}
   virtual ~CommandBase() = default;
 
   virtual void ExecuteCommand() {}
@@ -15,7 +15,12 @@ class CommandBase {
   virtual std::string Record() const { return {}; }
   virtual void Replay(const std::string& /*record*/) {}
 
-  std::string CommandDescribe;
+  /// The kind word that begins the record.
+  const std::string& CommandDescribe() const { return _commandDescribe; }
+  void SetCommandDescribe(std::string kind) { _commandDescribe = std::move(kind); }
+
+ private:
+  std::string _commandDescribe;
 };
 
 class CommandGame final : public CommandBase {

@@ -2,31 +2,59 @@
 
 #include <fmt/chrono.h>
 
-#include <fstream>
+#include <ctime>
 
 #include "game/devtools/replay/replay_system_define.h"
 #include "game/timeline/timeline_manager.h"
 
 namespace game {
 
-void RecordManager::StartRecording() {
-  StopRecording();
-  const std::string stamp = fmt::format("{:%Y%m%d%H%M%S}", fmt::localtime(std::time(nullptr)));
-  auto file = std::make_shared<std::ofstream>(ReplaySystemDefine::GetStrRecordFilePath() + stamp + ".txt");
-  if (file->is_open()) mStreamWriter = std::move(file);
+namespace {
+
+// fmt never applies the device's number format unless asked to, so the comma stays a field separator.
+std::string TwoDecimals(double value) { return fmt::format("{:.2f}", value); }
+
+}  // namespace
+
+void RecordManager::Describe(engine::Type<RecordManager>& type) {
+  type.Method("StartRecording", &RecordManager::StartRecording).Method("StopRecording", &RecordManager::StopRecording);
 }
 
-void RecordManager::StopRecording() { SaveRecordDataToLocalFile(); }
+void RecordManager::StartRecording() {
+  if (mIsRecording || mIsStartRecording) StopRecording();
+  const std::string stamp = fmt::format("{:%Y%m%d%H%M%S}", fmt::localtime(std::time(nullptr)));
+  const std::string path = ReplaySystemDefine::GetStrRecordFilePath() + stamp + ".txt";
+  auto file = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
+  if (!file->is_open()) {
+    engine::LogWarning("The command log {} cannot be created, so nothing is recorded", path);
+    return;
+  }
+  mStreamWriter = std::move(file);
+  mIsRecording = mIsStartRecording = true;
+}
+
+void RecordManager::StopRecording() {
+  mIsRecording = mIsStartRecording = false;
+  SaveRecordDataToLocalFile();
+}
 
 void RecordManager::RecordCommand(const CommandBase& command) {
-  if (!mIsRecording()) return;
-  TimelineManager* timelines = TimelineManager::GetInstance();
-  const std::string story_time = timelines ? fmt::format("{:.2f}", timelines->GetCurrentTime()) : "-1";
-  const std::string scene_time = fmt::format("{:.2f}", engine::Time().since_scene_load);
+  if (!mIsRecording) return;
+  const TimelineManager* timelines = TimelineManager::GetInstance();
+  const std::string story_time = timelines ? TwoDecimals(timelines->GetCurrentTime()) : "-1";
+  const std::string scene_time = TwoDecimals(engine::Time().since_scene_load);
   SaveDataToLocalFile(fmt::format("Time:{0},{1}|{2}", scene_time, story_time, command.Record()));
 }
 
-void RecordManager::SaveDataToLocalFile(const std::string& line) { *mStreamWriter << line << '\n'; }
+void RecordManager::SaveDataToLocalFile(const std::string& line) {
+  if (mStreamWriter) *mStreamWriter << line << '\n';
+}
+
+void RecordManager::SaveRecordDataToLocalFile() {
+  if (!mStreamWriter) return;
+  mStreamWriter->flush();
+  mStreamWriter.reset();
+}
 
 void Record(const CommandBase& command) {
   if (RecordManager* recorder = RecordManager::GetInstance()) recorder->RecordCommand(command);

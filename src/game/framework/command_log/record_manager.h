@@ -1,6 +1,6 @@
 #pragma once
 
-#include <iosfwd>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -12,14 +12,17 @@ namespace game {
 /// Writes the actions of a playthrough to a text file in the persistent data folder, one line each.
 class RecordManager final : public engine::Component {
  public:
+  static void Describe(engine::Type<RecordManager>& type);
+
   /// The recorder that woke last.
   static RecordManager* GetInstance() { return engine::Published<RecordManager>(); }
 
   /// Ends a running recording and opens a new file. Recording stays off when the file cannot be created.
   void StartRecording();
   void StopRecording();
+  /// Dropped while not recording.
   void RecordCommand(const CommandBase& command);
-  bool mIsRecording() const { return mStreamWriter != nullptr; }
+  bool IsRecording() const { return mIsRecording; }
   void SaveFile() {}
 
  private:
@@ -28,9 +31,11 @@ class RecordManager final : public engine::Component {
   void OnDestroy() override { StopRecording(); }
 
   void SaveDataToLocalFile(const std::string& line);
-  void SaveRecordDataToLocalFile() { mStreamWriter.reset(); }
+  void SaveRecordDataToLocalFile();
 
-  std::shared_ptr<std::ostream> mStreamWriter;
+  std::unique_ptr<std::ofstream> mStreamWriter;
+  bool mIsRecording = false;
+  bool mIsStartRecording = false;
 };
 
 /// Hands the command to the recorder, when there is one.

@@ -41,7 +41,7 @@ bool EventManager::RemoveEventListener(std::string_view eventType, const SceneOb
     entry->listener = nullptr;
     removed = true;
   }
-  std::erase_if(found->second, [](const auto& entry) { return !entry->listener; });
+  DropDestroyed(found->second);
   return removed;
 }
 
@@ -55,9 +55,14 @@ bool EventManager::DispatchEvent(const CustomEvent& evt) {
     return false;
   }
   const engine::Value argument = engine::ToValue(&evt);
-  for (const auto& entry : Listeners(_listeners[evt.type])) {
+  // A handler may add or remove listeners: the walk goes over a copy, whose removed entries read as null.
+  const Listeners listeners = _listeners.find(evt.type)->second;
+  const engine::Ref<EventManager> self = this;
+  for (const auto& entry : listeners) {
     if (engine::IsActive(entry->listener)) entry->listener->Send(entry->function, argument);
   }
+  if (!self) return false;
+  if (const auto found = _listeners.find(evt.type); found != _listeners.end()) DropDestroyed(found->second);
   return false;
 }
 
@@ -74,10 +79,14 @@ bool EventManager::CheckForListener(std::string_view eventType, const SceneObjec
 
 bool EventManager::RecordListener(std::string_view eventType, SceneObject& listener, std::string_view function) {
   Listeners& listeners = _listeners[std::string(eventType)];
-  std::erase_if(listeners, [](const auto& entry) { return !entry->listener; });
+  DropDestroyed(listeners);
   listeners.push_back(
       std::make_shared<EventListener>(fmt::to_string(listener.InstanceId()), &listener, std::string(function)));
   return true;
+}
+
+void EventManager::DropDestroyed(Listeners& listeners) {
+  std::erase_if(listeners, [](const auto& entry) { return !entry->listener; });
 }
 
 void EventManager::Warn(const std::string& message) const {

@@ -48,6 +48,8 @@ class EventManager final : public MonoSingleton<EventManager> {
   bool DeleteEvent(std::string_view eventType) { return _listeners.erase(std::string(eventType)) > 0; }
   bool CheckForListener(std::string_view eventType, const engine::SceneObject& listener);
   bool RecordListener(std::string_view eventType, engine::SceneObject& listener, std::string_view function);
+  /// Removed entries, and those whose object is gone.
+  static void DropDestroyed(Listeners& listeners);
   void Warn(const std::string& message) const;
 
   std::map<std::string, Listeners, std::less<>> _listeners;

@@ -17,7 +17,11 @@ void UIFallback::RemoveEvent(std::string_view key, const SameCNameDel& e) {
 }
 
 void UIFallback::Running(std::string_view key, const EventArgs* e) {
-  if (const auto found = SameEvent.find(key); found != SameEvent.end()) found->second(e);
+  const auto found = SameEvent.find(key);
+  if (found == SameEvent.end()) return;
+  // A callback may remove the last entry, and with it the key's list; the copy shares the entries.
+  engine::CallbackList<const EventArgs*> callbacks = found->second;
+  callbacks(e);
 }
 
 int UIFallback::eFuncParams::Running(std::string_view name, const EventArgs* e, WhltherRun whlther) const {

@@ -2,15 +2,28 @@
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "game/framework/generic_helper.h"
 #include "game/framework/global_manager.h"
 
 namespace game {
+
+namespace {
+
+/// Whether a bundle path climbs out of its folder.
+bool LeavesFolder(std::string_view path) {
+  for (const std::string_view part : engine::Split(path, '/')) {
+    if (part == "..") return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::string AssetBundleManager::_combineString(std::string_view strPath) {
   const bool streaming = strPath.starts_with(kStreamingAssetsPrefix);
   if (streaming) strPath.remove_prefix(kStreamingAssetsPrefix.size());
   const std::string& folder = streaming ? engine::StreamingAssetsPath() : engine::DataPath();
-  return folder + "/" + engine::ReplaceAll(engine::ReplaceAll(strPath, "\\", "/"), "//", "/");
+  return engine::ReplaceAll(engine::ReplaceAll(folder + "/" + std::string(strPath), "\\", "/"), "//", "/");
 }
 
 engine::Bundle* AssetBundleManager::GetAssetBundle(const std::string& strPath) {
@@ -22,17 +35,35 @@ engine::Bundle* AssetBundleManager::GetAssetBundle(const std::string& strPath) {
   return bundle;
 }
 
+bool AssetBundleManager::IsABLoaded(const std::string& strPath) const {
+  const auto cached = m_dictAssetBundle.find(strPath);
+  return cached != m_dictAssetBundle.end() && cached->second;
+}
+
+bool AssetBundleManager::IsSafe(const std::string& strPath) {
+  const std::string relative = engine::ReplaceAll(strPath, "\\", "/");
+  if (!LeavesFolder(relative)) return true;
+  engine::LogError("The bundle path \"{}\" leaves its folder", strPath);
+  return false;
+}
+
 engine::Bundle* AssetBundleManager::_loadAsset(const std::string& strPath) {
+  if (!IsSafe(strPath)) return nullptr;
   const std::string file = _combineString(strPath);
   engine::LogInfo("[AssetBundleManager] loadpath path = {0}", file);
   return engine::OpenBundle(file);
 }
 
 void AssetBundleManager::LoadAssetBundleAsyn(const std::string& strPath, engine::Callback<> ac) {
-  GlobalManager* host = GlobalManager::GetInstance();
-  if (IsABLoaded(strPath) || !host) return;
+  if (IsABLoaded(strPath)) return;
   engine::LogInfo("[AssetBundleManager] LoadAssetBundleAsyn {0}", strPath);
-  host->StartRoutine(_loadAssetAsyn(strPath, std::move(ac)));
+  // The load must outlive the scene that asked for it.
+  engine::Routine load = _loadAssetAsyn(strPath, std::move(ac));
+  if (GlobalManager* host = GlobalManager::GetInstance()) {
+    host->StartRoutine(std::move(load));
+  } else {
+    GenericHelper::StartRoutine(std::move(load));
+  }
 }
 
 void AssetBundleManager::LoadAssetBundleAsyn(const std::string& strPath, engine::Callback<std::uint32_t> ac,
@@ -41,17 +72,25 @@ void AssetBundleManager::LoadAssetBundleAsyn(const std::string& strPath, engine:
 }
 
 engine::Routine AssetBundleManager::_loadAssetAsyn(std::string strPath, engine::Callback<> ac) {
+  const engine::Ref<AssetBundleManager> self = this;
   const std::string file = _combineString(strPath);
-  const auto load = engine::OpenBundleInBackground(file);
-  co_await load;
+  const auto load = IsSafe(strPath) ? engine::OpenBundleInBackground(file) : nullptr;
+  if (load) co_await load;
 
   engine::LogInfo("[AssetBundleManager] _loadAssetAsyn combine {0}", file);
-  if (!load->bundle) {
+  // The cache may have gone while the file was read.
+  if (load && load->bundle && !self) load->bundle->Close();
+  if (!load || !load->bundle || !self) {
     engine::LogInfo("[AssetBundleManager] _loadAssetAsyn fail {0} # {1}", strPath, file);
     co_return;
   }
   // Another load of the same path may have got there first.
-  if (!m_dictAssetBundle.try_emplace(strPath, load->bundle).second) load->bundle->Close();
+  engine::Ref<engine::Bundle>& cached = m_dictAssetBundle[strPath];
+  if (cached) {
+    load->bundle->Close();
+  } else {
+    cached = load->bundle;
+  }
   engine::LogInfo("[AssetBundleManager] _loadAssetAsyn succeed {0} # {1}", strPath, file);
   ac();
 }

@@ -20,13 +20,15 @@ class AssetBundleManager final : public engine::Object {
 
   /// Loads the bundle when it is not cached; null when that fails.
   engine::Bundle* GetAssetBundle(const std::string& strPath);
-  /// The callback runs only when this call has loaded the bundle: not for a cached one, and not on failure.
+  /// The callback runs once the bundle has loaded: not when it was cached already, and not on failure.
   void LoadAssetBundleAsyn(const std::string& strPath, engine::Callback<> ac);
   void LoadAssetBundleAsyn(const std::string& strPath, engine::Callback<std::uint32_t> ac, std::uint32_t unAppid);
-  bool IsABLoaded(const std::string& strPath) const { return m_dictAssetBundle.contains(strPath); }
+  bool IsABLoaded(const std::string& strPath) const;
   void UnloadAssetBundle(const std::string& strPath, const engine::Callback<const std::string&>& unload);
 
  private:
+  /// False, with an error, for a path that climbs out of its folder.
+  static bool IsSafe(const std::string& strPath);
   static engine::Bundle* _loadAsset(const std::string& strPath);
   engine::Routine _loadAssetAsyn(std::string strPath, engine::Callback<> ac);
 

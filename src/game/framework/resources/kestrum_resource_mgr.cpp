@@ -5,10 +5,15 @@
 namespace game {
 
 KestrumResourceMgr::KestrumResourceMgr() {
-  const GlobalManager* global = GlobalManager::GetInstance();
-  if (!global) return;
-  for (const auto& path : {global->AssetBundleFinUIExPath, global->AssetBundleTemplates, global->AssetBundleFonts}) {
-    m_assetBundleMgr.GetAssetBundle(path);
+  if (const GlobalManager* global = GlobalManager::GetInstance()) LoadFirstBundles(*global);
+}
+
+KestrumResourceMgr::KestrumResourceMgr(const GlobalManager& global) { LoadFirstBundles(global); }
+
+void KestrumResourceMgr::LoadFirstBundles(const GlobalManager& global) {
+  for (const std::string* path :
+       {&global.AssetBundleFinUIExPath, &global.AssetBundleTemplates, &global.AssetBundleFonts}) {
+    if (!path->empty()) m_assetBundleMgr.GetAssetBundle(*path);
   }
 }
 

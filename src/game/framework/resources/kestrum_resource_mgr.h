@@ -7,11 +7,15 @@
 
 namespace game {
 
+class GlobalManager;
+
 /// Hands out assets by bundle and name. The global manager owns it.
 class KestrumResourceMgr {
  public:
-  /// Loads the global manager's picture, template and font bundles.
+  /// Loads the registered global manager's picture, template and font bundles.
   KestrumResourceMgr();
+  /// The same for a global manager that has not registered yet, such as one that is waking.
+  explicit KestrumResourceMgr(const GlobalManager& global);
 
   /// T is an asset class, or SceneObject for a template. The asset's type decides its extension.
   template <class T>
@@ -31,6 +35,7 @@ class KestrumResourceMgr {
   bool IsStreamAsset() const { return true; }
 
  private:
+  void LoadFirstBundles(const GlobalManager& global);
   static void ReportMissing(const std::string& strFileName);
 
   AssetBundleManager m_assetBundleMgr;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+class GameSaveManager;
+class KestrumGameSaveData;
+
+/// Where a platform keeps the main save. The facade owns the record; a backend only reads and writes its file.
+class IPlatformGameSave {
+ public:
+  virtual ~IPlatformGameSave() = default;
+
+  virtual void GameLaunchLoad() {}
+  /// Writes the whole record; only a write that succeeded tells the facade.
+  virtual void SaveGameData(const KestrumGameSaveData& record) = 0;
+  virtual void LoadGameData() {}
+  /// Remembers the facade and has it read the file at once.
+  virtual void RegisteGameSaveMgr(GameSaveManager* facade) = 0;
+  virtual void DeleteCloudFile() {}
+  /// Reads the file and hands the record to the facade.
+  virtual void InitGameData() = 0;
+  virtual void SaveBulletData(const std::string& /*data*/, const std::string& /*dataPath*/) {}
+  virtual void LoadBulletData(const std::string& /*dataPath*/, engine::Callback<const std::string&> /*loaded*/) {}
+  virtual void DeleteBulletData(const std::string& /*dataPath*/) {}
+  virtual void DeleteAllBulletData() {}
+};
+
+/// How a backend names itself in the log.
+struct SaveLogLines {
+  std::string_view prefix;
+  bool tells_each_step = false;
+};
+
+/// The rules that both backends share: how a file is read, kept when it is broken, and replaced whole.
+class SaveFile {
+ public:
+  static std::string Path();
+  static std::string BrokenCopyPath() { return Path() + ".broken"; }
+
+  /// Never fails: a missing, empty or broken file gives a record all the same, as the facade expects.
+  KestrumGameSaveData Read(const SaveLogLines& log);
+  /// False, with an error in the log, when the file could not be replaced; the old one is then still whole.
+  bool Write(const KestrumGameSaveData& record, const SaveLogLines& log) const;
+
+ private:
+  /// A file that exists but could not be read is left alone for the rest of the run.
+  bool keep_unreadable_file_ = false;
+};
+
+/// The backend in use.
+class MobileGameSave final : public IPlatformGameSave {
+ public:
+  void SaveGameData(const KestrumGameSaveData& record) override;
+  void RegisteGameSaveMgr(GameSaveManager* facade) override;
+  void InitGameData() override;
+
+ private:
+  static constexpr SaveLogLines kLog{"[MobileGameSave]", false};
+
+  engine::Ref<GameSaveManager> m_gameSaveMgr;
+  SaveFile file_;
+};
+
+/// The desktop twin, on an object of its own. It follows the same rules and tells more of them in the log.
+class WinPlatformNoStoreSave final : public engine::Component, public IPlatformGameSave {
+ public:
+  static void Describe(engine::Type<WinPlatformNoStoreSave>& type);
+
+  void SaveGameData(const KestrumGameSaveData& record) override;
+  void RegisteGameSaveMgr(GameSaveManager* facade) override;
+  void InitGameData() override;
+
+ private:
+  static constexpr SaveLogLines kLog{"[WinPlatformNoStoreSave]", true};
+
+  engine::Ref<GameSaveManager> m_gameSaveMgr;
+  SaveFile file_;
+};
+
+}  // namespace game
