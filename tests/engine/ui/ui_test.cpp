@@ -1,6 +1,7 @@
 #include "engine/input/action_set.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -159,6 +160,65 @@ TEST_F(UiTest, AnotherFingerPressesAButtonOfItsOwn) {
   InputFeed::SetFinger(2, {960, 540}, false);
   RunFrames(2);
   EXPECT_EQ(clicks["Button"], 1);
+}
+
+/// Counts the clicks that reach a thing in the world.
+class Tappable final : public Component, public ClickHandler {
+ public:
+  void OnPointerClick(const PointerEvent& event) override {
+    ++clicks;
+    point = event.hit_point;
+  }
+  int clicks = 0;
+  Vec3 point{0};
+};
+
+TEST_F(UiTest, AThingInTheWorldIsClickedThroughTheMainCameraUnlessTheUiIsInTheWay) {
+  world.types.Add<Tappable>();
+  Spawn(R"([{"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+            {"name": "Crate", "components": [{"type": "BoxCollider", "size": [2, 2, 2]}, {"type": "Tappable"}]}])");
+  SpawnCanvas(ButtonJson("Button", {300, 0}));
+  Tappable& crate = *FindObject("Crate")->Get<Tappable>();
+  Click(Vec2(960, 540));
+  EXPECT_EQ(crate.clicks, 1);
+  EXPECT_NEAR(crate.point.z, -1, 1e-3f);
+  EXPECT_FALSE(IsPointerOverUi(0));
+  // The button covers the crate's right edge.
+  FindObject("Screen/Button")->Get<Frame>()->SetAnchoredPosition({60, 0});
+  Click(Vec2(960 + 40, 540));
+  EXPECT_EQ(crate.clicks, 1);
+  EXPECT_TRUE(IsPointerOverUi(0));
+}
+
+/// Moves the k-th character of the text right by k times ten units.
+class Spacing final : public Component, public TextEffect {
+ public:
+  void ModifyMesh(std::vector<Vec2>& corners) override {
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) corners[corner].x += 10.0f * (corner / 4);
+  }
+};
+
+TEST_F(UiTest, ATextEffectMovesTheCharacters) {
+  world.types.Add<Spacing>();
+  SceneObject& screen = SpawnCanvas(R"({"name": "Label", "components": [{"type": "Frame", "size_delta": [600, 100]},
+      {"type": "Text", "text": "IIII"}]})");
+  const auto width = [&] {
+    DrawList list;
+    list.Begin(View::OfPixels({1920, 1080}));
+    list.SetTransform(screen.Find("Label")->WorldMatrix());
+    screen.Find<Text>("Label")->Paint(list, 1);
+    float least = 1e9f, most = -1e9f;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      for (const Vertex& vertex : batch.vertices) {
+        least = std::min(least, vertex.position.x);
+        most = std::max(most, vertex.position.x);
+      }
+    }
+    return most - least;
+  };
+  const float plain = width();
+  screen.Find("Label")->Add<Spacing>();
+  EXPECT_NEAR(width() - plain, 30, 1);
 }
 
 TEST_F(UiTest, TheUiWorksWhileTheGameIsPaused) {
