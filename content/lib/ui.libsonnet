@@ -98,9 +98,11 @@ local sliced = { density: 2, border: [12, 12, 12, 12] };
     s.object(name, [frame, { type: 'Image', color: colors.clear },
                     { type: 'Toggle', is_on: on, mark: './Box/Mark', value_changed: changed, navigable: true } +
                     (if group != null then { group: group } else {})],
-             [s.object('Box', [$.at(18, 0, 36, 36, 'left'), { type: 'Image', sprite: 'Pictures/UI/Outline', color: colors.line }],
-                       [$.image('Mark', $.at(0, 0, 18, 18), colors.amber, 'Pictures/UI/Dot')]),
-              $.label('Label', text, $.fill([56, 0, 0, 0]), 26, 'Left')]),
+             // Two filled shapes rather than an outline, which would thin away on a small screen.
+             [s.object('Box', [$.at(0, 0, 36, 36, 'left'), { type: 'Image', sprite: 'Pictures/UI/Panel', color: colors.line }],
+                       [$.image('Inside', $.fill([2, 2, 2, 2]), colors.ground, 'Pictures/UI/Panel'),
+                        $.image('Mark', $.at(0, 0, 18, 18), colors.amber, 'Pictures/UI/Dot')]),
+              $.label('Label', text, $.fill([52, 0, 0, 0]), 26, 'Left')]),
   toggleGroup(name, children, allowNone=false)::
     s.object(name, [{ type: 'ToggleGroup', allow_none: allowNone }, $.fill()], children),
 
