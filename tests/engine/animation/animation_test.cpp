@@ -1,3 +1,4 @@
+#include "engine/animation/particle_emitter.h"
 #include "engine/animation/register.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/image.h"
@@ -41,6 +42,23 @@ TEST_F(AnimationTest, TweensFadeAndTintWidgetsOnUnscaledTime) {
   EXPECT_NEAR(panel.Get<Image>()->color.b, 0x60 / 255.0f, 1e-3f);
   EXPECT_EQ(badge.Get<Image>()->color, stopped);
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(AnimationTest, AnEmitterThrowsFadingWidgetsForAWhile) {
+  SceneObject& emitter = Spawn(R"({"name": "Sparks", "components": [{"type": "Canvas"},
+      {"type": "ParticleEmitter", "particle": "./Spark", "burst": 3, "rate": 10, "seconds": 1, "lifetime": 0.5,
+       "velocity": [0, 100, 0], "autoplay": true}],
+      "children": [{"name": "Spark", "active": false, "components": [{"type": "Frame"}, {"type": "Image"}]}]})");
+  const ParticleEmitter& sparks = *emitter.Get<ParticleEmitter>();
+  RunFrames();
+  EXPECT_GE(sparks.ParticleCount(), 3);
+  RunSeconds(0.75);
+  // The burst has gone; about five a half second remain, each younger than its lifetime.
+  EXPECT_NEAR(sparks.ParticleCount(), 5, 1);
+  for (const Image* spark : emitter.GetAllBelow<Image>()) EXPECT_LT(spark->color.a, 1);
+  RunSeconds(1);
+  EXPECT_EQ(sparks.ParticleCount(), 0);
+  EXPECT_FALSE(sparks.IsPlaying());
 }
 
 }  // namespace

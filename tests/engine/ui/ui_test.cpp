@@ -336,6 +336,28 @@ TEST_F(UiTest, AStackPlacesItsRowsAndTheScrollViewMovesThem) {
   EXPECT_EQ(content.AnchoredPosition().y, 390);
 }
 
+TEST_F(UiTest, AGridFillsRowsFromTheTopLeftAndSkipsWhatIsIgnoredOrInactive) {
+  std::string cells;
+  for (int cell = 0; cell < 6; ++cell) {
+    cells += fmt::format(R"({}{{"name": "C{}", {} "components": [{{"type": "Frame"}}{}]}})", cell ? "," : "", cell,
+                         cell == 4 ? R"("active": false,)" : "",
+                         cell == 1 ? R"(, {"type": "LayoutItem", "ignored": true})" : "");
+  }
+  SceneObject& screen = SpawnCanvas(R"({"name": "Grid", "components": [{"type": "Frame", "size_delta": [340, 400]},
+      {"type": "GridLayout", "cell_size": [100, 50], "spacing": [10, 20], "padding": [5, 10, 0, 0]}],
+      "children": [)" + cells + "]}");
+  RunFrames();
+  // Three columns fit in 335 units; the grid's top left is at (790, 740).
+  const auto center = [&](const char* name) {
+    return screen.Find(std::string("Grid/") + name)->Get<Frame>()->ScreenCenter();
+  };
+  EXPECT_EQ(center("C0"), Vec2(790 + 5 + 50, 740 - 10 - 25));
+  EXPECT_EQ(center("C2"), Vec2(790 + 5 + 110 + 50, 740 - 10 - 25));
+  EXPECT_EQ(center("C3"), Vec2(790 + 5 + 220 + 50, 740 - 10 - 25));
+  EXPECT_EQ(center("C5"), Vec2(790 + 5 + 50, 740 - 10 - 70 - 25));
+  EXPECT_EQ(PreferredSize(*screen.Find("Grid"), 1), 10 + 50 + 20 + 50);
+}
+
 TEST_F(UiTest, TextMeasuresItselfAndBearsBrokenInput) {
   SceneObject& screen = SpawnCanvas(R"({"name": "Label", "components": [{"type": "Frame", "size_delta": [300, 100]},
       {"type": "Text", "text": "Listen"}]})");
