@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "support/world_screen.h"
 
@@ -92,6 +93,29 @@ TEST_F(RenderTest, RaysAndProjectionsAgreeAndAButtonInTheWorldIsClickedThroughTh
   Click(Vec2(camera.WorldToScreen(FindObject("Sign")->Position())));
   EXPECT_EQ(clicks, 1);
   Click(Vec2(camera.WorldToScreen(FindObject("Sign")->ToWorldPoint({150, 0, 0}))));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RenderTest, ACanvasOnACameraFillsItsViewAndIsHitThroughIt) {
+  Spawn(R"([{"name": "Eye", "position": [3, 1, -5], "rotation": [0, 15, 0],
+              "components": [{"type": "Camera", "field_of_view": 50}]},
+            {"name": "Screen", "components": [{"type": "Canvas", "mode": "Camera", "camera": "/Eye",
+                                              "plane_distance": 4}],
+             "children": [{"name": "Corner", "components": [
+               {"type": "Frame", "anchor_min": [1, 0], "anchor_max": [1, 0], "pivot": [1, 0],
+                "size_delta": [200, 100]}, {"type": "Image"}, {"type": "Button"}]}]}])");
+  for (const glm::ivec2 size : {glm::ivec2(1920, 1080), glm::ivec2(1024, 768)}) {
+    Resize(size);
+    const Frame& corner = *FindObject("Screen/Corner")->Get<Frame>();
+    const Vec2 far_corner = corner.LocalToScreen(corner.LocalRect().Min() + Vec2(corner.Width(), 0));
+    EXPECT_NEAR(far_corner.x, size.x, 1) << size.x;
+    EXPECT_NEAR(far_corner.y, 0, 1) << size.x;
+  }
+  int clicks = 0;
+  Button& button = *FindObject("Screen/Corner")->Get<Button>();
+  button.clicked.Add({&button, [&] { ++clicks; }});
+  Click(Vec2(1024 - 20, 20));
+  Click(Vec2(1024 - 300, 20));
   EXPECT_EQ(clicks, 1);
 }
 
