@@ -138,7 +138,7 @@ local sliced = { density: 2, border: [12, 12, 12, 12] };
   field(name, placeholder, frame, text='', limit=0, submitted=[])::
     s.object(name, [frame, { type: 'Image', sprite: 'Pictures/UI/Panel', color: colors.ground },
                     { type: 'TextField', label: './Text', placeholder: './Placeholder', text: text,
-                      character_limit: limit, submitted: submitted, navigable: true }],
+                      character_limit: limit, submitted: submitted, navigable: true }, { type: 'ClipArea' }],
              [$.rim(colors.line),
               $.label('Placeholder', placeholder, $.fill([18, 6, 18, 6]), 26, 'Left', colors.dim, wrap=false),
               $.label('Text', text, $.fill([18, 6, 18, 6]), 26, 'Left', colors.text, wrap=false)]),

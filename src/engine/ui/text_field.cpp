@@ -52,7 +52,6 @@ void TextField::Focus() {
   if (!focused_) {
     focused_ = true;
     caret_ = CharacterCount(text_);
-    first_shown_ = 0;
   }
   blink_start_ = Time().unscaled_now;
   ThePointers().focused_field = this;
@@ -176,6 +175,22 @@ void TextField::ShowText() {
                                               Characters(text_, caret_, CharacterCount(text_)));
   }
   if (Graphic* hint = placeholder) hint->SetEnabled(text_.empty() && composition_.empty());
+  KeepCaretInView();
+}
+
+void TextField::KeepCaretInView() {
+  Text* shown = label;
+  if (!shown || shown->wrap) return;
+  Frame& frame = shown->frame();
+  if (!label_home_) label_home_ = frame.AnchoredPosition();
+  const Rect box = frame.LocalRect();
+  const float caret = shown->CaretRect(caret_ + CharacterCount(composition_)).x - box.x;
+  if (shown->PreferredWidth() <= box.width) {
+    scrolled_ = 0;
+  } else {
+    scrolled_ = std::clamp(scrolled_, caret - box.width, caret);
+  }
+  frame.SetAnchoredPosition(*label_home_ - Vec2(scrolled_, 0));
 }
 
 std::optional<Rect> TextField::CaretArea() const {

@@ -53,11 +53,14 @@ class TextField final : public Control {
   void Apply(const Keystroke& stroke);
   void Replace(int first, int count, std::string_view with);
   void ShowText();
+  void KeepCaretInView();
 
   std::string text_;
   std::string composition_;
   int caret_ = 0;
-  int first_shown_ = 0;
+  /// How far a label that does not wrap is moved left to keep the caret in view, from where content put it.
+  float scrolled_ = 0;
+  std::optional<Vec2> label_home_;
   double blink_start_ = 0;
   bool focused_ = false;
 };

@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "engine/input/action_set.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
@@ -302,6 +303,21 @@ TEST_F(UiTest, TypedKeysGoToTheFocusedFieldAndNotToTheActions) {
   InputFeed::SetHeld(Key::A, true);
   RunFrames();
   EXPECT_TRUE(actions.jump.WasPressed());
+
+  // A long text that does not wrap moves left, so that the caret stays in view.
+  Text& label = *screen.Find<Text>("Name/Text");
+  label.wrap = false;
+  field.character_limit = 0;
+  Click(screen.Find("Name")->Get<Frame>()->ScreenCenter());
+  InputFeed::TypeText(std::string(60, 'w'));
+  RunFrames();
+  const Rect caret = label.CaretRect(CharacterCount(field.GetText()));
+  const Vec2 caret_on_screen = label.frame().LocalToScreen(caret.Center());
+  EXPECT_LT(caret_on_screen.x, 960 + 200);
+  EXPECT_GT(caret_on_screen.x, 960 + 150);
+  InputFeed::Tap(Key::Home);
+  RunFrames(2);
+  EXPECT_EQ(label.frame().AnchoredPosition().x, 0);
 }
 
 TEST_F(UiTest, AStackPlacesItsRowsAndTheScrollViewMovesThem) {
