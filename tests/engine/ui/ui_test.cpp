@@ -378,6 +378,11 @@ TEST_F(UiTest, TextMeasuresItselfAndBearsBrokenInput) {
   SceneObject& screen = SpawnCanvas(R"({"name": "Label", "components": [{"type": "Frame", "size_delta": [300, 100]},
       {"type": "Text", "text": "Listen"}]})");
   Text& text = *screen.Find<Text>("Label");
+  // Drawing it again does not lay it out again.
+  const TextLayout* laid_out = &text.Layout();
+  EXPECT_FALSE(Screen::Capture().bytes.empty());
+  RunFrames(2);
+  EXPECT_EQ(&text.Layout(), laid_out);
   const float one_word = text.PreferredWidth();
   EXPECT_GT(one_word, 40);
   text.SetText("Listen Listen Listen Listen Listen Listen");
