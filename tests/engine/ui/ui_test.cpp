@@ -350,6 +350,20 @@ TEST_F(UiTest, AStackPlacesItsRowsAndTheScrollViewMovesThem) {
   EXPECT_EQ(content.AnchoredPosition().y, 160);
   view.SetVerticalPosition(0);
   EXPECT_EQ(content.AnchoredPosition().y, 390);
+
+  // A flick goes on after the finger has left, slows down and stops at the edge.
+  view.SetVerticalPosition(1);
+  Press({960, 500});
+  for (int step = 1; step <= 4; ++step) MoveTo({960, 500.0f + step * 15});
+  Release();
+  const float released = content.AnchoredPosition().y;
+  RunFrames(5);
+  EXPECT_GT(content.AnchoredPosition().y, released + 10);
+  RunSeconds(3);
+  const float resting = content.AnchoredPosition().y;
+  RunFrames(5);
+  EXPECT_EQ(content.AnchoredPosition().y, resting);
+  EXPECT_LE(resting, 390);
 }
 
 TEST_F(UiTest, AGridFillsRowsFromTheTopLeftAndSkipsWhatIsIgnoredOrInactive) {
