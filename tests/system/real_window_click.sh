@@ -4,6 +4,8 @@
 # the X server's own pointer and keyboard, and expects the game to have seen both. Also checks the message for a missing
 # display.
 set -euo pipefail
+# The system's graphics drivers are unloaded before a leak check could name what they kept.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 game=$(realpath "$1")
 content=$(dirname "$game")/gallery-content
 scratch=$(mktemp -d)
