@@ -22,6 +22,8 @@ class SdlInputTest : public WorldTest {
  protected:
   SdlInputTest() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The window on that display never has the focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     std::string error;
     window = SdlWindow::Open({"Test", true, glm::ivec2(640, 360)}, error);
     if (!window) return;
@@ -104,6 +106,33 @@ TEST_F(SdlInputTest, TheMouseIsPlacedWithYUpAndTheFirstFingerIsTheMouse) {
   ASSERT_EQ(Input::Touches().size(), 2u);
   EXPECT_EQ(Input::Touches()[0].finger, 0);
   EXPECT_EQ(Input::Touches()[0].position, Vec2(320, 180));
+}
+
+TEST_F(SdlInputTest, APadIsAnnouncedAndItsSticksPointUp) {
+  ASSERT_TRUE(window);
+  std::vector<std::string> attached;
+  Input::PadAttached().Add(
+      engine::Callback<const std::string&>::Outliving([&](const std::string& name) { attached.push_back(name); }));
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  RunFrames(2);
+  ASSERT_EQ(attached.size(), 1u);
+  EXPECT_EQ(Input::PadNames(), attached);
+
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, -32768);
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickUpdate();
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(Input::LeftStick().y, 1);
+  EXPECT_TRUE(Input::IsHeld(engine::PadControl::LeftStickUp));
+  EXPECT_TRUE(Input::IsHeld(engine::PadControl::South));
+
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(index);
+  RunFrames(2);
+  EXPECT_TRUE(Input::PadNames().empty());
 }
 
 }  // namespace
