@@ -233,10 +233,11 @@ void Pointers::Navigate() {
   const float y = Input::Amount(Key::Up) - Input::Amount(Key::Down) + Input::DPad().y + Input::LeftStick().y;
   direction_.Feed({x, y}, Time().unscaled_delta);
   SceneObject* current = selected;
-  if (current && (Input::WasPressed(Key::Return) || Input::WasPressed(PadControl::South))) {
+  const bool takes_keys = current && !selected_by_pointer;
+  if (takes_keys && (Input::WasPressed(Key::Return) || Input::WasPressed(PadControl::South))) {
     Deliver(current, UiEvent::Submit);
   }
-  if (current && (Input::WasPressed(Key::Escape) || Input::WasPressed(PadControl::East))) {
+  if (takes_keys && (Input::WasPressed(Key::Escape) || Input::WasPressed(PadControl::East))) {
     Deliver(current, UiEvent::Cancel);
   }
   const std::pair<const FilteredDirection::Side*, Vec2> sides[] = {

@@ -127,6 +127,25 @@ TEST_F(UiTest, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
   EXPECT_EQ(clicks["Right"], 1);
 }
 
+TEST_F(UiTest, ReturnPressesWhatTheKeysSelectedButNotWhatTheMouseClicked) {
+  SceneObject& screen = SpawnCanvas(ButtonJson("Play", {-300, 0}, R"(, "navigable": true)") + "," +
+                                    ButtonJson("Quit", {300, 0}, R"(, "navigable": true)"));
+  CountClicks(screen);
+  Click(*screen.Find("Play"));
+  EXPECT_EQ(Selected(), screen.Find("Play"));
+  InputFeed::Tap(Key::Return);
+  RunFrames(2);
+  EXPECT_EQ(clicks["Play"], 1);
+
+  screen.Find<Button>("Play")->Select();
+  InputFeed::Tap(Key::Right);
+  RunFrames(2);
+  EXPECT_EQ(Selected(), screen.Find("Quit"));
+  InputFeed::Tap(Key::Return);
+  RunFrames(2);
+  EXPECT_EQ(clicks["Quit"], 1);
+}
+
 TEST_F(UiTest, TheMouseIsFingerZeroFromTheFrameOfThePress) {
   SpawnCanvas(ButtonJson("Button", {0, 0}));
   InputFeed::MoveMouseTo({960, 540});
