@@ -24,7 +24,7 @@ std::u32string Typable(std::string_view text) {
 
 void TextField::Describe(Type<TextField>& type) {
   type.Base<Control>()
-      .Property("text", &TextField::GetText, &TextField::SetText)
+      .Property("text", &TextField::GetText, &TextField::SetTextQuietly)
       .Field("label", &TextField::label)
       .Field("placeholder", &TextField::placeholder)
       .Field("character_limit", &TextField::character_limit)
@@ -37,14 +37,17 @@ void TextField::Describe(Type<TextField>& type) {
 }
 
 void TextField::SetText(std::string_view text) {
+  const std::string before = text_;
+  SetTextQuietly(text);
+  if (text_ != before) value_changed(text_);
+}
+
+void TextField::SetTextQuietly(std::string_view text) {
   std::u32string characters = Typable(text);
   if (character_limit > 0 && static_cast<int>(characters.size()) > character_limit) characters.resize(character_limit);
-  const std::string kept = EncodeUtf8(characters);
-  if (kept == text_) return;
-  text_ = kept;
+  text_ = EncodeUtf8(characters);
   caret_ = std::min(caret_, static_cast<int>(characters.size()));
-  ShowText();
-  value_changed(text_);
+  if (IsActiveAndEnabled()) ShowText();
 }
 
 void TextField::Focus() {

@@ -50,6 +50,8 @@ class TextField final : public Control {
 
  private:
   bool ShowsSelection() const override { return true; }
+  /// How content and copies set it: nothing is told.
+  void SetTextQuietly(std::string_view text);
   void Apply(const Keystroke& stroke);
   void Replace(int first, int count, std::string_view with);
   void ShowText();

@@ -270,6 +270,20 @@ TEST_F(UiTest, ValuesSetFromCodeAnnounceOnlyChanges) {
   slider.SetValue(12);
   EXPECT_EQ(heard, (std::vector<std::string>{"A false", "B true", "V 10"}));
   EXPECT_EQ(screen.Find<ToggleGroup>("Group")->Current(), &b);
+
+  // Also in a panel that has never been shown.
+  SceneObject& hidden = SpawnCanvas(R"({"name": "Hidden", "active": false, "children": [
+      {"name": "Check", "components": [{"type": "Frame"}, {"type": "Image"}, {"type": "Toggle", "is_on": true}]},
+      {"name": "Field", "components": [{"type": "Frame"}, {"type": "Image"}, {"type": "TextField", "text": "Ada"}]}]})");
+  Toggle& check = *hidden.Find<Toggle>("Hidden/Check");
+  TextField& field = *hidden.Find<TextField>("Hidden/Field");
+  check.value_changed.Add({&check, [&](bool on) { heard.push_back(fmt::format("C {}", on)); }});
+  field.value_changed.Add({&field, [&](const std::string& text) { heard.push_back("F " + text); }});
+  check.SetOn(false);
+  field.SetText("Ada");
+  field.SetText("Bo");
+  EXPECT_EQ(heard.back(), "F Bo");
+  EXPECT_EQ(heard.at(heard.size() - 2), "C false");
 }
 
 TEST_F(UiTest, DraggingTheSliderSetsItsValueAndTheKeysStepIt) {
