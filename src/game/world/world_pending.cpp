@@ -11,6 +11,7 @@ namespace game {
 // TODO: the avatar, rooms and sound of a level.
 void AmbientController::OnStart() {}
 bool RoomSoundSource::IsConnectedWithPlayer() const { return false; }
+void Player::Describe(engine::Type<Player>&) {}
 void Player::OnStart() {}
 void Player::OnFrame() {}
 void Player::DisablePlayer() {}
