@@ -62,6 +62,13 @@ void TextField::OnPointerDown(const PointerEvent&) {}
 void TextField::OnSelect() {}
 void TextField::OnDeselect() {}
 void Image::Describe(Type<Image>&) {}
+void Control::Describe(Type<Control>&) {}
+void Button::Describe(Type<Button>&) {}
+void RangeControl::Describe(Type<RangeControl>&) {}
+void Slider::Describe(Type<Slider>&) {}
+void Toggle::Describe(Type<Toggle>&) {}
+void TextField::Describe(Type<TextField>&) {}
+void Canvas::Describe(Type<Canvas>&) {}
 void Image::Paint(Painter&) {}
 void Canvas::SetWorldCamera(Camera* camera) { camera_ = camera; }
 void Control::SetInteractable(bool interactable) { interactable_ = interactable; }
