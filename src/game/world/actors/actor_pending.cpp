@@ -3,6 +3,7 @@
 namespace game {
 
 // TODO: the story actors.
+void Actor::Describe(engine::Type<Actor>&) {}
 void Actor::OnEnable() {}
 void Actor::OnStart() {}
 void Actor::OnFrame() {}
