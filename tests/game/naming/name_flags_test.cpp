@@ -26,7 +26,9 @@ class NameFlagsTest : public SaveTest {
     input = &engine::CreateObject("InputManager").Add<KestrumInputManager>();
     input->SetCurrentControlMode(ControlMode_Mouse);
     for (int i = 0; i < 6; ++i) {
-      Actor& actor = engine::CreateObject(fmt::format("Actor{}", i)).Add<Actor>();
+      engine::SceneObject& body = engine::CreateObject(fmt::format("Actor{}", i));
+      engine::CreateObject("NameFlag", &body);
+      Actor& actor = body.Add<Actor>();
       actor.ActorIndex = i;
       level->ActorList.emplace_back(&actor);
       auto& flag = engine::CreateObject(fmt::format("Flag{}", i)).Add<InteractDragController>();
