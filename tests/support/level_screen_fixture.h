@@ -13,7 +13,8 @@ namespace testing_support {
 /// A bare world that knows the components of the level screen, its naming panels and its input.
 class LevelScreenTest : public FrameworkTest {
  protected:
-  LevelScreenTest() {
+  LevelScreenTest() : LevelScreenTest(std::string()) {}
+  explicit LevelScreenTest(const std::string& content_folder) : FrameworkTest(content_folder) {
     game::RegisterScreensTypes(world.types);
     game::RegisterNamingTypes(world.types);
     game::RegisterInputTypes(world.types);

@@ -1,0 +1,379 @@
+// The screen of every chapter: the transport bar, the names, the questions and their answers, the result, the
+// comments that cross the screen, and the small dialogs. A chapter lists `screen.objects(level)` among its scene's
+// objects and `screen.unit(level)` among its units; `screen.shared` is listed once for the whole game.
+//
+// level: { number: 1, tag: '' (or '_DLC7_'), title_key: 'Level01Harbour_Title', date: { en:, zh: }, clock: '08:15:00 AM',
+//          names: [{ en:, zh: }, ...] in actor order,
+//          questions: [{ text: { en:, zh: }, answer: 2 (a name's place) or [0, 2] (several names) }, ...] }
+local s = import 'lib/scene.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+local ui = import 'lib/ui.libsonnet';
+local c = ui.colors;
+
+local root = '$UIRoot';
+local plays = '$PlayPanelController';
+local templates = 'Templates/LevelScreen/';
+
+// A label whose text follows the language.
+local said(name, key, frame, size=26, align='Left', color=c.text, bold=false) =
+  ui.label(name, '', frame, size, align, color, bold, fit=true) +
+  { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
+// A kit button whose label follows the language.
+local button(name, key, frame, clicked=[], primary=false, size=26) =
+  local made = ui.button(name, '', frame, clicked, primary, size);
+  made { children: [if child.name == 'Label' then child { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] } else child
+                    for child in made.children] };
+local hidden(object) = object { active: false };
+local sounding(object, click='UI_Click', enter='') =
+  object { components+: [{ type: 'UISoundEffectComponent', EventMouseClick: 'Play_' + click,
+                           EventMouseEnter: if enter == '' then '' else 'Play_' + enter }] };
+local swap(from, to) = s.call(from, 'SetActive', false) + s.call(to, 'SetActive', true);
+
+local two(n) = if n < 10 then '0' + n else '' + n;
+local key(stem, level, index) = stem + level.tag + level.number + two(index + 1);
+
+// The transport bar along the bottom edge of the screen.
+local timeBar = ui.slider('TimeProgress', ui.at(0, 66, 1180, 36, 'bottom'), 0,
+                          changed=s.call(root, 'OnTimelinePBChanged')) +
+                { components+: [{ type: 'EventTrigger',
+                                  enter: s.call(plays, 'OnEnterTimelineProgress'),
+                                  exit: s.call(plays, 'OnExitTimelineProgress'),
+                                  click: s.call(plays, 'OnClickTimelineProgress'),
+                                  end_drag: s.call(plays, 'OnDragEndTimelineProgress') }] };
+
+local holdButton(name, key, x, type) =
+  sounding(button(name, key, ui.at(x, 24, 120, 64, 'bottom_left'))) +
+  { components+: [{ type: 'LongPressButtonUI', BtnType: type, HoveredSprite: 'Pictures/UI/Panel',
+                    NormalSprite: 'Pictures/UI/Panel' }] };
+
+local commentField = s.object('BulletInputField', [ui.at(-150, 0, 700, 56, 'center'),
+                                                   { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.ground },
+                                                   { type: 'TextField', label: './Text', placeholder: './Placeholder',
+                                                     character_limit: 60, navigable: true,
+                                                     value_changed: s.call(plays, 'OnInputTextChanged') }], [
+  // The placeholder comes first: the play panel animates the first child's text.
+  said('Placeholder', 'LevelScreen_CommentHint', ui.fill([18, 6, 18, 6]), 24, 'Left', c.dim),
+  ui.label('Text', '', ui.fill([18, 6, 18, 6]), 24, 'Left', c.text, wrap=false),
+  ui.rim(c.line),
+]);
+
+local playPanel = s.object('PlayPanel', [
+  // A strip along the bottom at any width of screen.
+  { type: 'Frame', anchor_min: [0, 0], anchor_max: [1, 0], pivot: [0.5, 0], anchored_position: [0, 0], size_delta: [0, 150] },
+  { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel },
+  { type: 'PlayPanelController', BookmarkGo: './TimeProgress/Bookmark', PlayBtnGO: './PlayBtn', ResumeBtnGo: './ResumeBtn',
+    PauseBtnGo: './PauseBtn', RestartBtnGo: './RestartBtn', FastForwardBtnGo: './FastForwardBtn',
+    FastBackwardBtnGo: './FastBackwardBtn', TimeProgressGo: './TimeProgress', BulletSettingPanelGo: './BulletSettingPanel',
+    BulletInputFieldGo: './BulletSettingPanel/BulletInputField', BulletSendBtnGo: './BulletSettingPanel/BulletSendBtn',
+    BulletFlagsContainerRtf: './TimeProgress/BulletFlags', TemplateBulletFlag: '@' + templates + 'BulletFlag',
+    BulletToggleGo: './BulletToggle', TagTutorialBulletInput: 'LevelScreen_CommentHint', TotalDotTime: 0.4 },
+], [
+  ui.rim(),
+  // The play button becomes pause, pause becomes resume, and back.
+  sounding(button('PlayBtn', 'LevelScreen_Play', ui.at(40, 24, 150, 64, 'bottom_left'),
+                  s.call(root, 'OnClickPlay') + swap('.', '../PauseBtn'), primary=true)),
+  hidden(sounding(button('PauseBtn', 'LevelScreen_Pause', ui.at(40, 24, 150, 64, 'bottom_left'),
+                         s.call(root, 'OnClickPause') + swap('.', '../ResumeBtn')))),
+  hidden(sounding(button('ResumeBtn', 'LevelScreen_Resume', ui.at(40, 24, 150, 64, 'bottom_left'),
+                         s.call(root, 'OnClickResume') + swap('.', '../PauseBtn'), primary=true))),
+  holdButton('FastBackwardBtn', 'LevelScreen_Rewind', 206, 'LongPressBtnType_Rewind'),
+  holdButton('FastForwardBtn', 'LevelScreen_Forward', 342, 'LongPressBtnType_FastForward'),
+  sounding(button('RestartBtn', 'LevelScreen_Restart', ui.at(-40, 24, 150, 64, 'bottom_right'), s.call(root, 'OnClickRestart'))),
+  timeBar {
+    children+: [
+      s.object('BulletFlags', [ui.fill()]),
+      hidden(ui.image('Bookmark', ui.at(0, 0, 6, 40, 'left'), c.amber) + { components+: [{ type: 'BookMarkController' }] }),
+    ],
+  },
+  ui.label('TimeText', '00:00', ui.at(-650, 66, 120, 36, 'bottom'), 26, 'Right', c.text),
+  ui.label('TotalTimeText', '00:00', ui.at(650, 66, 120, 36, 'bottom'), 26, 'Left', c.dim),
+  ui.label('CompleteTimeText', '', ui.at(0, 22, 700, 32, 'bottom'), 24, 'Center', c.dim),
+  ui.toggle('BulletToggle', '', ui.at(-220, 24, 60, 64, 'bottom_right'), changed=s.call(plays, 'OnShowBulletInputField')) +
+  { children+: [said('Name', 'LevelScreen_Comment', ui.at(40, 0, 110, 40, 'right'), 22)] },
+  hidden(ui.panel('BulletSettingPanel', ui.at(0, 160, 1180, 90, 'bottom'), [
+    commentField,
+    sounding(button('BulletSendBtn', 'LevelScreen_Send', ui.at(290, 0, 140, 56, 'center'),
+                    s.call(plays, 'GenerateNewBulletData'), primary=true)),
+    ui.toggle('BulletVisibleToggle', '', ui.at(-30, 0, 220, 56, 'right'), changed=s.call(root, 'OnBulletScreenVisible')) +
+    { children+: [said('Name', 'LevelScreen_HideComments', ui.at(150, 0, 170, 40, 'left'), 20)] },
+  ], raised=true)),
+]);
+
+// The names of the cast, on the left.
+local namePanel = ui.panel('NamePadPanel', ui.at(24, -140, 380, 520, 'top_left'), [
+  s.object('Headline', [ui.at(0, 0, 380, 64, 'top'), { type: 'Image', color: c.clear }],
+           [said('Text', 'LevelScreen_Names', ui.fill([20, 0, 20, 0]), 30, 'Left', c.text, true)]),
+]) + { components+: [{ type: 'NamePanelController', FlagTemplate: '@' + templates + 'NameFlag', GapX: 60, GapY: 18,
+                       SetFlagToActor: true, CanInteractedBGColor: c.amber, NormalBGColor: c.clear,
+                       CanInteractedTextColor: c.amberText, NormalTextColor: c.text }] };
+
+// The questions, on the right; its button opens the answers.
+local questionPanel = ui.panel('QuestionPanel', ui.at(-24, -140, 420, 400, 'top_right'), [
+  s.object('Headline', [ui.at(0, 0, 420, 64, 'top'), { type: 'Image', color: c.clear }],
+           [said('Text', 'LevelScreen_Questions', ui.fill([20, 0, 20, 0]), 30, 'Left', c.text, true)]),
+  sounding(button('SubmitBtn', 'LevelScreen_Answer', ui.at(0, 24, 260, 60, 'bottom'),
+                  s.call('$QuestionPanelController', 'OnClickAnswer'), primary=true)),
+]) + { components+: [{ type: 'QuestionPanelController', RowTemplate: '@' + templates + 'QuestionRow', GapY: 10,
+                       CreatPoint_PosY: 0, CanInteractedTextColor: c.text, NormalTextColor: c.dim,
+                       TxtSubmitBtn: './SubmitBtn/Label' }] };
+
+local answerPanel = hidden(ui.panel('AnswerPanel', ui.at(-220, 40, 860, 620), [
+  s.object('Headline', [ui.at(0, 0, 860, 70, 'top'), { type: 'Image', color: c.clear }],
+           [said('Text', 'LevelScreen_AnswerTitle', ui.fill([28, 0, 28, 0]), 32, 'Left', c.text, true)]),
+  sounding(button('ConfirmBtn', 'LevelScreen_HandIn', ui.at(150, 30, 240, 64, 'bottom'),
+                  s.call('$AnswerPanelController', 'OnClickSubmitBtn'), primary=true)),
+  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(-150, 30, 240, 64, 'bottom'),
+                  s.call('$AnswerPanelController', 'OnClickCloseBtn'))),
+], raised=true) + { components+: [{ type: 'AnswerPanelController', LineTemplate: '@' + templates + 'AnswerLine', GapY: 14 }] });
+
+local chooser = hidden(ui.panel('AnswerChooseNamePanel', ui.at(520, 40, 380, 420), [
+  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(0, 14, 200, 52, 'bottom'),
+                  s.call(root, 'OnCloseAnswerChooseNamePanel'))),
+], raised=true) + { components+: [{ type: 'ChooseAnswerPanelController', SingleRowTemplate: '@' + templates + 'NameAnswer_Single',
+                                    MultipleRowTemplate: '@' + templates + 'NameAnswer_Multiple', GapY: 8 }] });
+
+local dialog(name, title, children, components=[]) =
+  hidden(ui.panel(name, ui.at(0, 40, 720, 320), [said('Title', title, ui.at(0, -40, 640, 140, 'top'), 30, 'Center')] + children,
+                  raised=true) + { components+: components });
+
+local confirmPanel = dialog('ConfirmPanel', 'LevelScreen_ConfirmQuestion', [
+  sounding(button('Ok', 'LevelScreen_Ok', ui.at(140, 40, 220, 64, 'bottom'),
+                  s.call(root, 'OnCloseConfirmPanel') + s.call(root, 'OnShowResultPanel'), primary=true)) +
+  { components+: [{ type: 'ButtonUI', left: '../Cancel' }] },
+  sounding(button('Cancel', 'LevelScreen_Cancel', ui.at(-140, 40, 220, 64, 'bottom'), s.call(root, 'OnCloseConfirmPanel'))) +
+  { components+: [{ type: 'ButtonUI', right: '../Ok' }] },
+], [{ type: 'ConfirmPanelController' }]);
+
+local resultPanel = hidden(ui.panel('ResultPanel', ui.at(0, 40, 900, 560), [
+  said('Title', 'LevelScreen_ResultTitle', ui.at(0, -30, 820, 60, 'top'), 34, 'Center', c.text, true),
+  ui.label('ResultText', '', ui.at(0, 20, 800, 330), 26, 'Center'),
+  sounding(button('RestartBtn', 'ResultUI9', ui.at(0, 40, 260, 64, 'bottom'), s.call(root, 'OnClickRestart'))),
+  hidden(sounding(button('NextSceneBtn', 'LevelScreen_Next', ui.at(160, 40, 260, 64, 'bottom'), s.call(root, 'OnEnter3DScene'),
+                         primary=true))),
+], raised=true) + { components+: [{ type: 'ResultPanelController' }] });
+
+local endingPanel = dialog('EndingPanel', 'LevelScreen_Ended', [
+  sounding(button('RestartBtn', 'LevelScreen_Again', ui.at(0, 40, 260, 64, 'bottom'), s.call(root, 'OnClickRestart'), primary=true)),
+], [{ type: 'EndingPanelController' }]);
+
+local modePanel = s.object('RightModePanel', [ui.at(-24, -560, 420, 60, 'top_right')], [
+  said('ReportTab', 'LevelScreen_Report', ui.at(-110, 0, 180, 44, 'center'), 22, 'Center') + { components+: [{ type: 'Image', color: '#ffffff00' }] },
+  hidden(said('MapTab', 'LevelScreen_Map', ui.at(110, 0, 180, 44, 'center'), 22, 'Center')),
+  hidden(ui.image('ImageBG', ui.fill(), c.clear)),
+  hidden(ui.label('GuideText', '', ui.fill(), 22)),
+  hidden(s.object('ControllerTip', [ui.at(0, 0, 10, 10)])),
+]) + { components+: [{ type: 'RightModePanelController' }] };
+
+local guidePanel = hidden(ui.panel('GuidePanel', ui.at(0, -150, 900, 110, 'top'), [
+  ui.label('GuideText', '', ui.fill([24, 8, 24, 8]), 26, 'Center'),
+]) + { components+: [{ type: 'GuidePanelController' }] });
+
+local screenRoot(level) = ui.canvas('UIRoot', [
+  s.object('BulletScreen', [
+    // The comments cross between the bars, from the right edge to the left.
+    { type: 'Frame', anchor_min: [0, 1], anchor_max: [1, 1], pivot: [0, 1], anchored_position: [0, -120], size_delta: [0, 520] },
+    { type: 'BulletScreenControlller', TemplateBullet: '@' + templates + 'BulletText' },
+  ]),
+  s.object('TopBar', [{ type: 'Frame', anchor_min: [0, 1], anchor_max: [1, 1], pivot: [0.5, 1], size_delta: [0, 96] },
+                      { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel }],
+           [ui.rim(), said('Title', level.title_key, ui.at(40, 0, 900, 60, 'left'), 36, 'Left', c.text, true)]),
+  namePanel,
+  questionPanel,
+  modePanel,
+  playPanel,
+  guidePanel,
+  s.object('GuideView', [ui.fill()]),
+  hidden(ui.panel('ToolTips', ui.at(0, 0, 320, 60), [ui.label('Text', '', ui.fill([12, 4, 12, 4]), 22)], raised=true)),
+  s.object('Tutorial', [ui.fill()]),
+  answerPanel,
+  chooser,
+  resultPanel,
+  confirmPanel,
+  endingPanel,
+], order=10) + { components+: [{
+  type: 'UIRoot',
+  TimeProgress: './PlayPanel/TimeProgress',
+  TimeText: './PlayPanel/TimeText',
+  TotalTimeText: './PlayPanel/TotalTimeText',
+  CompleteTimeText: './PlayPanel/CompleteTimeText',
+  BulletVisibleToggle: './PlayPanel/BulletSettingPanel/BulletVisibleToggle',
+  bsc: './BulletScreen',
+  ToolTipsGo: './ToolTips',
+  TemplateMaskBackground: '@' + templates + 'ModalMask',
+  TemplateBulletDeleteTutorial: '@' + templates + 'BulletDeleteHint',
+  UISoundTrigger: 'Play_UI_Click',
+  UISoundConfirm: 'Play_UI_Confirm',
+  UISoundErase: 'Play_UI_Erase',
+  UISoundSubtle: 'Play_UI_Subtle',
+  UISoundPaperFlip: 'Play_UI_Click',
+  UISoundPaperTear: 'Play_UI_Erase',
+  SubmitCorrectEvt: 'Play_UI_Solved',
+}] };
+
+// The copies that the panels make.
+local row(name, frame, components, children) = s.object(name, [frame] + components, children);
+local localized(name, frame, size=24, align='Left', color=c.text) =
+  ui.label(name, '', frame, size, align, color, fit=true) + { components+: [{ type: 'LocalizationUIText', key: '', RegisteLocalizationMgr: true }] };
+
+local templateUnits = [
+  s.template(templates + 'ModalMask', ui.image('ModalMask', ui.at(0, 0, 1920, 1080), '#0b1626b0', hits=true)),
+  s.template(templates + 'BulletFlag', ui.image('BulletFlag', ui.at(0, 0, 4, 30, 'left'), c.amber)),
+  s.template(templates + 'BulletText', row('BulletText', { type: 'Frame', anchor_min: [0, 1], anchor_max: [0, 1], pivot: [0, 1], size_delta: [460, 46] }, [
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: '#17304dd0', enabled: false },
+    { type: 'BulletItem', MoveTime: 9, ClearBtnGo: './ClearBtn' },
+  ], [
+    ui.label('Text', '', ui.fill([14, 2, 56, 2]), 26, 'Left', c.text, wrap=false),
+    ui.image('Hit', ui.fill(), c.clear, hits=true),
+    hidden(sounding(ui.button('ClearBtn', '×', ui.at(-4, 0, 40, 40, 'right'), s.call('..', 'BulletItem.OnClickDelete')), 'UI_Erase')),
+  ])),
+  s.template(templates + 'BulletDeleteHint', ui.panel('BulletDeleteHint', ui.at(0, 0, 360, 56), [
+    said('Text', 'LevelScreen_DeleteHint', ui.fill([12, 4, 12, 4]), 20, 'Center'),
+  ], raised=true)),
+  s.template(templates + 'NameFlag', row('NameFlag', ui.at(0, 0, 105, 40, 'top_left'), [
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.raised },
+    { type: 'InteractDragController', HoverTextColor: c.amber, NormalTextColor: c.dim, CanInteractedTextColor: c.text,
+      HoverBGImage: 'Pictures/UI/Outline', NormalBGImage: 'Pictures/UI/Panel', NoInteractBFImage: 'Pictures/UI/Panel',
+      EventMouseClick: 'Play_UI_Confirm', EventMouseEnter: 'Play_UI_Subtle', EventFlagClear: 'Play_UI_Erase' },
+  ], [
+    // The label comes first: it is the flag's first text.
+    localized('Text', ui.fill([10, 2, 26, 2]), 20),
+    hidden(ui.image('Flag', ui.at(3, 0, 5, 30, 'left'), c.amber)),
+    hidden(ui.image('ControllerFlag', ui.at(-3, 0, 5, 30, 'right'), c.amber)),
+    hidden(ui.button('ClearBtn', '×', ui.at(-2, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), size=16)),
+  ])),
+  s.template(templates + 'QuestionRow', row('QuestionRow', ui.at(0, 0, 320, 86, 'top_left'), [
+    { type: 'QuestionUI', CanInteractedTextColor: c.text, NormalTextColor: c.dim },
+  ], [
+    ui.label('TitleText', '', ui.at(0, 0, 50, 40, 'top_left'), 24, 'Left', c.amber, true),
+    localized('QuestionText', ui.fill([54, 0, 0, 0]), 24),
+    hidden(ui.button('AnswerBtn', '', ui.at(0, 0, 10, 10, 'right'))),
+  ])),
+  s.template(templates + 'AnswerLine', row('AnswerLine', ui.at(0, 0, 800, 96, 'top'), [
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: '#ffffff' },
+    { type: 'AnswerUI', HoverTextColor: c.text, NormalTextColor: c.text, HoverBGImageColor: c.raised,
+      NormalBGImageColor: c.panel, FlagTextColor: c.amber },
+  ], [
+    ui.label('TitleText', '', ui.at(20, 0, 60, 40, 'left'), 26, 'Left', c.amber, true),
+    localized('QuestionText', ui.at(90, 18, 440, 60, 'left'), 24),
+    s.object('Key', [ui.at(-70, 0, 220, 60, 'right')], [ui.label('Text', '', ui.fill(), 24, 'Right', c.amber, fit=true)]),
+    hidden(ui.button('ClearBtn', '×', ui.at(-14, 0, 44, 44, 'right'), s.call('..', 'AnswerUI.OnClickClearBtn'))),
+    hidden(ui.image('Selected', ui.at(2, 0, 6, 80, 'left'), c.amber)),
+  ])),
+  s.template(templates + 'NameAnswer_Single', row('NameAnswer_Single', ui.at(0, 0, 280, 52, 'top_left'), [
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.raised },
+    { type: 'AnswerNameUI', HoverTextColor: c.amber, NormalTextColor: c.text, HoverBGImage: 'Pictures/UI/Outline',
+      NormalBGImage: 'Pictures/UI/Panel', EventMouseConfirm: 'Play_UI_Confirm', EventMouseErase: 'Play_UI_Erase',
+      EventMouseEnter: 'Play_UI_Subtle' },
+  ], [localized('Text', ui.fill([12, 2, 12, 2]), 24, 'Center')])),
+  s.template(templates + 'NameAnswer_Multiple', row('NameAnswer_Multiple', ui.at(0, 0, 310, 52, 'top_left'), [
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.raised },
+    { type: 'AnswerNameUI', HoverTextColor: c.amber, NormalTextColor: c.text, HoverBGImage: 'Pictures/UI/Outline',
+      NormalBGImage: 'Pictures/UI/Panel', EventMouseConfirm: 'Play_UI_Confirm', EventMouseErase: 'Play_UI_Erase',
+      EventMouseEnter: 'Play_UI_Subtle' },
+  ], [
+    localized('Text', ui.fill([56, 2, 12, 2]), 24, 'Center'),
+    s.object('CheckBox', [ui.at(22, 0, 30, 30, 'left'), { type: 'Image', sprite: 'Pictures/UI/Outline', color: c.line }],
+             [hidden(ui.image('Selected', ui.at(0, 0, 16, 16), c.amber, 'Pictures/UI/Dot'))]),
+  ])),
+];
+
+// The texts that every chapter shares.
+local sharedTexts = {
+  MultipleAnswerStr: { en: '{0} and others', zh: '{0}等{1}人' },
+  AnswerPanel_AnswerHere: { en: 'Choose…', zh: '请选择…' },
+  ResultUI1: { en: '{1} of the {0} names are right.', zh: '{0}个名字中对了{1}个。' },
+  ResultUI2: { en: 'None of the {0} names is right.', zh: '{0}个名字全都不对。' },
+  ResultUI3: { en: 'Every name is right.', zh: '名字全部正确。' },
+  ResultUI4: { en: 'The answer is right.', zh: '答案正确。' },
+  ResultUI5: { en: 'The answer is wrong.', zh: '答案错误。' },
+  ResultUI6: { en: '{1} of the {0} answers are right.', zh: '{0}个答案中对了{1}个。' },
+  ResultUI7: { en: 'None of the {0} answers is right.', zh: '{0}个答案全都不对。' },
+  ResultUI8: { en: 'Every answer is right.', zh: '答案全部正确。' },
+  ResultUI9: { en: 'Listen again', zh: '重新聆听' },
+  ResultUI11: { en: 'Fewer people than you think were there.', zh: '在场的人比你想的要少。' },
+  ResultUI12: { en: 'More people than you think were there.', zh: '在场的人比你想的要多。' },
+  ResultUI14: { en: 'Everything is right. The story is clear now.', zh: '全部正确。真相大白了。' },
+  ResultUI15: { en: 'Listen once more', zh: '再听一遍' },
+  ui18: { en: 'Listen again and try once more.', zh: '再听一遍，然后再试一次。' },
+  guide0: { en: 'Click the floor to walk. You only hear the rooms next to yours.', zh: '点击地面行走。你只能听到相邻房间的声音。' },
+  guide1: { en: 'Click a person, then a name on the left.', zh: '先点击一个人，再点击左侧的名字。' },
+  LevelScreen_Play: { en: 'Play', zh: '播放' },
+  LevelScreen_Pause: { en: 'Pause', zh: '暂停' },
+  LevelScreen_Resume: { en: 'Resume', zh: '继续' },
+  LevelScreen_Rewind: { en: '◀◀ Hold', zh: '◀◀ 按住' },
+  LevelScreen_Forward: { en: 'Hold ▶▶', zh: '按住 ▶▶' },
+  LevelScreen_Restart: { en: 'Restart', zh: '重来' },
+  LevelScreen_Comment: { en: 'Note', zh: '批注' },
+  LevelScreen_CommentHint: { en: 'A note for this second', zh: '为这一秒写条批注' },
+  LevelScreen_Send: { en: 'Pin', zh: '发送' },
+  LevelScreen_HideComments: { en: 'Hide notes', zh: '隐藏批注' },
+  LevelScreen_DeleteHint: { en: 'Press × to take it away', zh: '点 × 删除这条批注' },
+  LevelScreen_Names: { en: 'Names', zh: '名字' },
+  LevelScreen_Questions: { en: 'Questions', zh: '问题' },
+  LevelScreen_Answer: { en: 'Answer', zh: '作答' },
+  LevelScreen_AnswerTitle: { en: 'Your answers', zh: '你的答案' },
+  LevelScreen_HandIn: { en: 'Hand in', zh: '提交' },
+  LevelScreen_Close: { en: 'Close', zh: '关闭' },
+  LevelScreen_ConfirmQuestion: { en: 'Hand in your names and answers?', zh: '确定提交名字和答案吗？' },
+  LevelScreen_Ok: { en: 'Ok', zh: '确定' },
+  LevelScreen_Cancel: { en: 'Cancel', zh: '取消' },
+  LevelScreen_ResultTitle: { en: 'What you heard', zh: '你听到的' },
+  LevelScreen_Next: { en: 'Go on', zh: '继续' },
+  LevelScreen_Ended: { en: 'The recording has run out.', zh: '录音播完了。' },
+  LevelScreen_Again: { en: 'Listen again', zh: '重新聆听' },
+  LevelScreen_Report: { en: 'Report', zh: '报告' },
+  LevelScreen_Map: { en: 'Map', zh: '地图' },
+};
+
+{
+  // Space plays and pauses, the arrows rewind and fast-forward; the rest have keys near them and the pad's buttons.
+  bindings:: 'Play=Key.Space,Pad.Start;Restart=Key.Backspace,Pad.Back;Submit=Key.Return,Pad.South;' +
+             'Cancel=Key.Escape,Pad.East;Flag=Key.F,Pad.West;Close=Key.Tab,Pad.North;' +
+             'Backward=Key.Left,Pad.LeftBumper;Forward=Key.Right,Pad.RightBumper;' +
+             'Move Left=Key.A,Pad.LeftStickLeft;Move Right=Key.D,Pad.LeftStickRight;' +
+             'Move Up=Key.W,Pad.LeftStickUp;Move Down=Key.S,Pad.LeftStickDown;' +
+             'UI Left=Pad.DPadLeft;UI Right=Pad.DPadRight;UI Up=Pad.DPadUp;UI Down=Pad.DPadDown;MoveMode=Key.M',
+
+  objects(level):: [
+    screenRoot(level),
+    s.object('EventSystem', [{ type: 'InputModuleManager' }]),
+    s.object('UISounds', [{ type: 'BankLoader', bank: 'LevelScreen' }]),
+  ],
+
+  // The chapter's own texts: names, questions, expected answers, and the date and time of its story.
+  unit(level)::
+    assert std.length(level.clock) == 11 : 'the clock text reads like "08:15:00 AM"';
+    { texts: {
+    ['Base_Date%d' % level.number]: level.date,
+    ['Base_Time%d' % level.number]: { en: level.clock, zh: level.clock },
+  } + {
+    [key('Actor', level, i)]: level.names[i] for i in std.range(0, std.length(level.names) - 1)
+  } + {
+    [key('Question', level, q)]: level.questions[q].text for q in std.range(0, std.length(level.questions) - 1)
+  } + {
+    [key('QuestionType', level, q)]:
+      local several = std.isArray(level.questions[q].answer);
+      { en: if several then 'Multiple' else 'Single', zh: if several then 'Multiple' else 'Single' }
+    for q in std.range(0, std.length(level.questions) - 1)
+  } + {
+    [key('CorrectKey', level, q)]:
+      local answer = level.questions[q].answer;
+      local text = if std.isArray(answer)
+                   then std.join('', [if std.member(answer, i) then '1' else '0' for i in std.range(0, std.length(level.names) - 1)])
+                   else '' + answer;
+      { en: text, zh: text }
+    for q in std.range(0, std.length(level.questions) - 1)
+  } },
+
+  shared:: [
+    ui.pictures,
+    { texts: sharedTexts },
+    sound.bank('LevelScreen', {
+      UI_Click: sound.ui(sound.click(1100)),
+      UI_Confirm: sound.ui(sound.chime([72, 79])),
+      UI_Erase: sound.ui(sound.click(520)),
+      UI_Subtle: sound.ui(sound.click(1800)) + { volume: -8 },
+      UI_Solved: sound.ui(sound.chime([72, 76, 79, 84])),
+    }),
+  ] + templateUnits,
+}

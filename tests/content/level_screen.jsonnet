@@ -1,0 +1,36 @@
+// A chapter's screen over three actors and two questions, without a story, for the tests of the screen template.
+local s = import 'lib/scene.libsonnet';
+local screen = import 'lib/level_screen.libsonnet';
+
+local level = {
+  number: 1,
+  tag: '',
+  title_key: 'ScreenProbeTitle',
+  date: { en: '3 May', zh: '5月3日' },
+  clock: '06:40:00 AM',
+  names: [{ en: 'Maren', zh: '玛伦' }, { en: 'Odile', zh: '奥黛尔' }, { en: 'Tobin', zh: '托宾' }],
+  questions: [
+    { text: { en: 'Who signed?', zh: '谁签的？' }, answer: 0 },
+    { text: { en: 'Who was on the quay?', zh: '谁在码头？' }, answer: [0, 2] },
+  ],
+};
+local actor(name, index) = s.object(name, [s.component('Actor', { ActorIndex: index })], [s.object('NameFlag', more={ active: false })]);
+
+[
+  s.scene('ScreenProbe', [
+    s.object('Managers', [
+      s.component('EventManager'),
+      s.component('LocalizationManager', { currentLanguageID: 1, languageFiles: ['Language/English.xml', 'Language/Chinese.xml'] }),
+      s.component('BulletDataManager'),
+    ]),
+    s.object('Level', [s.component('GameMgr', {
+      CurrentLevelID: 0,
+      ActorList: ['/Cast/Maren', '/Cast/Odile', '/Cast/Tobin'],
+      QuestionCount: 2,
+      NameOfLevelEnding1: 'Ending1', NameOfLevelEnding2: 'Ending2', NameOfLevelEnding3: 'Ending3',
+    })]),
+    s.object('Cast', [], [actor('Maren', 0), actor('Odile', 1), actor('Tobin', 2)]),
+  ] + screen.objects(level)),
+  screen.unit(level),
+  { texts: { ScreenProbeTitle: { en: 'The probe', zh: '探测' } } },
+] + screen.shared
