@@ -33,7 +33,7 @@ local two(n) = if n < 10 then '0' + n else '' + n;
 local key(stem, level, index) = stem + level.tag + level.number + two(index + 1);
 
 // The transport bar along the bottom edge of the screen.
-local timeBar = ui.slider('TimeProgress', ui.at(0, 66, 1180, 36, 'bottom'), 0,
+local timeBar = ui.slider('TimeProgress', ui.at(125, 66, 950, 36, 'bottom'), 0,
                           changed=s.call(root, 'OnTimelinePBChanged')) +
                 { components+: [{ type: 'EventTrigger',
                                   enter: s.call(plays, 'OnEnterTimelineProgress'),
@@ -42,7 +42,7 @@ local timeBar = ui.slider('TimeProgress', ui.at(0, 66, 1180, 36, 'bottom'), 0,
                                   end_drag: s.call(plays, 'OnDragEndTimelineProgress') }] };
 
 local holdButton(name, key, x, type) =
-  sounding(button(name, key, ui.at(x, 24, 120, 64, 'bottom_left'))) +
+  sounding(button(name, key, ui.at(x, 24, 130, 64, 'bottom_left'), size=22)) +
   { components+: [{ type: 'LongPressButtonUI', BtnType: type, HoveredSprite: 'Pictures/UI/Panel',
                     NormalSprite: 'Pictures/UI/Panel' }] };
 
@@ -77,7 +77,7 @@ local playPanel = s.object('PlayPanel', [
   hidden(sounding(button('ResumeBtn', 'LevelScreen_Resume', ui.at(40, 24, 150, 64, 'bottom_left'),
                          s.call(root, 'OnClickResume') + swap('.', '../PauseBtn'), primary=true))),
   holdButton('FastBackwardBtn', 'LevelScreen_Rewind', 206, 'LongPressBtnType_Rewind'),
-  holdButton('FastForwardBtn', 'LevelScreen_Forward', 342, 'LongPressBtnType_FastForward'),
+  holdButton('FastForwardBtn', 'LevelScreen_Forward', 352, 'LongPressBtnType_FastForward'),
   sounding(button('RestartBtn', 'LevelScreen_Restart', ui.at(-40, 24, 150, 64, 'bottom_right'), s.call(root, 'OnClickRestart'))),
   timeBar {
     children+: [
@@ -85,8 +85,8 @@ local playPanel = s.object('PlayPanel', [
       hidden(ui.image('Bookmark', ui.at(0, 0, 6, 40, 'left'), c.amber) + { components+: [{ type: 'BookMarkController' }] }),
     ],
   },
-  ui.label('TimeText', '00:00', ui.at(-650, 66, 120, 36, 'bottom'), 26, 'Right', c.text),
-  ui.label('TotalTimeText', '00:00', ui.at(650, 66, 120, 36, 'bottom'), 26, 'Left', c.dim),
+  ui.label('TimeText', '00:00', ui.at(-420, 66, 110, 36, 'bottom'), 24, 'Right', c.text, wrap=false),
+  ui.label('TotalTimeText', '00:00', ui.at(670, 66, 110, 36, 'bottom'), 24, 'Left', c.dim, wrap=false),
   ui.label('CompleteTimeText', '', ui.at(0, 22, 700, 32, 'bottom'), 24, 'Center', c.dim),
   ui.toggle('BulletToggle', '', ui.at(-220, 24, 60, 64, 'bottom_right'), changed=s.call(plays, 'OnShowBulletInputField')) +
   { children+: [said('Name', 'LevelScreen_Comment', ui.at(40, 0, 110, 40, 'right'), 22)] },
@@ -157,7 +157,7 @@ local endingPanel = dialog('EndingPanel', 'LevelScreen_Ended', [
 ], [{ type: 'EndingPanelController' }]);
 
 local modePanel = s.object('RightModePanel', [ui.at(-24, -560, 420, 60, 'top_right')], [
-  said('ReportTab', 'LevelScreen_Report', ui.at(-110, 0, 180, 44, 'center'), 22, 'Center') + { components+: [{ type: 'Image', color: '#ffffff00' }] },
+  said('ReportTab', 'LevelScreen_Report', ui.at(-110, 0, 180, 44, 'center'), 22, 'Center', c.dim),
   hidden(said('MapTab', 'LevelScreen_Map', ui.at(110, 0, 180, 44, 'center'), 22, 'Center')),
   hidden(ui.image('ImageBG', ui.fill(), c.clear)),
   hidden(ui.label('GuideText', '', ui.fill(), 22)),
@@ -216,7 +216,8 @@ local localized(name, frame, size=24, align='Left', color=c.text) =
   ui.label(name, '', frame, size, align, color, fit=true) + { components+: [{ type: 'LocalizationUIText', key: '', RegisteLocalizationMgr: true }] };
 
 local templateUnits = [
-  s.template(templates + 'ModalMask', ui.image('ModalMask', ui.at(0, 0, 1920, 1080), '#0b1626b0', hits=true)),
+  // Stretched over the root, so that the size the panel gives it reaches past every edge of a wide screen too.
+  s.template(templates + 'ModalMask', ui.image('ModalMask', ui.fill(), '#0b1626b0', hits=true)),
   s.template(templates + 'BulletFlag', ui.image('BulletFlag', ui.at(0, 0, 4, 30, 'left'), c.amber)),
   s.template(templates + 'BulletText', row('BulletText', { type: 'Frame', anchor_min: [0, 1], anchor_max: [0, 1], pivot: [0, 1], size_delta: [460, 46] }, [
     { type: 'Image', sprite: 'Pictures/UI/Panel', color: '#17304dd0', enabled: false },
@@ -236,7 +237,7 @@ local templateUnits = [
       EventMouseClick: 'Play_UI_Confirm', EventMouseEnter: 'Play_UI_Subtle', EventFlagClear: 'Play_UI_Erase' },
   ], [
     // The label comes first: it is the flag's first text.
-    localized('Text', ui.fill([10, 2, 26, 2]), 20),
+    localized('Text', ui.fill([10, 2, 24, 2]), 18) + { components: [if x.type == 'Text' then x { wrap: false } else x for x in super.components] },
     hidden(ui.image('Flag', ui.at(3, 0, 5, 30, 'left'), c.amber)),
     hidden(ui.image('ControllerFlag', ui.at(-3, 0, 5, 30, 'right'), c.amber)),
     hidden(ui.button('ClearBtn', '×', ui.at(-2, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), size=16)),
@@ -244,7 +245,7 @@ local templateUnits = [
   s.template(templates + 'QuestionRow', row('QuestionRow', ui.at(0, 0, 320, 86, 'top_left'), [
     { type: 'QuestionUI', CanInteractedTextColor: c.text, NormalTextColor: c.dim },
   ], [
-    ui.label('TitleText', '', ui.at(0, 0, 50, 40, 'top_left'), 24, 'Left', c.amber, true),
+    ui.label('TitleText', '', ui.at(0, 0, 50, 40, 'left'), 24, 'Left', c.amber, true),
     localized('QuestionText', ui.fill([54, 0, 0, 0]), 24),
     hidden(ui.button('AnswerBtn', '', ui.at(0, 0, 10, 10, 'right'))),
   ])),
