@@ -335,6 +335,23 @@ local sharedTexts = {
              'Move Up=Key.W,Pad.LeftStickUp;Move Down=Key.S,Pad.LeftStickDown;' +
              'UI Left=Pad.DPadLeft;UI Right=Pad.DPadRight;UI Up=Pad.DPadUp;UI Down=Pad.DPadDown;MoveMode=Key.M',
 
+  // The level of a chapter as chapter.libsonnet describes it: its cast in the order of their keys, answers by key.
+  fromChapter(play)::
+    local cast = std.objectFields(play.cast);
+    local place(key) = std.find(key, cast)[0];
+    {
+      number: play.id + 1,
+      tag: std.get(play, 'tag', ''),
+      title_key: play.name + '_Title',
+      date: std.get(play, 'date', { en: '', zh: '' }),
+      clock: std.get(play, 'clock', '07:00:00 AM'),
+      names: [play.cast[k].name for k in cast],
+      questions: [
+        q { answer: if std.isArray(q.answer) then [place(a) for a in q.answer] else place(q.answer) }
+        for q in play.questions
+      ],
+    },
+
   objects(level):: [
     screenRoot(level),
     s.object('EventSystem', [{ type: 'InputModuleManager' }]),

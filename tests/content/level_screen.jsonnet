@@ -2,18 +2,19 @@
 local s = import 'lib/scene.libsonnet';
 local screen = import 'lib/level_screen.libsonnet';
 
-local level = {
-  number: 1,
-  tag: '',
-  title_key: 'ScreenProbeTitle',
+// As a chapter describes itself: the cast by keys, which sort as the actors do.
+local level = screen.fromChapter({
+  id: 0,
+  name: 'ScreenProbe',
   date: { en: '3 May', zh: '5月3日' },
   clock: '06:40:00 AM',
-  names: [{ en: 'Maren', zh: '玛伦' }, { en: 'Odile', zh: '奥黛尔' }, { en: 'Tobin', zh: '托宾' }],
+  cast: { tobin: { name: { en: 'Tobin', zh: '托宾' } }, maren: { name: { en: 'Maren', zh: '玛伦' } },
+          odile: { name: { en: 'Odile', zh: '奥黛尔' } } },
   questions: [
-    { text: { en: 'Who signed?', zh: '谁签的？' }, answer: 0 },
-    { text: { en: 'Who was on the quay?', zh: '谁在码头？' }, answer: [0, 2] },
+    { text: { en: 'Who signed?', zh: '谁签的？' }, answer: 'maren' },
+    { text: { en: 'Who was on the quay?', zh: '谁在码头？' }, answer: ['maren', 'tobin'] },
   ],
-};
+});
 local actor(name, index) = s.object(name, [s.component('Actor', { ActorIndex: index })], [s.object('NameFlag', more={ active: false })]);
 
 [
@@ -32,5 +33,5 @@ local actor(name, index) = s.object(name, [s.component('Actor', { ActorIndex: in
     s.object('Cast', [], [actor('Maren', 0), actor('Odile', 1), actor('Tobin', 2)]),
   ] + screen.objects(level)),
   screen.unit(level),
-  { texts: { ScreenProbeTitle: { en: 'The probe', zh: '探测' } } },
+  { texts: { ScreenProbe_Title: { en: 'The probe', zh: '探测' } } },
 ] + screen.shared
