@@ -216,6 +216,10 @@ local localized(name, frame, size=24, align='Left', color=c.text) =
   ui.label(name, '', frame, size, align, color, fit=true) + { components+: [{ type: 'LocalizationUIText', key: '', RegisteLocalizationMgr: true }] };
 
 local templateUnits = [
+  // The touch controller of a level, made by the screen root. Its stick is not used.
+  s.template('JoyController', s.object('JoyController', [{ type: 'Mobile_JoyController' }, { type: 'Frame' },
+                                                         { type: 'Image', color: c.clear, takes_hits: false }],
+                                       [s.object('Background'), s.object('Pad')])),
   // Stretched over the root, so that the size the panel gives it reaches past every edge of a wide screen too.
   s.template(templates + 'ModalMask', ui.image('ModalMask', ui.fill(), '#0b1626b0', hits=true)),
   s.template(templates + 'BulletFlag', ui.image('BulletFlag', ui.at(0, 0, 4, 30, 'left'), c.amber)),
