@@ -164,6 +164,16 @@ local modePanel = s.object('RightModePanel', [ui.at(-24, -560, 420, 60, 'top_rig
   hidden(s.object('ControllerTip', [ui.at(0, 0, 10, 10)])),
 ]) + { components+: [{ type: 'RightModePanelController' }] };
 
+// Notes on one person, opened by a double click on them while notes are switched on.
+local notePanel = hidden(ui.panel('NotePanel', ui.at(0, 40, 760, 600), [
+  ui.label('ActorName', '', ui.at(28, -20, 600, 56, 'top_left'), 32, 'Left', c.text, true),
+  // The rows stack with the gap that the add button counts with.
+  ui.column('Notes', ui.at(0, -90, 700, 360, 'top'), [], spacing=20),
+  sounding(button('AddNoteBtn', 'LevelScreen_AddNote', ui.at(0, 0, 220, 52, 'top'), s.call('$NotePanelController', 'AddNoteUI'))),
+  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(0, 24, 200, 56, 'bottom'), s.call(root, 'CloseNoteUI'))),
+], raised=true) + { components+: [{ type: 'NotePanelController', AddNoteBtn: './AddNoteBtn', ActorNameTxt: './ActorName',
+                                    NoteElementListRoot: './Notes', RowTemplate: '@' + templates + 'NoteRow' }] });
+
 local guidePanel = hidden(ui.panel('GuidePanel', ui.at(0, -150, 900, 110, 'top'), [
   ui.label('GuideText', '', ui.fill([24, 8, 24, 8]), 26, 'Center'),
 ]) + { components+: [{ type: 'GuidePanelController' }] });
@@ -187,6 +197,7 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   s.object('Tutorial', [ui.fill()]),
   answerPanel,
   chooser,
+  notePanel,
   resultPanel,
   confirmPanel,
   endingPanel,
@@ -199,6 +210,7 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   BulletVisibleToggle: './PlayPanel/BulletSettingPanel/BulletVisibleToggle',
   bsc: './BulletScreen',
   ToolTipsGo: './ToolTips',
+  NotePanel: './NotePanel',
   TemplateMaskBackground: '@' + templates + 'ModalMask',
   TemplateBulletDeleteTutorial: '@' + templates + 'BulletDeleteHint',
   UISoundTrigger: 'Play_UI_Click',
@@ -245,6 +257,17 @@ local templateUnits = [
     hidden(ui.image('Flag', ui.at(3, 0, 5, 30, 'left'), c.amber)),
     hidden(ui.image('ControllerFlag', ui.at(-3, 0, 5, 30, 'right'), c.amber)),
     hidden(ui.button('ClearBtn', '×', ui.at(-2, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), size=16)),
+  ])),
+  s.template(templates + 'NoteRow', row('NoteRow', ui.at(0, 0, 700, 60, 'top'), [
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: '#ffffff' },
+    { type: 'NoteElementUI', NoteConfirmBtn: './ConfirmBtn', NoteInput: './NoteInput', TimeText: './TimeText',
+      ContentText: './ContentText', BGImage: '.' },
+  ], [
+    ui.label('TimeText', '', ui.at(12, 0, 100, 40, 'left'), 22, 'Left', c.amber, wrap=false),
+    ui.label('ContentText', '', ui.at(120, 0, 470, 44, 'left'), 22, 'Left', c.amberText),
+    ui.field('NoteInput', '', ui.at(120, 0, 420, 48, 'left'), limit=60),
+    sounding(button('ConfirmBtn', 'LevelScreen_Ok', ui.at(-60, 0, 80, 44, 'right'), s.call('..', 'NoteElementUI.AddToNote'), size=20)),
+    sounding(ui.button('DeleteBtn', '×', ui.at(-8, 0, 44, 44, 'right'), s.call('..', 'NoteElementUI.DeleteFromNote')), 'UI_Erase'),
   ])),
   s.template(templates + 'QuestionRow', row('QuestionRow', ui.at(0, 0, 320, 86, 'top_left'), [
     { type: 'QuestionUI', CanInteractedTextColor: c.text, NormalTextColor: c.dim },
@@ -328,6 +351,7 @@ local sharedTexts = {
   LevelScreen_Again: { en: 'Listen again', zh: '重新聆听' },
   LevelScreen_Report: { en: 'Report', zh: '报告' },
   LevelScreen_Map: { en: 'Map', zh: '地图' },
+  LevelScreen_AddNote: { en: 'Add a note', zh: '添加笔记' },
 };
 
 {
