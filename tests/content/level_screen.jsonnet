@@ -33,7 +33,7 @@ local actor(name, index) = s.object(name, [s.component('Actor', { ActorIndex: in
     })]),
     s.object('Cast', [], [actor('Maren', 0), actor('Odile', 1), actor('Tobin', 2)]),
     // As a chapter's graph does, once the play panel has hidden it.
-    s.object('Script', [g.graph({ Start: [g.wait(0.5), g.show('/UIRoot/PlayPanel/BulletToggle')] })]),
+    s.object('Script', [g.graph({ Start: [g.wait(0.5), g.show(g.get('$PlayPanelController', 'BulletToggleGo'))] })]),
   ] + screen.objects(level)),
   screen.unit(level),
   { texts: { ScreenProbe_Title: { en: 'The probe', zh: '探测' } } },

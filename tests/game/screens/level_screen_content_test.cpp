@@ -1,4 +1,5 @@
 #include "engine/audio/register.h"
+#include "engine/graph/register.h"
 #include "engine/input/register.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
@@ -29,6 +30,7 @@ class LevelScreenContentTest : public LevelScreenTest {
     engine::RegisterAudioTypes(world.types);
     engine::RegisterPhysicsTypes(world.types);
     engine::RegisterSequencerTypes(world.types);
+    engine::RegisterGraphTypes(world.types);
     game::RegisterGameTypes(world.types);
     engine::InstallInput(world);
     engine::InstallUi(world);
