@@ -211,6 +211,8 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   bsc: './BulletScreen',
   ToolTipsGo: './ToolTips',
   NotePanel: './NotePanel',
+  // Set here too: the in-play handler takes it as the root is enabled, before the root looks for it.
+  AnswerPanel: './AnswerPanel',
   TemplateMaskBackground: '@' + templates + 'ModalMask',
   TemplateBulletDeleteTutorial: '@' + templates + 'BulletDeleteHint',
   UISoundTrigger: 'Play_UI_Click',

@@ -54,6 +54,7 @@ TEST_F(LevelScreenContentTest, TheScreenFindsItsPanelsAndBuildsItsRows) {
     EXPECT_TRUE(*panel);
   }
   ASSERT_TRUE(root.playPanelController);
+  EXPECT_EQ(root.AnswerPanel.Get(), root.object().Find("AnswerPanel"));
   EXPECT_TRUE(root.IsPlayBtnEnable());
   EXPECT_FALSE(root.IsPauseBtnEnable());
   EXPECT_FALSE(engine::IsActive(root.playPanelController->BulletToggleGo.Get())) << "the chapter's graph shows it";
