@@ -3,6 +3,7 @@
 // objects and `screen.unit(level)` among its units; `screen.shared` is listed once for the whole game.
 //
 // level: { number: 1, tag: '' (or '_DLC7_'), title_key: 'Level01Harbour_Title', date: { en:, zh: }, clock: '08:15:00 AM',
+//          tutorial_scene: the build index of a chapter that teaches the game (leave it out elsewhere),
 //          names: [{ en:, zh: }, ...] in actor order,
 //          questions: [{ text: { en:, zh: }, answer: 2 (a name's place) or [0, 2] (several names) }, ...] }
 local s = import 'lib/scene.libsonnet';
@@ -178,6 +179,36 @@ local guidePanel = hidden(ui.panel('GuidePanel', ui.at(0, -150, 900, 110, 'top')
   ui.label('GuideText', '', ui.fill([24, 8, 24, 8]), 26, 'Center'),
 ]) + { components+: [{ type: 'GuidePanelController' }] });
 
+// The first chapter's lessons: a window of tips and a hint for each thing to try, all hidden until the chapter's
+// graph and story show them. The screen root dims every picture among them a little.
+local tip(name, type, key, frame) =
+  hidden(ui.panel(name, frame, [said('Text', key, ui.fill([14, 6, 14, 6]), 22, 'Center')], raised=true) +
+         { components+: [{ type: 'UITutorialObject', TypeOfObject: type },
+                         { type: 'UITutorialTipsComponent', TagOfText: key, TextOfTipsContext: './Text' }] });
+local tips = [
+  ['TipsStart', 'TutorialObjectType_TipsStart', 'Tutorial_Start', ui.at(40, 180, 360, 64, 'bottom_left')],
+  ['TipsTryToMove', 'TutorialObjectType_TipsTryToMove', 'Tutorial_Move', ui.at(0, 120, 520, 64)],
+  ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, 40, 520, 64)],
+  ['TipsChooseName', 'TutorialObjectType_TipsChooseName', 'Tutorial_ChooseName', ui.at(420, -300, 420, 64, 'top_left')],
+  ['TipsClickAnswer', 'TutorialObjectType_TipsClickAnswer', 'Tutorial_Answer', ui.at(-460, -460, 420, 64, 'top_right')],
+  ['TipsForwardButton', 'TutorialObjectType_TipsForwardButton', 'Tutorial_Forward', ui.at(240, 180, 420, 64, 'bottom_left')],
+  ['TipsBulletSend', 'TutorialObjectType_TipsBulletSend', 'Tutorial_Comment', ui.at(-40, 180, 420, 64, 'bottom_right')],
+];
+local tutorial(level) =
+  local window = hidden(ui.panel('TipsWindow', ui.at(0, -160, 900, 150, 'top'), [
+    ui.label('Title', '', ui.at(24, -12, 850, 40, 'top_left'), 28, 'Left', c.amber, true),
+    ui.label('Text', '', ui.at(0, -10, 850, 80), 24, 'Left'),
+  ], raised=true) + { components+: [{ type: 'UITutorialObject', TypeOfObject: 'TutorialObjectType_TipsWindow' },
+                                    { type: 'UITutorialTipsWindow', TextOfTipsTitle: './Title', TextOfTipsContext: './Text',
+                                      TipsTitleTag: 'Tutorial_Title',
+                                      LstOfTipsContextTag: ['Tutorial_Window%d' % i for i in std.range(0, 5)] }] });
+  s.object('Tutorial', [ui.fill(),
+                        { type: 'UITutorialsComponent', CountsOfObjects: std.length(tips) + 1,
+                          SceneIndexOfTutorials: level.tutorial_scene },
+                        { type: 'UITutorialCanvas', BtnPause: '../PlayPanel/PauseBtn', BtnResume: '../PlayPanel/ResumeBtn',
+                          LstOfTutorialObjects: ['./TipsWindow'] + ['./' + t[0] for t in tips] }],
+           [window] + [tip(t[0], t[1], t[2], t[3]) for t in tips]);
+
 local screenRoot(level) = ui.canvas('UIRoot', [
   s.object('BulletScreen', [
     // The comments cross between the bars, from the right edge to the left.
@@ -194,7 +225,7 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   guidePanel,
   s.object('GuideView', [ui.fill()]),
   hidden(ui.panel('ToolTips', ui.at(0, 0, 320, 60), [ui.label('Text', '', ui.fill([12, 4, 12, 4]), 22)], raised=true)),
-  s.object('Tutorial', [ui.fill()]),
+  if std.objectHas(level, 'tutorial_scene') then tutorial(level) else s.object('Tutorial', [ui.fill()]),
   answerPanel,
   chooser,
   notePanel,
@@ -354,6 +385,21 @@ local sharedTexts = {
   LevelScreen_Report: { en: 'Report', zh: '报告' },
   LevelScreen_Map: { en: 'Map', zh: '地图' },
   LevelScreen_AddNote: { en: 'Add a note', zh: '添加笔记' },
+  Tutorial_Title: { en: 'Listening', zh: '聆听' },
+  Tutorial_Window0: { en: 'A story is playing in this building. You hear only the rooms next to yours.', zh: '这栋楼里正在上演一个故事。你只能听到相邻房间的声音。' },
+  Tutorial_Window1: { en: 'Hold ◀◀ or ▶▶ to go back or on, or drag the bar.', zh: '按住 ◀◀ 或 ▶▶ 后退或快进，也可以拖动时间条。' },
+  Tutorial_Window2: { en: 'When a voice gives its name away, click the person, then the name.', zh: '当声音暴露了名字，先点击这个人，再点击名字。' },
+  Tutorial_Window3: { en: 'Answer the question when you know who did it.', zh: '知道是谁做的之后，回答问题。' },
+  Tutorial_Window4: { en: 'Walk: click the floor of another room.', zh: '行走：点击另一个房间的地面。' },
+  Tutorial_Window5: { en: 'Pin a note to this second of the story.', zh: '在故事的这一秒钉上一条批注。' },
+  Tutorial_WindowController: { en: 'Use the stick to walk.', zh: '用摇杆行走。' },
+  Tutorial_Start: { en: 'Press Play', zh: '按下播放' },
+  Tutorial_Move: { en: 'Click the floor to walk', zh: '点击地面行走' },
+  Tutorial_ClickActor: { en: 'Click a person you hear', zh: '点击你听到的人' },
+  Tutorial_ChooseName: { en: 'Now click their name', zh: '再点击他们的名字' },
+  Tutorial_Answer: { en: 'Answer here', zh: '在这里作答' },
+  Tutorial_Forward: { en: 'Hold to fast-forward', zh: '按住快进' },
+  Tutorial_Comment: { en: 'Pin a note here', zh: '在这里写批注' },
 };
 
 {
@@ -372,6 +418,7 @@ local sharedTexts = {
     {
       number: play.id + 1,
       tag: std.get(play, 'tag', ''),
+      [if std.objectHas(play, 'tutorial_scene') then 'tutorial_scene']: play.tutorial_scene,
       title_key: play.name + '_Title',
       date: std.get(play, 'date', { en: '', zh: '' }),
       clock: std.get(play, 'clock', '07:00:00 AM'),

@@ -7,6 +7,7 @@ local g = import 'lib/graph.libsonnet';
 local level = screen.fromChapter({
   id: 0,
   name: 'ScreenProbe',
+  tutorial_scene: 2,
   date: { en: '3 May', zh: '5月3日' },
   clock: '06:40:00 AM',
   cast: { tobin: { name: { en: 'Tobin', zh: '托宾' } }, maren: { name: { en: 'Maren', zh: '玛伦' } },

@@ -13,6 +13,8 @@
 #include "game/naming/names/interact_drag_controller.h"
 #include "game/register.h"
 #include "game/screens/transport/play_panel_controller.h"
+#include "game/screens/tutorial/ui_tutorial_object.h"
+#include "game/screens/tutorial/ui_tutorials_component.h"
 #include "game/screens/ui_root.h"
 #include "support/level_screen_fixture.h"
 
@@ -70,6 +72,19 @@ TEST_F(LevelScreenContentTest, TheScreenFindsItsPanelsAndBuildsItsRows) {
   EXPECT_EQ(level->AnswerUIList[1]->AType, AnswerType::AnswerType_Multiple);
   EXPECT_EQ(level->AnswerUIList[1]->CorrectKeyString, "101");
   EXPECT_EQ(level->AnswerUIList[0]->CorrectKey, 0);
+}
+
+TEST_F(LevelScreenContentTest, TheLessonsOfATeachingChapterAreKnownByType) {
+  Open();
+  UITutorialsComponent* tutorials = UITutorialsComponent::s_TutorialsCom();
+  ASSERT_NE(tutorials, nullptr);
+  EXPECT_EQ(tutorials->TutorialObjects.size(), 8u);
+  tutorials->_tutorial1st();
+  const UITutorialObject* window = tutorials->GetTutorialObjectByTyp(TutorialObjectType::TutorialObjectType_TipsWindow);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->object().IsActive());
+  EXPECT_EQ(window->object().Find<engine::Text>("Text")->GetText(),
+            "A story is playing in this building. You hear only the rooms next to yours.");
 }
 
 TEST_F(LevelScreenContentTest, TheClockLineShowsTheDateAndTheTimeOfDay) {
