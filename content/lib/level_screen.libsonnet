@@ -89,8 +89,9 @@ local playPanel = s.object('PlayPanel', [
   ui.label('TimeText', '00:00', ui.at(-420, 66, 110, 36, 'bottom'), 24, 'Right', c.text, wrap=false),
   ui.label('TotalTimeText', '00:00', ui.at(670, 66, 110, 36, 'bottom'), 24, 'Left', c.dim, wrap=false),
   ui.label('CompleteTimeText', '', ui.at(0, 22, 700, 32, 'bottom'), 24, 'Center', c.dim),
-  ui.toggle('BulletToggle', '', ui.at(-220, 24, 60, 64, 'bottom_right'), changed=s.call(plays, 'OnShowBulletInputField')) +
-  { children+: [said('Name', 'LevelScreen_Comment', ui.at(40, 0, 110, 40, 'right'), 22)] },
+  ui.toggle('BulletToggle', '', ui.at(-40, 100, 150, 44, 'bottom_right'), changed=s.call(plays, 'OnShowBulletInputField')) +
+  { children: [if child.name == 'Label' then said('Label', 'LevelScreen_Comment', ui.fill([56, 0, 0, 0]), 24) else child
+               for child in super.children] },
   hidden(ui.panel('BulletSettingPanel', ui.at(0, 160, 1180, 90, 'bottom'), [
     commentField,
     sounding(button('BulletSendBtn', 'LevelScreen_Send', ui.at(290, 0, 140, 56, 'center'),
@@ -128,7 +129,8 @@ local answerPanel = hidden(ui.panel('AnswerPanel', ui.at(-220, 40, 860, 620), [
 ], raised=true) + { components+: [{ type: 'AnswerPanelController', LineTemplate: '@' + templates + 'AnswerLine', GapY: 14 }] });
 
 local chooser = hidden(ui.panel('AnswerChooseNamePanel', ui.at(520, 40, 380, 420), [
-  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(0, 14, 200, 52, 'bottom'),
+  // Above the list, whose height the rows decide.
+  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(0, 56, 200, 48, 'top'),
                   s.call(root, 'OnCloseAnswerChooseNamePanel'))),
 ], raised=true) + { components+: [{ type: 'ChooseAnswerPanelController', SingleRowTemplate: '@' + templates + 'NameAnswer_Single',
                                     MultipleRowTemplate: '@' + templates + 'NameAnswer_Multiple', GapY: 8 }] });
