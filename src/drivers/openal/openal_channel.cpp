@@ -156,7 +156,10 @@ void OpenAlChannel::Cut() {
 
 float OpenAlChannel::TrebleShare() const { return engine::Clamp01(mix_.treble); }
 
-bool OpenAlChannel::WantsMuffled() const { return !muffled_ && !cut_ && (TrebleShare() < 1 || treble_ < 1); }
+// A sound that has played to its end would start again from the beginning on a new lane.
+bool OpenAlChannel::WantsMuffled() const {
+  return !muffled_ && !cut_ && TrebleShare() < 1 && !(started_ && HasEnded());
+}
 
 void OpenAlChannel::AddMuffled(std::shared_ptr<OpenAlBuffer> buffer) {
   muffled_.emplace(std::move(buffer), loop_, reverb_slot_);

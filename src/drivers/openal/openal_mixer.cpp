@@ -47,10 +47,9 @@ class OpenAlMixer final : public engine::Mixer {
 
   std::optional<Channel> Start(const engine::ChannelStart& start) override {
     const std::scoped_lock lock(mutex_);
-    std::shared_ptr<OpenAlBuffer> buffer = FindBuffer(start.pcm, start.spatial, false);
     const auto free = std::ranges::find_if(channels_, [](const auto& channel) { return !channel; });
     if (free == channels_.end()) return std::nullopt;
-    free->emplace(std::move(buffer), start, device_->ReverbSlot());
+    free->emplace(FindBuffer(start.pcm, start.spatial, false), start, device_->ReverbSlot());
     return static_cast<Channel>(free - channels_.begin());
   }
 

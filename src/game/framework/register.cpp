@@ -2,18 +2,21 @@
 
 #include "game/framework/command_log/record_manager.h"
 #include "game/framework/events/event_manager.h"
+#include "game/framework/game_entry.h"
 #include "game/framework/game_mgr.h"
 #include "game/framework/generic_helper.h"
 #include "game/framework/global_data.h"
 #include "game/framework/global_manager.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/framework/nodes/register.h"
 #include "game/framework/localization/localization_ui_text.h"
 
 namespace game {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
   types.Add<DisableAfterStarting, EventManager, LocalizationManager, LocalizationUIText, RecordManager>();
-  types.Add<GlobalManager, GlobalData, GameMgr, UICameraEffect>();
+  types.Add<GameEntry, GlobalManager, GlobalData, GameMgr, UICameraEffect>();
+  nodes::RegisterNodeTypes(types);
 }
 
 }  // namespace game

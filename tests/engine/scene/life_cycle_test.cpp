@@ -91,12 +91,19 @@ TEST_F(LifeCycleTest, DestroyAfterADelayCountsScaledTime) {
   EXPECT_FALSE(ref);
 }
 
+/// Its frame call is private, as an override may well be.
+class PrivateTicker final : public Component {
+  void OnFrame() override {}
+};
+
 TEST_F(LifeCycleTest, AComponentOnlyGetsTheFrameCallsItOverrides) {
   SceneObject& object = CreateObject("Quiet");
   object.Add<QuietProbe>();
   const auto& hooks = TypeOf<QuietProbe>().hooks;
   EXPECT_TRUE(std::ranges::none_of(hooks, std::identity()));
   EXPECT_TRUE(std::ranges::all_of(TypeOf<EarlyProbe>().hooks, std::identity()));
+  EXPECT_TRUE(TypeOf<PrivateTicker>().hooks[static_cast<int>(Hook::Frame)]);
+  EXPECT_FALSE(TypeOf<PrivateTicker>().hooks[static_cast<int>(Hook::Step)]);
   EXPECT_THAT(Frame(), ElementsAre("start quiet"));
 }
 
@@ -150,6 +157,27 @@ TEST_F(LifeCycleTest, AFrameRunsInItsOrder) {
                           "routine P", "delayed call P", "directors", "animators", "tweens", "after P", "layout",
                           "sound", "draw", "overlay P", "overlay P", "compose", "end-of-frame routine P", "present",
                           "disable Doomed", "destroy Doomed", "disable P", "destroy P", "unloaded First"));
+}
+
+TEST_F(LifeCycleTest, FocusIsToldToActiveObjectsWhenItChanges) {
+  CreateObject("On").Add<Probe>();
+  CreateObject("Off").Add<Probe>().object().SetActive(false);
+  Notes().Take();
+  world.SetFocus(false);
+  world.SetFocus(false);
+  world.SetFocus(true);
+  EXPECT_THAT(Notes().Take(), ElementsAre("blur On", "focus On"));
+  EXPECT_TRUE(world.HasFocus());
+}
+
+TEST_F(LifeCycleTest, QuitEndsTheRunWithTheFirstFailingStatus) {
+  Quit();
+  Quit(1);
+  Quit(0);
+  EXPECT_EQ(world.exit_status, 1);
+  QuitWithMessage("no sound card");
+  EXPECT_EQ(world.exit_status, 1);
+  EXPECT_EQ(world.exit_message, "no sound card");
 }
 
 TEST(QuitTest, QuitIsAnnouncedBeforeAnythingIsDestroyed) {

@@ -37,8 +37,8 @@ T* ActiveClicker(engine::SceneObject& root, std::string_view name) {
   return found && found->IsActive() ? found->Get<T>() : nullptr;
 }
 
-void PostOn(engine::SceneObject* object, const std::string& event) {
-  if (object && !event.empty()) engine::Audio::Get().PostEvent(engine::SoundId(event), object);
+void PostOn(engine::SceneObject* object, const engine::SoundId& event) {
+  if (object && event) engine::Audio::Get().PostEvent(event, object);
 }
 }  // namespace
 
