@@ -1,6 +1,6 @@
 // The first scene, the start-up scene's global manager, and the same manager as a template for a start straight into a
 // scene. The start-up screen's own objects join it in "BeforeGameSetting".
-local s = import 'lib/scene.libsonnet';
+local s = import 'lib/scene.libsonnet', frontend = import 'lib/frontend.libsonnet';
 
 local level(scene, video) = { TagLevelName: scene + 'Name', TagTimeLine: '', TagLevelSceneName: scene, PathOfLevelVideo: video };
 
@@ -26,6 +26,7 @@ local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
   EndingLevelIDForTrialRoom: 5,
   GotoMovieSceneAfterFinishingLv: true,
   MovieSceneNameAfterFinishingLv: 'MovieEstimationScene',
+  TemplateGameVideoManager: '@Templates/GameVideoManager',
   TrialRoomSceneName: 'TrialRoom',
   CreditSceneName: 'CreditScene',
   StartMenuSceneName: 'StartMenu',
@@ -45,6 +46,6 @@ local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
 
 [
   s.scene('Entry', [s.object('GameEntry', [s.component('GameEntry')])]),
-  s.scene('BeforeGameSetting', [globalManager]),
+  s.scene('BeforeGameSetting', [globalManager] + frontend.startScreen),
   s.template('Templates/GlobalManager', globalManager),
 ]

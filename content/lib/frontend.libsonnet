@@ -1,0 +1,164 @@
+// The objects of the start-up screen: the first-start setting panel, the logos and notices, and the start menu with its
+// options, level select, confirm dialog and agreement. They join the global manager in "BeforeGameSetting".
+local s = import 'scene.libsonnet', ui = import 'ui.libsonnet';
+
+local menuPath = '/StartScreen/Mainmenu';
+
+// A menu slot: the group fills its action and label.
+local slot(i, x, y, w=520) =
+  ui.button('Button' + i, '', ui.at(x, y, w, 76, 'top_left')) + {
+    components+: [{ type: 'UIMainMenuButton', TxtButton: './Label', CrNormalTextColor: ui.colors.text,
+                    CrSelectedTextColor: ui.colors.amber }],
+    children: [c + (if c.name == 'Label' then { components+: [{ type: 'UITextLocalizationComponent' }] } else {})
+               for c in super.children],
+  };
+
+local tick(name, text, x, y, clicked) =
+  s.object(name, [ui.at(x, y, 420, 56, 'top_left'), { type: 'Image', color: ui.colors.clear },
+                  { type: 'Button', clicked: clicked, navigable: true },
+                  { type: 'UIMainMenuOptionButton', CheckObject: './Box/Mark' }],
+           [s.object('Box', [ui.at(18, 0, 36, 36, 'left'), { type: 'Image', sprite: 'Pictures/UI/Outline', color: ui.colors.line }],
+                     [ui.image('Mark', ui.at(0, 0, 18, 18), ui.colors.amber, 'Pictures/UI/Dot')]),
+            ui.label('Label', text, ui.fill([56, 0, 0, 0]), 26, 'Left')]);
+
+local localized(name, key, frame, size=28, align='Left', color=ui.colors.text, bold=false) =
+  ui.label(name, '', frame, size, align, color, bold) + { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
+
+local videoScreen(name) =
+  s.object(name, [ui.fill(), { type: 'RawImage', color: '#ffffffff', enabled: false }, { type: 'MoviePlayer' },
+                  { type: 'UIVideoPlayerComponent', WaitForPlayingTime: 0.1 }]);
+
+local options =
+  ui.panel('Options', ui.at(0, 0, 1100, 760), [
+    localized('Title', 'Options_Title', ui.at(48, -40, 900, 60, 'top_left'), 40, bold=true),
+    tick('ButtonCH', '中文', 60, -140, s.call(menuPath + '/Options', 'OnClickChinese')),
+    tick('ButtonEG', 'English', 520, -140, s.call(menuPath + '/Options', 'OnClickEnglish')),
+    tick('Stereo', 'Stereo', 60, -230, s.call(menuPath + '/Options', 'OnClickStereoAndSurround')),
+    tick('Surround', 'Surround', 520, -230, s.call(menuPath + '/Options', 'OnClickStereoAndSurround')),
+    s.object('ButtonAudio', [ui.at(60, -340, 980, 64, 'top_left'), { type: 'Image', color: ui.colors.clear }],
+             [localized('Label', 'Options_Volume', ui.at(0, 0, 260, 64, 'left'), 26),
+              ui.slider('ScrollbarAudio', ui.at(-10, 0, 680, 48, 'right')) +
+              { components+: [{ type: 'UIMainMenuAudioScroll', SoundDBInterval: 60, MainMenuOption: menuPath + '/Options' }] }]),
+    ui.button('ConfirmBtn', 'OK', ui.at(-60, 60, 260, 76, 'bottom_right'), s.call(menuPath + '/Options', 'ApplyModify'), primary=true),
+    ui.button('BtnBackToStartMenu', 'Back', ui.at(60, 60, 260, 76, 'bottom_left'), s.call(menuPath + '/Options', 'Close')),
+    ui.button('ResetData', 'Reset all data', ui.at(0, 60, 300, 76, 'bottom'), s.call(menuPath, 'OnClickConfirmResetData')),
+  ]) + {
+    active: false,
+    components+: [{ type: 'UIMainMenuOption', MainMenuCom: menuPath,
+                    BtnLanguageCHN: './ButtonCH', BtnLanguageEN: './ButtonEG', BtnStereo: './Stereo', BtnSurround: './Surround',
+                    AudioScroll: './ButtonAudio/ScrollbarAudio', CountsOfStoreVersion: 4, EachHeightOfRedLineSeg: 0.25 }],
+  };
+
+local levelSelect =
+  ui.panel('LevelSelect', ui.at(0, 0, 1100, 760), [
+    localized('Title', 'LevelSelect_Title', ui.at(48, -40, 900, 60, 'top_left'), 40, bold=true),
+  ] + [slot(i, 60, -130 - i * 100, 980) for i in std.range(0, 4)] + [
+    ui.button('CloseBtn', 'Back', ui.at(60, 40, 260, 76, 'bottom_left'), s.call(menuPath + '/LevelSelect', 'OnClickClose')),
+    ui.button('DoubleCheckClose', 'Back to the list', ui.at(-60, 40, 340, 76, 'bottom_right'),
+              s.call(menuPath + '/LevelSelect', 'OnClickLevelDoubleCheckCloseBtn')) + { active: false },
+  ]) + {
+    active: false,
+    components+: [
+      { type: 'UIButtonGroupComponent', LstButtonGroup: ['./Button' + i for i in std.range(0, 4)] },
+      { type: 'UIMainMenuSelectLevel', MainMenu: menuPath, DoubleCheckCom: menuPath + '/DoubleCheck',
+        BtnDoubleCheckClose: './DoubleCheckClose', SelectDoubleCheckText: 'LevelSelect_Question',
+        TagLevelName01: 'Level01Name', TagLevelName02: 'Level02Name', TagLevelName03: 'Level03Name',
+        TagLevelName04: 'Level04Name', TagLevelName05: 'Level05Name' },
+    ],
+  };
+
+local dialog =
+  ui.panel('DoubleCheck', ui.at(0, 0, 900, 380), [
+    ui.label('Question', '', ui.at(0, -60, 780, 160, 'top'), 30, 'Center'),
+    ui.button('ConfirmBtn', 'Clear and start', ui.at(-60, 50, 340, 76, 'bottom_right'), s.call(menuPath + '/DoubleCheck', 'OnClickConfirm'), primary=true),
+    ui.button('CloseBtn', 'Keep and start', ui.at(60, 50, 340, 76, 'bottom_left'), s.call(menuPath + '/DoubleCheck', 'OnClickCancel')),
+  ], raised=true) + {
+    active: false,
+    components+: [{ type: 'UIMainMenuDoubleCheck', m_txtDesc: './Question', MainMenuObject: menuPath }],
+  };
+
+local license =
+  ui.panel('UserLicense', ui.at(0, 0, 1200, 820), [
+    ui.scrollList('Scroll', ui.at(0, 40, 1100, 560), [
+      localized('Part1', 'License_Part1', { type: 'Frame', size_delta: [0, 120] }, 24) + { components+: [ui.item(120)] },
+      localized('Part2', 'License_Part2', { type: 'Frame', size_delta: [0, 120] }, 24) + { components+: [ui.item(120)] },
+      localized('Part3', 'License_Part3', { type: 'Frame', size_delta: [0, 120] }, 24) + { components+: [ui.item(120)] },
+    ]),
+    ui.button('Agree', 'Agree', ui.at(-60, 40, 260, 76, 'bottom_right'), s.call('/StartScreen/UserLicense', 'OnClickAgree'), primary=true),
+    ui.button('Disagree', 'Disagree', ui.at(60, 40, 260, 76, 'bottom_left'), s.call('/StartScreen/UserLicense', 'OnClickDisagree')),
+    ui.button('BtnClose', 'Close', ui.at(0, 40, 260, 76, 'bottom'), s.call('/StartScreen/UserLicense', 'OnClickClose')) + { active: false },
+    ui.panel('Notify', ui.at(0, 0, 700, 300), [
+      localized('Text', 'License_Disagreed', ui.at(0, -40, 620, 140, 'top'), 26, 'Center'),
+      ui.button('Quit', 'Quit', ui.at(0, 40, 260, 76, 'bottom'), s.call('/StartScreen/UserLicense', 'OnClickCloseNotify')),
+    ], raised=true) + { active: false },
+  ]) + {
+    active: false,
+    components+: [{ type: 'StartMenuUserLicense', BtnAgree: './Agree', BtnDisagree: './Disagree', BtnCloseBtn: './BtnClose',
+                    NotifyObject: './Notify', StartMenuComponent: '/StartScreen',
+                    TxtPart1License: 'Scroll/Viewport/Content/Part1', TxtPart2License: 'Scroll/Viewport/Content/Part2',
+                    TxtPart3License: 'Scroll/Viewport/Content/Part3', rctTrans: 'Scroll/Viewport/Content' }],
+  };
+
+local mainMenu =
+  s.object('Mainmenu', [ui.fill(),
+                         { type: 'UIMainMenuComponent', IsStartMenu: true, ButtonLstObject: './MenuRoot', MainMenuTitle: './MenuRoot',
+                           Background: './Background', MainMenuOption: './Options', LevelSelectObject: './LevelSelect',
+                           DoubleCheckCom: './DoubleCheck', StartMenu: '/StartScreen', StrStartMenuScene: 'BeforeGameSetting',
+                           TrialRoomSceneName: 'TrialRoom', TagNewGameDesc: 'Menu_NewGameQuestion',
+                           TagQuitGameDescStartMenu: 'Menu_QuitQuestion', TagQuitGameDesc: 'Menu_QuitQuestion',
+                           TagBackToStartMenu: 'Menu_BackQuestion', TagResumeText: 'Menu_Continue',
+                           TagNewGameText: 'Menu_NewGame', TagOptionText: 'Menu_Options', TagSelectLevelText: 'Menu_SelectLevel',
+                           TagBackToStartMenuText: 'Menu_BackToStart', TagDLCText: 'Menu_Chapters',
+                           ABLoadingMask: './LoadABMask', ABLoadingText: './LoadABMask/Text', TimeToHideInitDataSuccess: 1.5,
+                           TxtInitDataSuccess: './DataReset', RedLineTrans: './MenuRoot/RedLine', EachHeightOfRedLineSeg: 0.2 },
+                         { type: 'UIButtonGroupComponent', LstButtonGroup: ['./MenuRoot/Button' + i for i in std.range(0, 4)] }],
+           [
+             ui.image('Background', ui.fill(), '#0b1626e6'),
+             s.object('MenuRoot', [ui.fill()], [
+               ui.title('Title', 'Quietorium', ui.at(140, -150, 900, 90, 'top_left'), 72),
+               localized('Tagline', 'Menu_Tagline', ui.at(144, -240, 1000, 50, 'top_left'), 28, color=ui.colors.dim),
+               ui.line('RedLine', ui.at(120, -320, 3, 520, 'top_left'), ui.colors.amber),
+             ] + [slot(i, 150, -320 - i * 96) for i in std.range(0, 4)] + [
+               ui.button('QuitGame', 'Quit', ui.at(-80, 80, 220, 70, 'bottom_right'), s.call(menuPath, 'OnClickQuitGameFromStartMenu')),
+               ui.button('Agreement', 'User agreement', ui.at(80, 80, 320, 60, 'bottom_left'), s.call('/StartScreen', 'OnClickUserLicense'), size=22),
+             ]),
+             options,
+             levelSelect,
+             dialog,
+             ui.label('DataReset', 'All data has been reset.', ui.at(0, 120, 900, 60, 'bottom'), 28, 'Center', ui.colors.amber) + { active: false },
+             s.object('LoadABMask', [ui.fill(), { type: 'Image', color: '#0b1626ff', enabled: false }],
+                      [localized('Text', 'Menu_Loading', ui.at(0, 0, 800, 60), 30, 'Center')]),
+           ]);
+
+{
+  menuPath: menuPath,
+  startScreen: [
+    ui.canvas('StartScreen', [
+      // Nothing hides the setting panel once it is left, so the opaque cover lies over it.
+      ui.panel('SettingPanel', ui.at(0, 0, 900, 560), [
+        ui.title('Title', 'Quietorium', ui.at(0, -60, 800, 80, 'top'), 56),
+        ui.button('Chinese', '中文', ui.at(-200, 40, 320, 80), s.call('/StartScreen', 'OnClickChinese')),
+        ui.button('English', 'English', ui.at(200, 40, 320, 80), s.call('/StartScreen', 'OnClickEnglish')),
+        ui.button('Continue', 'Start', ui.at(0, 60, 360, 80, 'bottom'), s.call('/StartScreen', 'OnClickStart'), primary=true),
+      ]),
+      ui.image('Cover', ui.fill(), '#000000ff'),
+      videoScreen('Logo') + { active: false },
+      videoScreen('GameLogo') + { active: false },
+      localized('Disclaimer', 'Start_Disclaimer', ui.at(0, 0, 1400, 300), 30, 'Center') + { active: false },
+      localized('Loading', 'Menu_Loading', ui.at(0, 0, 800, 60), 30, 'Center') + { active: false },
+      localized('HeadPhone', 'Start_Headphones', ui.at(0, 0, 1200, 200), 34, 'Center') + { active: false },
+      mainMenu + { active: false },
+      license,
+    ]) + {
+      components+: [{ type: 'StartMenuSettingComponent', ImageBlack: './Cover', BtnChinese: './SettingPanel/Chinese',
+                      BtnEnglish: './SettingPanel/English', BtnContinue: './SettingPanel/Continue',
+                      FadeBackgroundTime: 0.4, FadeHeadphoneTime: 1.2, FadeDisclaimerTextTime: 0.6,
+                      StrNextSceneName: 'TrialRoom', StartLevelID: 0, StartMainMenu: './Mainmenu', HeadPhoneObj: './HeadPhone',
+                      LstFadeObjectFirst: ['./SettingPanel'], LstFadeObjectSecond: ['./HeadPhone'], AlphaPos: 0, AlphaNeg: 1,
+                      NextVideoComponent: './Logo', GameVideoComponent: './GameLogo', UserLicenseObject: './UserLicense',
+                      BtnUserLicense: './Mainmenu/MenuRoot/Agreement', TxtAbLoaded: './Loading',
+                      NextVideoName: 'studio_logo.webm', GameVideoCNName: 'game_logo_cn.webm', GameVideoENName: 'game_logo_en.webm',
+                      TimeToPlayNextVideo: 0, UpdateDelayTime: 0, TxtDisclaimerText: './Disclaimer' }],
+    },
+  ],
+}
