@@ -63,11 +63,13 @@ local films(language, suffix) = [
     texts: {
       Menu_NewGame: both('New game', '新游戏'),
       Menu_Continue: both('Continue', '继续'),
+      Menu_Resume: both('Resume', '继续游戏'),
       Menu_SelectLevel: both('Chapters', '章节'),
       Menu_Chapters: both('More stories', '更多故事'),
       Menu_Options: both('Options', '设置'),
       StartMenu_Btn_language: both('Options', '设置'),
       Menu_BackToStart: both('Back to the start', '返回主菜单'),
+      Menu_Agreement: both('User agreement', '用户协议'),
       Menu_Tagline: both('A story heard through walls.', '隔墙听见的故事。'),
       Menu_NewGameQuestion: both('Start a new game? Your progress will be lost.', '开始新游戏？当前进度将会丢失。'),
       Menu_QuitQuestion: both('Quit the game?', '退出游戏？'),

@@ -31,20 +31,20 @@ local videoScreen(name) =
 local options =
   ui.panel('Options', ui.at(0, 0, 1100, 760), [
     localized('Title', 'Options_Title', ui.at(48, -40, 900, 60, 'top_left'), 40, bold=true),
-    tick('ButtonCH', '中文', 60, -140, s.call(menuPath + '/Options', 'OnClickChinese')),
-    tick('ButtonEG', 'English', 520, -140, s.call(menuPath + '/Options', 'OnClickEnglish')),
-    tick('Stereo', 'Stereo', 60, -230, s.call(menuPath + '/Options', 'OnClickStereoAndSurround')),
-    tick('Surround', 'Surround', 520, -230, s.call(menuPath + '/Options', 'OnClickStereoAndSurround')),
+    tick('ButtonCH', '中文', 60, -140, s.call('..', 'OnClickChinese')),
+    tick('ButtonEG', 'English', 520, -140, s.call('..', 'OnClickEnglish')),
+    tick('Stereo', 'Stereo', 60, -230, s.call('..', 'OnClickStereoAndSurround')),
+    tick('Surround', 'Surround', 520, -230, s.call('..', 'OnClickStereoAndSurround')),
     s.object('ButtonAudio', [ui.at(60, -340, 980, 64, 'top_left'), { type: 'Image', color: ui.colors.clear }],
              [localized('Label', 'Options_Volume', ui.at(0, 0, 260, 64, 'left'), 26),
               ui.slider('ScrollbarAudio', ui.at(-10, 0, 680, 48, 'right')) +
-              { components+: [{ type: 'UIMainMenuAudioScroll', SoundDBInterval: 60, MainMenuOption: menuPath + '/Options' }] }]),
-    ui.button('ConfirmBtn', 'OK', ui.at(-60, 60, 260, 76, 'bottom_right'), s.call(menuPath + '/Options', 'ApplyModify'), primary=true),
-    ui.button('BtnBackToStartMenu', 'Back', ui.at(60, 60, 260, 76, 'bottom_left'), s.call(menuPath + '/Options', 'Close')),
-    ui.button('ResetData', 'Reset all data', ui.at(0, 60, 300, 76, 'bottom'), s.call(menuPath, 'OnClickConfirmResetData')),
+              { components+: [{ type: 'UIMainMenuAudioScroll', SoundDBInterval: 60, MainMenuOption: '../..' }] }]),
+    ui.button('ConfirmBtn', 'OK', ui.at(-60, 60, 260, 76, 'bottom_right'), s.call('..', 'ApplyModify'), primary=true),
+    ui.button('BtnBackToStartMenu', 'Back', ui.at(60, 60, 260, 76, 'bottom_left'), s.call('..', 'Close')),
+    ui.button('ResetData', 'Reset all data', ui.at(0, 60, 300, 76, 'bottom'), s.call('../..', 'OnClickConfirmResetData')),
   ]) + {
     active: false,
-    components+: [{ type: 'UIMainMenuOption', MainMenuCom: menuPath,
+    components+: [{ type: 'UIMainMenuOption', MainMenuCom: '..',
                     BtnLanguageCHN: './ButtonCH', BtnLanguageEN: './ButtonEG', BtnStereo: './Stereo', BtnSurround: './Surround',
                     AudioScroll: './ButtonAudio/ScrollbarAudio', CountsOfStoreVersion: 4, EachHeightOfRedLineSeg: 0.25 }],
   };
@@ -53,14 +53,14 @@ local levelSelect =
   ui.panel('LevelSelect', ui.at(0, 0, 1100, 760), [
     localized('Title', 'LevelSelect_Title', ui.at(48, -40, 900, 60, 'top_left'), 40, bold=true),
   ] + [slot(i, 60, -130 - i * 100, 980) for i in std.range(0, 4)] + [
-    ui.button('CloseBtn', 'Back', ui.at(60, 40, 260, 76, 'bottom_left'), s.call(menuPath + '/LevelSelect', 'OnClickClose')),
+    ui.button('CloseBtn', 'Back', ui.at(60, 40, 260, 76, 'bottom_left'), s.call('..', 'OnClickClose')),
     ui.button('DoubleCheckClose', 'Back to the list', ui.at(-60, 40, 340, 76, 'bottom_right'),
-              s.call(menuPath + '/LevelSelect', 'OnClickLevelDoubleCheckCloseBtn')) + { active: false },
+              s.call('..', 'OnClickLevelDoubleCheckCloseBtn')) + { active: false },
   ]) + {
     active: false,
     components+: [
       { type: 'UIButtonGroupComponent', LstButtonGroup: ['./Button' + i for i in std.range(0, 4)] },
-      { type: 'UIMainMenuSelectLevel', MainMenu: menuPath, DoubleCheckCom: menuPath + '/DoubleCheck',
+      { type: 'UIMainMenuSelectLevel', MainMenu: '..', DoubleCheckCom: '../DoubleCheck',
         BtnDoubleCheckClose: './DoubleCheckClose', SelectDoubleCheckText: 'LevelSelect_Question',
         TagLevelName01: 'Level01Name', TagLevelName02: 'Level02Name', TagLevelName03: 'Level03Name',
         TagLevelName04: 'Level04Name', TagLevelName05: 'Level05Name' },
@@ -70,11 +70,11 @@ local levelSelect =
 local dialog =
   ui.panel('DoubleCheck', ui.at(0, 0, 900, 380), [
     ui.label('Question', '', ui.at(0, -60, 780, 160, 'top'), 30, 'Center'),
-    ui.button('ConfirmBtn', 'Clear and start', ui.at(-60, 50, 340, 76, 'bottom_right'), s.call(menuPath + '/DoubleCheck', 'OnClickConfirm'), primary=true),
-    ui.button('CloseBtn', 'Keep and start', ui.at(60, 50, 340, 76, 'bottom_left'), s.call(menuPath + '/DoubleCheck', 'OnClickCancel')),
+    ui.button('ConfirmBtn', 'Clear and start', ui.at(-60, 50, 340, 76, 'bottom_right'), s.call('..', 'OnClickConfirm'), primary=true),
+    ui.button('CloseBtn', 'Keep and start', ui.at(60, 50, 340, 76, 'bottom_left'), s.call('..', 'OnClickCancel')),
   ], raised=true) + {
     active: false,
-    components+: [{ type: 'UIMainMenuDoubleCheck', m_txtDesc: './Question', MainMenuObject: menuPath }],
+    components+: [{ type: 'UIMainMenuDoubleCheck', m_txtDesc: './Question', MainMenuObject: '..' }],
   };
 
 local license =
@@ -113,14 +113,18 @@ local mainMenu =
                            TxtInitDataSuccess: './DataReset', RedLineTrans: './MenuRoot/RedLine', EachHeightOfRedLineSeg: 0.2 },
                          { type: 'UIButtonGroupComponent', LstButtonGroup: ['./MenuRoot/Button' + i for i in std.range(0, 4)] }],
            [
-             ui.image('Background', ui.fill(), '#0b1626e6'),
+             ui.image('Background', ui.fill(), ui.colors.ground),
              s.object('MenuRoot', [ui.fill()], [
                ui.title('Title', 'Quietorium', ui.at(140, -150, 900, 90, 'top_left'), 72),
                localized('Tagline', 'Menu_Tagline', ui.at(144, -240, 1000, 50, 'top_left'), 28, color=ui.colors.dim),
                ui.line('RedLine', ui.at(120, -320, 3, 520, 'top_left'), ui.colors.amber),
              ] + [slot(i, 150, -320 - i * 96) for i in std.range(0, 4)] + [
                ui.button('QuitGame', 'Quit', ui.at(-80, 80, 220, 70, 'bottom_right'), s.call(menuPath, 'OnClickQuitGameFromStartMenu')),
-               ui.button('Agreement', 'User agreement', ui.at(80, 80, 320, 60, 'bottom_left'), s.call('/StartScreen', 'OnClickUserLicense'), size=22),
+               // The link's label comes first and its underline second.
+               s.object('Agreement', [ui.at(80, 80, 320, 60, 'bottom_left'), { type: 'Image', color: ui.colors.clear },
+                                      { type: 'Button', clicked: s.call('/StartScreen', 'OnClickUserLicense'), navigable: true }],
+                        [localized('Label', 'Menu_Agreement', ui.fill(), 22, 'Center', ui.colors.dim),
+                         ui.label('Underline', '', ui.at(0, -18, 320, 30, 'center'), 22, 'Center', ui.colors.dim)]),
              ]),
              options,
              levelSelect,
@@ -130,8 +134,33 @@ local mainMenu =
                       [localized('Text', 'Menu_Loading', ui.at(0, 0, 800, 60), 30, 'Center')]),
            ]);
 
+// The pause menu of a scene other than the start-up one, at `path`: Esc or its menu button opens it.
+local pauseMenu(path) =
+  s.object('Mainmenu', [ui.fill(),
+                         { type: 'UIMainMenuComponent', IsStartMenu: false, ButtonLstObject: './MenuRoot', MainMenuTitle: './MenuRoot',
+                           Background: './Background', MainMenuOption: './Options', DoubleCheckCom: './DoubleCheck',
+                           StrStartMenuScene: 'BeforeGameSetting', TrialRoomSceneName: 'TrialRoom',
+                           LstExtraSceneCanOpenMainMenu: ['TrialRoom', 'MovieEstimationScene', 'LevelEnding1', 'LevelEnding2',
+                                                          'LevelEnding3', 'RegattaLevel01', 'RegattaLevel02', 'SecondDLCLevel1'],
+                           TagNewGameDesc: 'Menu_NewGameQuestion', TagQuitGameDesc: 'Menu_QuitQuestion',
+                           TagBackToStartMenu: 'Menu_BackQuestion', TagResumeText: 'Menu_Resume', TagNewGameText: 'Menu_NewGame',
+                           TagOptionText: 'Menu_Options', TagBackToStartMenuText: 'Menu_BackToStart',
+                           RedLineTrans: './MenuRoot/RedLine' },
+                         { type: 'UIButtonGroupComponent', LstButtonGroup: ['./MenuRoot/Button' + i for i in std.range(0, 3)] }],
+           [
+             ui.image('Background', ui.fill(), '#0b1626e6') + { active: false },
+             s.object('MenuRoot', [ui.fill()], [
+               ui.title('Title', 'Quietorium', ui.at(140, -150, 900, 90, 'top_left'), 60),
+               ui.line('RedLine', ui.at(120, -260, 3, 420, 'top_left'), ui.colors.amber),
+             ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)]) + { active: false },
+             ui.button('MenuButton', 'Menu', ui.at(-40, -40, 160, 70, 'top_right'), s.call(path, 'OnEscButton'), size=24),
+             options,
+             dialog,
+           ]);
+
 {
   menuPath: menuPath,
+  pauseMenu: pauseMenu,
   startScreen: [
     ui.canvas('StartScreen', [
       // Nothing hides the setting panel once it is left, so the opaque cover lies over it.
