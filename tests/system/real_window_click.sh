@@ -3,6 +3,8 @@
 # Opens the gallery in a real window on a virtual display, clicks its Play button with the X server's own pointer, and
 # expects the game to have seen the click. Also checks the message for a missing display.
 set -euo pipefail
+# The system's graphics drivers are unloaded before a leak check could name what they kept.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 game=$(realpath "$1")
 content=$(dirname "$game")/gallery-content
 scratch=$(mktemp -d)
