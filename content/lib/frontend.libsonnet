@@ -120,6 +120,11 @@ local mainMenu =
                ui.line('RedLine', ui.at(120, -320, 3, 520, 'top_left'), ui.colors.amber),
              ] + [slot(i, 150, -320 - i * 96) for i in std.range(0, 4)] + [
                ui.button('QuitGame', 'Quit', ui.at(-80, 80, 220, 70, 'bottom_right'), s.call(menuPath, 'OnClickQuitGameFromStartMenu')),
+               // The agreement read again, with only its close button.
+               ui.button('ReadAgreement', 'Read the agreement', ui.at(420, 80, 340, 60, 'bottom_left'),
+                         s.call('/StartScreen/UserLicense', 'AfterFirstTimeOpen') + s.call('/StartScreen/UserLicense', 'SceneObject.SetActive', true),
+                         size=22),
+               ui.button('Privacy', 'Privacy', ui.at(780, 80, 220, 60, 'bottom_left'), s.call('/StartScreen', 'OnClickSecretLicense'), size=22),
                // The link's label comes first and its underline second.
                s.object('Agreement', [ui.at(80, 80, 320, 60, 'bottom_left'), { type: 'Image', color: ui.colors.clear },
                                       { type: 'Button', clicked: s.call('/StartScreen', 'OnClickUserLicense'), navigable: true }],
@@ -154,6 +159,8 @@ local pauseMenu(path) =
                ui.line('RedLine', ui.at(120, -260, 3, 420, 'top_left'), ui.colors.amber),
              ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)]) + { active: false },
              ui.button('MenuButton', 'Menu', ui.at(-40, -40, 160, 70, 'top_right'), s.call(path, 'OnEscButton'), size=24),
+             // Steps back through the panels that the menu opened.
+             ui.button('Back', 'Back', ui.at(-220, -40, 160, 70, 'top_right'), s.call(path, 'BackToStartMenu'), size=24),
              options,
              dialog,
            ]);
