@@ -96,6 +96,13 @@ TEST_F(VideoChainTest, TheMovieSceneHandsOnAVideoThatFailed) {
   EXPECT_GT(testing_support::Logged("[VideoLog] VideoPlay playvideo video error"), 0);
 }
 
+TEST_F(VideoChainTest, AMovieSceneWithNoVideoAskedForEndsAtOnce) {
+  play->SetVideoCompleteAction(CountEnds());
+  Spawn(R"({"name": "Movie", "components": [{"type": "MovieEstimationComponent"}]})");
+  RunFrames(2);
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(VideoChainTest, AChainedActionHandsOverToItsSuccessor) {
   std::string order;
   play->SetVideoCompleteAction({videos.Get(), [&] {
