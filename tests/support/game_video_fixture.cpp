@@ -2,6 +2,7 @@
 
 #include "drivers/ffmpeg/ffmpeg_decoder.h"
 #include "engine/core/files.h"
+#include "engine/ui/register.h"
 #include "engine/video/video_player.h"
 #include "game/frontend/register.h"
 #include "game/scenes/register.h"
@@ -9,6 +10,7 @@
 namespace testing_support {
 
 VideoChainTest::VideoChainTest() {
+  engine::RegisterUiTypes(world.types);
   game::RegisterFrontendTypes(world.types);
   game::RegisterScenesTypes(world.types);
   const std::optional<std::string> probe =

@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "game/framework/fader.h"
 #include "game/scenes/video/movie_estimation.h"
 #include "support/game_video_fixture.h"
 
@@ -101,6 +102,23 @@ TEST_F(VideoChainTest, AMovieSceneWithNoVideoAskedForEndsAtOnce) {
   Spawn(R"({"name": "Movie", "components": [{"type": "MovieEstimationComponent"}]})");
   RunFrames(2);
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(VideoChainTest, TheEndingChainReachesTheStartMenuWithEveryVideoMissing) {
+  videos->LevelEndingVideoCNName = "ending_cn.webm";
+  videos->StrBeforeCreditMovie = "before_credits.webm";
+  videos->PathOfCreditVideo = "credits.webm";
+  global->StartMenuSceneName = "BeforeGameSetting";
+  global->MovieBeforeCredit = true;
+  videos->EndingVideoPrepare();
+  EXPECT_TRUE(global->NeedPlayEndingVideo);
+  Spawn(
+      R"({"name": "Movie", "components": [{"type": "RawImage"}, {"type": "MovieEstimationComponent", "ImgForVideo": "."}]})");
+  ASSERT_TRUE(RunUntil([&] { return testing_support::Logged("credits.mp4") > 0 && !global->NeedPlayEndingVideo; }, 10));
+  EXPECT_FALSE(global->MovieBeforeCredit);
+  EXPECT_TRUE(save->IsGameFinished());
+  EXPECT_EQ(testing_support::Logged("[GameVideoManager]_AfterLogoVideoMedicine"), 1);
+  EXPECT_EQ(engine::FindComponents<Fader>().size(), 1u) << "one fade to the start menu";
 }
 
 TEST_F(VideoChainTest, AChainedActionHandsOverToItsSuccessor) {
