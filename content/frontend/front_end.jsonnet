@@ -1,7 +1,7 @@
 // The front end's films, texts and scenes: logos, the videos between chapters and of the endings, the video chain's
 // manager, the movie scene and the credits.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = import 'lib/sound.libsonnet',
-      video = import 'lib/video.libsonnet';
+      video = import 'lib/video.libsonnet', frontend = import 'lib/frontend.libsonnet';
 
 local both(en, zh) = { en: en, zh: zh };
 
@@ -59,6 +59,22 @@ local films(language, suffix) = [
                 { components+: [{ type: 'LocalizationUIText', key: 'Movie_Skip', RegisteLocalizationMgr: true }], active: false }]),
     ], ground=true),
   ]),
+  // The credits of a chapter set in a scene of their own, where the free DLC's last video leads.
+  s.scene('CreditScene', [
+    s.object('Main Camera', [{ type: 'Camera', background: '#0b1626' }], more={ tag: 'MainCamera' }),
+    ui.canvas('Canvas', [frontend.credits(false)], ground=true),
+  ]),
+  local person(title, names) = { PersonTitleTag: '', InputPersonTitle: title, LstPersonName: names };
+  local creditsAsset(language) = {
+    ShowCredits: true, ShowCast: true, ShowThanks: true, ShowSpecial: false,
+    LstCreditsData: [person(if language == 'en' then 'Story' else '故事', ['The Quietorium team']),
+                     person(if language == 'en' then 'Sound' else '声音', ['The Quietorium team'])],
+    LstCastData: [person(if language == 'en' then 'Voices' else '配音', ['Synthesised speakers'])],
+    LstThanksData: [person(if language == 'en' then 'Thanks' else '鸣谢', ['Everyone who listened'])],
+    LstSpecialData: [],
+  };
+  s.bundled('StreamingAssets/AssetBundles/dlc2101/credits', 'Credits.asset', creditsAsset('zh')) +
+  s.bundled('StreamingAssets/AssetBundles/dlc2101/credits', 'Credits_EN.asset', creditsAsset('en')),
   {
     texts: {
       Menu_NewGame: both('New game', '新游戏'),

@@ -99,6 +99,30 @@ local license =
                     TxtPart3License: 'Scroll/Viewport/Content/Part3', rctTrans: 'Scroll/Viewport/Content' }],
   };
 
+// One group of the credits: a title over a column of entries made from the group's template.
+local creditGroup(name, title) =
+  s.object(name, [{ type: 'Frame', size_delta: [1200, 200] }, ui.item(200),
+                  { type: 'UICreditGroupComponent', ElementTemplate: './Template', LayoutTrans: './Layout' }],
+           [ui.label('Title', title, ui.at(0, 0, 1200, 60, 'top'), 34, 'Center', ui.colors.amber, true),
+            ui.column('Layout', ui.at(0, -70, 1200, 100, 'top'), [], spacing=8),
+            s.object('Template', [{ type: 'Frame', size_delta: [1200, 48] }, ui.item(48),
+                                  { type: 'UICreditElementComponent', TxtName: './NameOfPerson', TxtTitle: './TitleOfPerson' }],
+                     [ui.label('TitleOfPerson', '', ui.at(-20, 0, 500, 48, 'right') + { anchor_min: [0.5, 0.5], anchor_max: [0.5, 0.5], pivot: [1, 0.5] },
+                               26, 'Right', ui.colors.dim),
+                      ui.label('NameOfPerson', '', ui.at(20, 0, 500, 48, 'left') + { anchor_min: [0.5, 0.5], anchor_max: [0.5, 0.5], pivot: [0, 0.5] },
+                               26, 'Left')],
+                     more={ active: false })]);
+
+// The scrolling credits of a chapter set. `menu` puts them in the DLC menu's panel, whose close button ends them.
+local credits(menu) =
+  s.object('CreditView', [{ type: 'Frame', anchor_min: [0.5, 1], anchor_max: [0.5, 1], pivot: [0.5, 1], size_delta: [1200, 800] },
+                          { type: 'StackLayout', spacing: 60, stretch_children: false },
+                          { type: 'UICreditViewComponent', CreditGroup: './CreditGroup', CastGroup: './CastGroup',
+                            ThanksGroup: './ThanksGroup', SpanOfTitle: 80, RestartYPosition: -1100, MaxDistanceDelta: 180,
+                            AutoPlay: true, IsMenuDlc: menu, Music_Control_Credit_Group: 'Credits',
+                            Music_Control_Credit_StartState: 'Start', Music_Control_Credit_EndState: 'End' }],
+           [creditGroup('CreditGroup', 'Credits'), creditGroup('CastGroup', 'Cast'), creditGroup('ThanksGroup', 'Thanks')]);
+
 local mainMenu =
   s.object('Mainmenu', [ui.fill(),
                          { type: 'UIMainMenuComponent', IsStartMenu: true, ButtonLstObject: './MenuRoot', MainMenuTitle: './MenuRoot',
@@ -134,6 +158,11 @@ local mainMenu =
              options,
              levelSelect,
              dialog,
+             // Showing the credits marks the game finished, so they wait until they are opened.
+             ui.panel('Credits', ui.fill([120, 80, 120, 80]), [
+               s.object('Viewport', [ui.fill([0, 0, 0, 0]), { type: 'ClipArea' }], [credits(true)]),
+               ui.button('CloseBtn', 'Close', ui.at(-40, -40, 200, 70, 'top_right'), s.call('..', 'BackToMainMenu')),
+             ]) + { active: false, components+: [{ type: 'UICreditComponent', ObjCloseButton: './CloseBtn', CreditViewCom: './Viewport/CreditView' }] },
              ui.label('DataReset', 'All data has been reset.', ui.at(0, 120, 900, 60, 'bottom'), 28, 'Center', ui.colors.amber) + { active: false },
              s.object('LoadABMask', [ui.fill(), { type: 'Image', color: '#0b1626ff', enabled: false }],
                       [localized('Text', 'Menu_Loading', ui.at(0, 0, 800, 60), 30, 'Center')]),
@@ -167,6 +196,7 @@ local pauseMenu(path) =
 
 {
   menuPath: menuPath,
+  credits: credits,
   pauseMenu: pauseMenu,
   startScreen: [
     ui.canvas('StartScreen', [
