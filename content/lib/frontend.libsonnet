@@ -70,8 +70,8 @@ local levelSelect =
 local dialog =
   ui.panel('DoubleCheck', ui.at(0, 0, 900, 380), [
     ui.label('Question', '', ui.at(0, -60, 780, 160, 'top'), 30, 'Center'),
-    ui.button('ConfirmBtn', 'Clear and start', ui.at(-60, 50, 340, 76, 'bottom_right'), s.call('..', 'OnClickConfirm'), primary=true),
-    ui.button('CloseBtn', 'Keep and start', ui.at(60, 50, 340, 76, 'bottom_left'), s.call('..', 'OnClickCancel')),
+    ui.button('ConfirmBtn', 'Yes', ui.at(-60, 50, 340, 76, 'bottom_right'), s.call('..', 'OnClickConfirm'), primary=true),
+    ui.button('CloseBtn', 'No', ui.at(60, 50, 340, 76, 'bottom_left'), s.call('..', 'OnClickCancel')),
   ], raised=true) + {
     active: false,
     components+: [{ type: 'UIMainMenuDoubleCheck', m_txtDesc: './Question', MainMenuObject: '..' }],
