@@ -1,11 +1,13 @@
 #include <filesystem>
 
+#include "engine/core/files.h"
 #include "game/frontend/menu/ui_button_group_component.h"
 #include "game/frontend/menu/ui_main_menu_component.h"
 #include "game/frontend/menu/ui_main_menu_double_check.h"
 #include "game/frontend/menu/ui_main_menu_option.h"
 #include "game/frontend/menu/ui_main_menu_select_level.h"
 #include "game/save/game_save_manager.h"
+#include "game/screens/comments/bullet_data_manager.h"
 #include "support/game_video_fixture.h"
 
 namespace game {
@@ -92,6 +94,10 @@ TEST_F(MenuTest, ClearingADlcEntryClearsThatDlcLevelOnly) {
     save->GameSaveManagerSaveActorInfo(0, 6);
   }
   save->SetDlcLevelID(0);
+  engine::CreateObject("BulletDataManager").Add<BulletDataManager>();
+  const std::string dlc_comments = DataFolder() + "/BD__DLC7_3_0.data", base_comments = DataFolder() + "/BD_3_0.data";
+  for (const char* file : {"BD__DLC7_3_0.data", "BD_3_0.data"})
+    scratch.Write(std::string("data/Quietorium/") + file, "{}");
   levels.OpenDLCLevelUI(global->DLCInfoIns.GetDlcData(kFreeDlc));
   levels.OnClickLevel(3);
   dialog.OnClickConfirm();
@@ -101,6 +107,8 @@ TEST_F(MenuTest, ClearingADlcEntryClearsThatDlcLevelOnly) {
   EXPECT_EQ(dlc->GetLevelData(0)->ActorInfo[0], 6) << "the level that was current before is not touched";
   EXPECT_EQ(Record().GetOriginalLevelSaveData(2)->ActorInfo[0], 5) << "nor the base game's";
   EXPECT_EQ(save->GetDlcLevelID(), 2);
+  EXPECT_FALSE(engine::FileExists(dlc_comments));
+  EXPECT_TRUE(engine::FileExists(base_comments)) << "the base game's comments stay";
 }
 
 TEST_F(MenuTest, ContinueIntoTheMovieScenePreparesItsOwnLevelsVideo) {
