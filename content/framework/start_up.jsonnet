@@ -31,6 +31,12 @@ local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
   CreditSceneName: 'CreditScene',
   StartMenuSceneName: 'StartMenu',
   FristDLCTransitionName: 'RegattaTransition',
+  LevelPictureABPath: 'StreamingAssets/AssetBundles/levelpicturebundle',
+  LevelSceneABPath: 'StreamingAssets/AssetBundles/scenebundle',
+  AssetBundleMoviePath: 'StreamingAssets/AssetBundles/moviebundle',
+  AssetBundleFinUIExPath: 'StreamingAssets/AssetBundles/finuiexbundle',
+  AssetBundleTemplates: 'StreamingAssets/AssetBundles/templatebundle',
+  AssetBundleFonts: 'StreamingAssets/AssetBundles/fontbundle',
   DoorOpenCoverFunc: true,
   StepEffectFunc: true,
   AutoOpenDoorFunc: true,
@@ -44,7 +50,12 @@ local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
   },
 })]);
 
+// The first scene opens the two start bundles before anything else; each says what it is for.
+local startBundle(name, purpose) = s.bundled('StreamingAssets/AssetBundles/' + name, 'About.txt', purpose);
+
 [
+  startBundle('levelpicturebundle', 'The pictures of the level select.'),
+  startBundle('scenebundle', 'The level scenes.'),
   s.scene('Entry', [s.object('GameEntry', [s.component('GameEntry')])]),
   s.scene('BeforeGameSetting', [globalManager] + frontend.startScreen),
   s.template('Templates/GlobalManager', globalManager),
