@@ -35,6 +35,8 @@ class StartupSequenceTest : public testing_support::VideoChainTest {
     start = &object.Add<StartMenuSettingComponent>();
     start->StartMainMenu = &engine::CreateObject("StartMenu");
     start->StartMainMenu->SetActive(false);
+    start->TxtAbLoaded = &engine::CreateObject("Loading");
+    start->TxtAbLoaded->SetActive(false);
     start->NextVideoComponent = &Player("Logo");
     start->GameVideoComponent = &Player("GameLogo");
     start->NextVideoName = first_logo;
@@ -45,7 +47,7 @@ class StartupSequenceTest : public testing_support::VideoChainTest {
   engine::Ref<StartMenuSettingComponent> start;
 };
 
-TEST_F(StartupSequenceTest, LogosThatCannotBeShownStillLeadToTheMenu) {
+TEST_F(StartupSequenceTest, LogosThatCannotBeShownStillEndTheSequence) {
   const struct {
     std::string first_logo, game_logo;
     int language;
@@ -58,7 +60,9 @@ TEST_F(StartupSequenceTest, LogosThatCannotBeShownStillLeadToTheMenu) {
   for (const auto& [first_logo, game_logo, language] : cases) {
     global->NotPlayLogoVideo = false;
     Start(first_logo, game_logo, language);
-    EXPECT_TRUE(RunUntil([&] { return start->StartMainMenu->IsActiveSelf(); }, 20))
+    // Past the logos comes the menu, or the loading notice while the bundles are still on their way.
+    EXPECT_TRUE(
+        RunUntil([&] { return start->StartMainMenu->IsActiveSelf() || start->TxtAbLoaded->IsActiveSelf(); }, 20))
         << first_logo << " " << game_logo << " " << language;
     engine::DestroyNow(&start->object());
   }
