@@ -1,5 +1,7 @@
 // The front end's films, texts and scenes: logos, the videos between chapters and of the endings, the video chain's
 // manager, the movie scene and the credits.
+// These scenes travel with the chapters' scenes, in the bundle that the start-up opens.
+local levelScenes = 'StreamingAssets/AssetBundles/scenebundle';
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = import 'lib/sound.libsonnet',
       video = import 'lib/video.libsonnet', frontend = import 'lib/frontend.libsonnet';
 
@@ -50,7 +52,7 @@ local films(language, suffix) = [
       Music_Control_Credit_EndState: 'End',
     }),
   ])),
-  s.scene('MovieEstimationScene', [
+  s.bundledScene(levelScenes, 'MovieEstimationScene', [
     s.object('Main Camera', [{ type: 'Camera', background: '#000000' }], more={ tag: 'MainCamera' }),
     ui.canvas('Canvas', [
       s.object('Screen', [ui.fill(), { type: 'RawImage', color: '#ffffff00' }, { type: 'MovieEstimationComponent', ImgForVideo: '.' }]),
@@ -60,7 +62,7 @@ local films(language, suffix) = [
     ], ground=true),
   ]),
   // The credits of a chapter set in a scene of their own, where the free DLC's last video leads.
-  s.scene('CreditScene', [
+  s.bundledScene(levelScenes, 'CreditScene', [
     s.object('Main Camera', [{ type: 'Camera', background: '#0b1626' }], more={ tag: 'MainCamera' }),
     ui.canvas('Canvas', [frontend.credits(false)], ground=true),
   ]),
@@ -75,6 +77,11 @@ local films(language, suffix) = [
   };
   s.bundled('StreamingAssets/AssetBundles/dlc2101/credits', 'Credits.asset', creditsAsset('zh')) +
   s.bundled('StreamingAssets/AssetBundles/dlc2101/credits', 'Credits_EN.asset', creditsAsset('en')),
+  // The start-up opens the films' bundle with the others; the films themselves lie in the streaming folder.
+  s.bundled('StreamingAssets/AssetBundles/moviebundle', 'About.txt', 'The films between the chapters.'),
+  // Every chapter set's bundles are opened at start-up, so each must be there even before its chapters are.
+  [s.bundled('StreamingAssets/AssetBundles/dlc' + id + '/' + part, 'About.txt', 'The chapter set ' + id + '.')
+   for id in ['2101', '2102'] for part in ['scenes', 'resources']],
   {
     texts: {
       Menu_NewGame: both('New game', '新游戏'),

@@ -1,6 +1,8 @@
 // The room between the chapters. Its graph leads the visit: the eyes open, the pad lights the next chapter on the wall
 // map, the chapter's video plays on the screen while its scene loads behind, and the door then opens onto it. On the
 // last visit nothing loads: the medicine, the ashtray or the door decides the ending.
+// The room travels with the chapters' scenes, in the bundle that the start-up opens.
+local levelScenes = 'StreamingAssets/AssetBundles/scenebundle';
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', g = import 'lib/graph.libsonnet',
       frontend = import 'lib/frontend.libsonnet';
 
@@ -45,7 +47,7 @@ local graph = g.graph({
 
 [
   ui.pictures,
-  s.scene('TrialRoom', [
+  s.bundledScene(levelScenes, 'TrialRoom', [
     s.object('Main Camera', [{ type: 'Camera', background: '#0b1626', orthographic: true, orthographic_size: 5 }],
              more={ tag: 'MainCamera', position: [0, 0, -10] }),
     ui.canvas('Canvas (1)', [
