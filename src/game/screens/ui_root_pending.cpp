@@ -1,3 +1,4 @@
+#include "game/framework/game_mgr.h"
 #include "game/screens/comments/bullet_data_manager.h"
 #include "game/screens/tutorial/ui_tutorials_component.h"
 #include "game/screens/ui_root.h"
@@ -6,6 +7,9 @@ namespace game {
 
 // TODO: the screen root, comments and tutorials.
 UIRoot* UIRoot::GetInstance() { return nullptr; }
+void UIRoot::OnEnterMainScene() {
+  if (GameMgr* game = GameMgr::GetInstance()) game->EnterMainScene();
+}
 void UIRoot::ClickPlayNoBtnSound() {}
 void UIRoot::InitPanels() {}
 void UIRoot::OnCloseConfirmPanel() {}
