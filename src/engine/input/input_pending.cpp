@@ -4,5 +4,7 @@ namespace engine {
 
 // TODO: the input module reports key and button presses; until then no key is ever pressed.
 bool Input::WasAnyKeyPressed() { return false; }
+bool Input::WasPressed(InputSource /*source*/) { return false; }
+Vec2 Input::MousePosition() { return Vec2(0); }
 
 }  // namespace engine

@@ -1,10 +1,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/frame.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_event.h"
+#include "engine/ui/text_field.h"
 
 namespace engine {
 
-// TODO: the canvas, controls and buttons; until then a canvas is always on the screen and a button never reacts.
+// TODO: the canvas, controls, buttons, frames, images and text fields; until then a canvas is always on the screen, a
+// button never reacts, a frame keeps its size and an image is not painted.
 void Canvas::Describe(Type<Canvas>& /*type*/) {}
 Canvas* Canvas::RootOf(const SceneObject& object) {
   Canvas* root = nullptr;
@@ -31,5 +36,26 @@ void Control::OnDeselect() {}
 
 void Button::Describe(Type<Button>& /*type*/) {}
 void Button::OnPointerClick(const PointerEvent& /*event*/) {}
+
+void Frame::Describe(Type<Frame>& /*type*/) {}
+Vec2 Frame::Size() const { return size_delta_; }
+void Frame::OnWake() {}
+void Frame::OnEnable() {}
+void Frame::OnDisable() {}
+void Frame::OnMovedInTree(bool /*kept_world_transform*/) {}
+
+void Image::Describe(Type<Image>& /*type*/) {}
+void Image::SetNativeSize() {}
+void Image::Paint(Painter& /*painter*/) {}
+
+void TextField::Describe(Type<TextField>& /*type*/) {}
+void TextField::SetText(std::string_view text) { text_ = text; }
+void TextField::OnEnable() {}
+void TextField::OnDisable() {}
+void TextField::OnPointerDown(const PointerEvent& /*event*/) {}
+void TextField::OnSelect() {}
+void TextField::OnDeselect() {}
+
+bool IsPointerOverUi(int /*pointer*/) { return false; }
 
 }  // namespace engine

@@ -1,7 +1,13 @@
 #include "game/hub/register.h"
 
 #include "engine/scene/type.h"
+#include "game/hub/desk/desk_components.h"
+#include "game/hub/desk/evidence_group_component.h"
+#include "game/hub/desk/mouse_select_zoom_in.h"
+#include "game/hub/room/ui_diary_component.h"
+#include "game/hub/room/ui_evidence_wall.h"
 #include "game/hub/room/ui_exp_room.h"
+#include "game/hub/room/ui_level_choose_component.h"
 #include "game/hub/save/capture_canvas.h"
 #include "game/hub/save/game_save_and_load_component.h"
 #include "game/hub/save/ui_level_transition_component.h"
@@ -10,7 +16,11 @@ namespace game {
 
 void RegisterHubTypes(engine::TypeRegistry& types) {
   types.Add<GameSaveAndLoadComponent, UILevelTransitionComponent, CaptureCanvas, CanvasScreenShot>();
-  types.Add<UIExpRoom>();
+  types.Add<UIExpRoom, UIComputerDetailComponent, UIDeskComponent, UIDiaryComponent, UIEvidenceWall,
+            UIEvidenceWallLayout, UIEvidenceDetail, UIEvidenceWallMiniForm, UILevelChooseComponent, UILanguageComponent,
+            ImageFillTwoSide>();
+  types.Add<EvidenceGroupComponent, EvidencePartComponent, EvidenceSubPartComponent, EvidenceDetail3D>();
+  types.Add<CameraTargetPos, MouseSelectZoomIn, MainScene3DComponent, BookController, Canvas3DSceneComponent>();
 }
 
 }  // namespace game
