@@ -4,6 +4,8 @@
 #include "game/hub/desk/desk_components.h"
 #include "game/hub/desk/evidence_group_component.h"
 #include "game/hub/desk/mouse_select_zoom_in.h"
+#include "game/hub/desk/scene_3d_sound_component.h"
+#include "game/hub/desk/ui_3d_level_choose.h"
 #include "game/hub/room/ui_diary_component.h"
 #include "game/hub/room/ui_evidence_wall.h"
 #include "game/hub/room/ui_exp_room.h"
@@ -21,6 +23,8 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
             ImageFillTwoSide>();
   types.Add<EvidenceGroupComponent, EvidencePartComponent, EvidenceSubPartComponent, EvidenceDetail3D>();
   types.Add<CameraTargetPos, MouseSelectZoomIn, MainScene3DComponent, BookController, Canvas3DSceneComponent>();
+  types.Add<Scene3DSoundComponent, MovableSpeakComponent, UI3DLevelChooseWaveVersion, UILevelChooseAudioDesc,
+            UILevelChooseLoadingComponent, UILevelChooseAudioButton, UI3DLevelChooseComponent>();
 }
 
 }  // namespace game
