@@ -4,6 +4,7 @@
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 
 namespace engine {
@@ -55,6 +56,15 @@ void TextField::OnDisable() {}
 void TextField::OnPointerDown(const PointerEvent& /*event*/) {}
 void TextField::OnSelect() {}
 void TextField::OnDeselect() {}
+
+void RangeControl::Describe(Type<RangeControl>& /*type*/) {}
+void RangeControl::SetValueSilently(float value) { value_ = value; }
+void RangeControl::OnEnable() {}
+void RangeControl::OnPointerDown(const PointerEvent& /*event*/) {}
+void RangeControl::OnDrag(const PointerEvent& /*event*/) {}
+bool RangeControl::OnMove(Vec2 /*step*/) { return false; }
+void Slider::Describe(Type<Slider>& /*type*/) {}
+void Slider::ShowValue() {}
 
 bool IsPointerOverUi(int /*pointer*/) { return false; }
 

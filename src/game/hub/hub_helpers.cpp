@@ -1,6 +1,9 @@
 #include "game/hub/hub_helpers.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include <fmt/format.h>
 
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
@@ -21,6 +24,11 @@ void SetClickable(engine::Control* control, bool clickable) {
 
 void SetText(engine::Text* text, std::string_view content) {
   if (text) text->SetText(content);
+}
+
+std::string FormatLogTime(float seconds) {
+  const int whole = std::max(0, static_cast<int>(seconds) % 3600);
+  return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
 bool ParseLevelNumber(std::string_view text, int& number) {

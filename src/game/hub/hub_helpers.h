@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/audio/audio.h"
@@ -37,6 +38,9 @@ void Show(engine::SceneObject* object, bool shown = true);
 void Show(const engine::Component* component, bool shown = true);
 void SetClickable(engine::Control* control, bool clickable);
 void SetText(engine::Text* text, std::string_view content);
+
+/// "MM:SS" of the whole seconds, within an hour.
+std::string FormatLogTime(float seconds);
 
 /// The whole text as a number, or false for anything else.
 bool ParseLevelNumber(std::string_view text, int& number);

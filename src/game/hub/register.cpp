@@ -1,6 +1,9 @@
 #include "game/hub/register.h"
 
 #include "engine/scene/type.h"
+#include "game/hub/brain/brain_panels.h"
+#include "game/hub/brain/common_list_view.h"
+#include "game/hub/brain/key_words_system.h"
 #include "game/hub/desk/desk_components.h"
 #include "game/hub/desk/evidence_group_component.h"
 #include "game/hub/desk/mouse_select_zoom_in.h"
@@ -25,6 +28,9 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
   types.Add<CameraTargetPos, MouseSelectZoomIn, MainScene3DComponent, BookController, Canvas3DSceneComponent>();
   types.Add<Scene3DSoundComponent, MovableSpeakComponent, UI3DLevelChooseWaveVersion, UILevelChooseAudioDesc,
             UILevelChooseLoadingComponent, UILevelChooseAudioButton, UI3DLevelChooseComponent>();
+  types.Add<KeyWordData, LevelMemoryPieceData, AudioMemoryPieceData, InteractItemData, KeyWordsSystem>();
+  types.Add<CommonListView, KeyWordItem, KeyWordLine, KeyWordsUIController, AudioMemoryPieceUIController,
+            LevelMemoryPieceUIController, AMPListItem, LMPListItem, AudioTimelinePanel, LevelTimelinePanel>();
 }
 
 }  // namespace game

@@ -9,6 +9,12 @@ void OneTimeline::OnFrame() {}
 void OneTimeline::RefreshTimelineAsset(const std::string&) {}
 void OneTimeline::ToPlay(TimelineOverCallBack) {}
 void OneTimeline::GotoTime(double) {}
+void OneTimeline::Init(engine::Director*, std::string name) { strName = std::move(name); }
+void OneTimeline::ToStop() {}
+void OneTimeline::ToPause() {}
+void OneTimeline::ToResume() {}
+void OneTimeline::PlayTimeline() {}
+double OneTimeline::GetCurrentTime() const { return 0; }
 void TimelineManager::InitTimelineDirectors() {}
 void TimelineManager::PlayTimeline(OneTimeline*, TimelineOverCallBack) {}
 void TimelineManager::Pause() {}

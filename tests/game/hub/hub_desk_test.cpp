@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "game/hub/desk/scene_3d_sound_component.h"
 #include "game/hub/desk/ui_3d_level_choose.h"
+#include "game/hub/hub_helpers.h"
 #include "game/hub/register.h"
 #include "game/hub/save/game_save_and_load_component.h"
 #include "game/hub/save/hub_save_format.h"

@@ -72,11 +72,6 @@ void FinishTypedLevel(engine::Component& panel, const engine::TextField* field, 
 
 }  // namespace
 
-std::string FormatLogTime(float seconds) {
-  const int whole = std::max(0, static_cast<int>(seconds) % 3600);
-  return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
-}
-
 void AudioLogInfo::Describe(engine::Type<AudioLogInfo>& type) {
   type.Field("LevelID", &AudioLogInfo::LevelID)
       .Field("FirstLog", &AudioLogInfo::FirstLog)

@@ -42,9 +42,6 @@ struct LevelTipsInfo {
   std::vector<std::string> LstOfLevelTag;
 };
 
-/// "MM:SS" of the whole seconds, within an hour.
-std::string FormatLogTime(float seconds);
-
 /// The desk computer's level choice: a button per level reached, two audio logs per level, and a play button that
 /// leads into the chosen level. Audio button 2n is level n's first log, 2n+1 its second.
 class UI3DLevelChooseWaveVersion final : public engine::Component {
