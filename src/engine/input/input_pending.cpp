@@ -6,5 +6,8 @@ namespace engine {
 bool Input::WasAnyKeyPressed() { return false; }
 bool Input::WasPressed(InputSource /*source*/) { return false; }
 Vec2 Input::MousePosition() { return Vec2(0); }
+bool Input::WasReleased(InputSource /*source*/) { return false; }
+bool Input::IsHeld(InputSource /*source*/) { return false; }
+Vec2 Input::MouseDelta() { return Vec2(0); }
 
 }  // namespace engine

@@ -9,6 +9,9 @@
 #include "game/hub/desk/mouse_select_zoom_in.h"
 #include "game/hub/desk/scene_3d_sound_component.h"
 #include "game/hub/desk/ui_3d_level_choose.h"
+#include "game/hub/explore/first_person_controller.h"
+#include "game/hub/explore/interact_components.h"
+#include "game/hub/explore/radar_canvas_controller.h"
 #include "game/hub/room/ui_diary_component.h"
 #include "game/hub/room/ui_evidence_wall.h"
 #include "game/hub/room/ui_exp_room.h"
@@ -16,6 +19,8 @@
 #include "game/hub/save/capture_canvas.h"
 #include "game/hub/save/game_save_and_load_component.h"
 #include "game/hub/save/ui_level_transition_component.h"
+#include "game/hub/signal/signal_collector_component.h"
+#include "game/hub/signal/signal_monitor_component.h"
 
 namespace game {
 
@@ -31,6 +36,12 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
   types.Add<KeyWordData, LevelMemoryPieceData, AudioMemoryPieceData, InteractItemData, KeyWordsSystem>();
   types.Add<CommonListView, KeyWordItem, KeyWordLine, KeyWordsUIController, AudioMemoryPieceUIController,
             LevelMemoryPieceUIController, AMPListItem, LMPListItem, AudioTimelinePanel, LevelTimelinePanel>();
+  types.Add<FirstPersonController, PlayerRaycastComponent, InteractObjectComponent, InteractUIObjectComponent,
+            InteractObjectNotifyComponent, PlayerInRoom, ScreenShotLoader, PlayerRecoverComponent>();
+  types.Add<RadarCanvasController, RadarCanvasFloatingWordTrigger, FloatingWordsComponentMgr, FloatingWordsComponent,
+            RadarMonitorComponent>();
+  types.Add<SignalCollectorComponent, SignalMonitorComponent, SignalTriggerAnimation, SignalPlayerComponent,
+            MovableTimeLine, MovableRoomSoundComponent, MovableRoomPlane, SoundRoomComponent, SignalCollectorController>();
 }
 
 }  // namespace game
