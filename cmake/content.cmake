@@ -38,3 +38,6 @@ function(content_target name units output)
 endfunction()
 content_target(content content content)
 content_target(test_content tests/content test-content)
+# Units that need types only the engine tests register, so kept out of the content check.
+content_target(engine_test_content tests/engine-content engine-test-content)
+content_target(gallery_content tests/gallery gallery-content)

@@ -2,16 +2,23 @@
 
 #include "app/register.h"
 #include "app/sound_drivers.h"
+#include "drivers/headless/headless_window.h"
+#include "drivers/opengl/gl_graphics.h"
+#include "drivers/pango/pango_typesetter.h"
+#include "drivers/sdl/sdl_input.h"
+#include "drivers/sdl/sdl_window.h"
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
 #include "engine/core/files.h"
 #include "engine/core/journal.h"
 #include "engine/graph/register.h"
+#include "engine/input/register.h"
 #include "engine/navigation/register.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequencer/register.h"
+#include "engine/ui/register.h"
 #include "engine/video/register.h"
 #include "game/register.h"
 
@@ -30,7 +37,13 @@ engine::WorldOptions WorldOptionsOf(const Options& options) {
 
 }  // namespace
 
-struct Runtime::Drivers {};
+/// The window and what draws into it and reads from it. Headless runs keep theirs run-wide.
+struct Runtime::Drivers {
+  std::unique_ptr<drivers::SdlWindow> window;
+  std::unique_ptr<drivers::GlGraphics> graphics;
+  std::unique_ptr<drivers::PangoTypesetter> typesetter;
+  std::unique_ptr<drivers::SdlInput> input;
+};
 
 Runtime::Runtime(const Options& options)
     : options_(options), drivers_(std::make_unique<Drivers>()), world_(WorldOptionsOf(options)) {
@@ -53,17 +66,36 @@ void Runtime::RegisterTypes() {
   engine::RegisterNavigationTypes(types);
   engine::RegisterPhysicsTypes(types);
   engine::RegisterRenderTypes(types);
+  engine::RegisterUiTypes(types);
   game::RegisterGameTypes(types);
   RegisterAppTypes(types);
 }
 
 void Runtime::InstallModules() {
+  AttachScreen();
+  engine::InstallInput(world_);
+  engine::InstallUi(world_);
   engine::InstallPhysics(world_);
   engine::InstallAnimation(world_);
   engine::InstallSequencer(world_);
   engine::InstallAudio(world_);
   AttachSoundDrivers(options_);
   engine::InstallNavigation(world_);
+}
+
+void Runtime::AttachScreen() {
+  if (options_.headless) {
+    drivers::InstallHeadlessRendering(world_, options_.size.value_or(drivers::kHeadlessSize));
+    return;
+  }
+  std::string error;
+  drivers_->window = drivers::SdlWindow::Open({"Quietorium", options_.windowed, options_.size}, error);
+  if (!drivers_->window) throw LaunchError(error);
+  drivers_->graphics = std::make_unique<drivers::GlGraphics>(drivers::GlGraphics::Output::Window);
+  drivers_->typesetter = std::make_unique<drivers::PangoTypesetter>();
+  drivers_->input = std::make_unique<drivers::SdlInput>(*drivers_->window);
+  engine::InstallRendering(world_, *drivers_->window, *drivers_->graphics, *drivers_->typesetter);
+  world_.Every(engine::Phase::Devices, [window = drivers_->window.get()] { window->PumpEvents(); });
 }
 
 void Runtime::LoadContentSettings() {

@@ -25,6 +25,8 @@ class Runtime {
 
   void RegisterTypes();
   void InstallModules();
+  /// The window, or the off-screen renderer when headless.
+  void AttachScreen();
   void LoadContentSettings();
 
   const Options options_;

@@ -1,9 +1,15 @@
 #include "game/register.h"
 
 #include "game/framework/register.h"
+#include "game/frontend/register.h"
 #include "game/hub/register.h"
+#include "game/input/register.h"
+#include "game/naming/register.h"
 #include "game/save/register.h"
 #include "game/scenes/register.h"
+#include "game/screens/register.h"
+#include "game/timeline/register.h"
+#include "game/world/register.h"
 
 namespace game {
 
@@ -12,7 +18,13 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   RegisterFrameworkTypes(types);
   RegisterHubTypes(types);
   RegisterSaveTypes(types);
+  RegisterFrontendTypes(types);
   RegisterScenesTypes(types);
+  RegisterTimelineTypes(types);
+  RegisterWorldTypes(types);
+  RegisterScreensTypes(types);
+  RegisterNamingTypes(types);
+  RegisterInputTypes(types);
 }
 
 }  // namespace game

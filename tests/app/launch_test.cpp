@@ -111,6 +111,23 @@ TEST_F(ContentFolderTest, AMalformedFirstSceneIsNamed) {
   EXPECT_THAT(engine::ReadFile(scratch.path + "/data/game.log").value_or(""), HasSubstr("Hall.scene"));
 }
 
+TEST_F(ContentFolderTest, TheContentCheckListsEachFaultAndFailsOnAny) {
+  scratch.Write("content/Resources/Scenes/Hall.scene", R"({"objects": [{"name": "Hall", "components": [
+      {"type": "SceneProbe", "Heard": "often"}, {"type": "Nothing"}]}]})");
+  scratch.Write("content/settings.json", R"({"scenes": ["Hall"]})");
+  testing::internal::CaptureStdout();
+  const int status = Launch({"--check-content", "--content", scratch.path + "/content", "--save-dir", scratch.path});
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(printed, HasSubstr("Scenes/Hall.scene: Hall: SceneProbe.Heard: expected a whole number"));
+  EXPECT_THAT(printed, HasSubstr("unknown component type \"Nothing\""));
+  EXPECT_THAT(printed, HasSubstr("1 files checked, 2 faults"));
+
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Launch({"--check-content", "--content", BuildFolder() + "/test-content", "--save-dir", scratch.path}), 0);
+  EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr(" 0 faults"));
+}
+
 class ScriptTest : public testing::Test {
  protected:
   std::string Failure(std::string_view text) {

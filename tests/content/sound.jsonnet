@@ -19,6 +19,7 @@ local line(voice) =
     ProbeHiss: sound.effect({ seconds: 2, loop: true, rms: -26, layers: [{ noise: [100, 9000] }] }),
     ProbeHum: sound.voice(hum(2, loop=true)),
     ProbeShort: sound.ui(hum(0.5)) { limit: 2 },
+    ProbeStep: sound.effect(hum(1)) { pace: 2 },
     ProbePips: sound.voice(pips),
     ProbeTune: sound.score(hum(2, loop=true)),
     ProbeStage: sound.ui([hum(0.5) { state: 'Calm' }, hum(1) { state: 'Tense' }]) { switch: 'Stage' },

@@ -45,6 +45,7 @@ class Probe : public Component {
   void OnFrame() override { Note("frame"); }
   void AfterFrame() override { Note("after"); }
   void OnOverlay() override { Note("overlay"); }
+  void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
   void OnQuit() override { Note("quit"); }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }

@@ -18,7 +18,8 @@ class ScriptPlayer {
 
   /// Before each frame: goes through the steps until one has to wait.
   void Update();
-  /// After the last frame: a game that quit by itself fails the steps that were still to come.
+  /// After the last frame: a game that quit by itself fails the step in progress, unless it can finish now or is a
+  /// wait, and those that were still to come, but waits.
   void Finish();
 
  private:

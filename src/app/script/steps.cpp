@@ -1,6 +1,7 @@
 #include "app/script/steps.h"
 
 #include "app/script/conditions.h"
+#include "app/script/device_steps.h"
 #include "engine/scene/event.h"
 #include "engine/scene/world.h"
 
@@ -65,7 +66,7 @@ StepAction FindStepAction(std::string_view verb) {
   for (const auto& [name, action] : kSteps) {
     if (name == verb) return action;
   }
-  return nullptr;
+  return FindDeviceStep(verb);
 }
 
 }  // namespace app

@@ -156,10 +156,15 @@ void OpenAlChannel::Cut() {
 
 float OpenAlChannel::TrebleShare() const { return engine::Clamp01(mix_.treble); }
 
-bool OpenAlChannel::WantsMuffled() const { return !muffled_ && !cut_ && (TrebleShare() < 1 || treble_ < 1); }
+bool OpenAlChannel::NeedsMuffled() const { return !muffled_ && !spare_ && !cut_ && TrebleShare() < 1; }
 
-void OpenAlChannel::AddMuffled(std::shared_ptr<OpenAlBuffer> buffer) {
-  muffled_.emplace(std::move(buffer), loop_, reverb_slot_);
+// A sound that has played to its end would start again from the beginning on a new lane.
+bool OpenAlChannel::WantsMuffled() const {
+  return !muffled_ && spare_ && !cut_ && TrebleShare() < 1 && !(started_ && HasEnded());
+}
+
+void OpenAlChannel::AddMuffled() {
+  muffled_.emplace(std::move(spare_), loop_, reverb_slot_);
   ALdouble offset = 0;
   alGetSourcedSOFT(clear_.source, AL_SAMPLE_OFFSET, &offset);
   alSourcedSOFT(muffled_->source, AL_SAMPLE_OFFSET, offset);
@@ -168,7 +173,11 @@ void OpenAlChannel::AddMuffled(std::shared_ptr<OpenAlBuffer> buffer) {
 }
 
 void OpenAlChannel::PrepareBlock(int frames, bool binaural) {
-  if (muffled_ && treble_ == 1 && TrebleShare() == 1 && muffled_->applied_gain == 0) muffled_.reset();
+  if (muffled_ && treble_ == 1 && TrebleShare() == 1 && muffled_->applied_gain == 0) {
+    spare_ = std::move(muffled_->buffer);
+    muffled_.reset();
+  }
+  if (WantsMuffled()) AddMuffled();
   if (std::exchange(stale_, false) && !cut_) ApplyPlacement(binaural);
 
   // The library slides to each new gain over one block, but takes the first one at once.

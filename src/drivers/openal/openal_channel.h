@@ -45,9 +45,9 @@ class OpenAlChannel {
   /// Has the source's placement worked out again, after a change between binaural and plain stereo.
   void Touch() { stale_ = true; }
 
-  /// True when the next block needs the muffled copy, which the mixer then hands to AddMuffled.
-  bool WantsMuffled() const;
-  void AddMuffled(std::shared_ptr<OpenAlBuffer> buffer);
+  /// True when the treble is turned down and the channel has no muffled copy yet, which OfferMuffled gives it.
+  bool NeedsMuffled() const;
+  void OfferMuffled(std::shared_ptr<OpenAlBuffer> buffer) { spare_ = std::move(buffer); }
   /// Brings the sources up to date for a block of `frames` that is about to be rendered.
   void PrepareBlock(int frames, bool binaural);
 
@@ -56,7 +56,9 @@ class OpenAlChannel {
   bool IsSpent() const;
   double Position() const;
   const std::shared_ptr<OpenAlBuffer>& Buffer() const { return clear_.buffer; }
-  const std::shared_ptr<OpenAlBuffer>* MuffledBuffer() const { return muffled_ ? &muffled_->buffer : nullptr; }
+  const std::shared_ptr<OpenAlBuffer>* MuffledBuffer() const {
+    return muffled_ ? &muffled_->buffer : spare_ ? &spare_ : nullptr;
+  }
 
  private:
   /// One source of the library with its filter.
@@ -76,11 +78,15 @@ class OpenAlChannel {
   };
 
   bool HasEnded() const;
+  bool WantsMuffled() const;
+  void AddMuffled();
   void ApplyPlacement(bool binaural);
   float TrebleShare() const;
 
   Lane clear_;
   std::optional<Lane> muffled_;
+  /// The muffled copy while no lane plays it.
+  std::shared_ptr<OpenAlBuffer> spare_;
   unsigned reverb_slot_;
   bool loop_;
   double start_seconds_;

@@ -46,17 +46,29 @@ class OpenAlMixer final : public engine::Mixer {
   explicit OpenAlMixer(std::unique_ptr<LoopbackDevice> device) : device_(std::move(device)) {}
 
   std::optional<Channel> Start(const engine::ChannelStart& start) override {
+    std::shared_ptr<OpenAlBuffer> clear = Shared(start.pcm, start.spatial, false);
+    std::shared_ptr<OpenAlBuffer> muffled = start.mix.treble < 1 ? Shared(start.pcm, start.spatial, true) : nullptr;
     const std::scoped_lock lock(mutex_);
-    std::shared_ptr<OpenAlBuffer> buffer = FindBuffer(start.pcm, start.spatial, false);
     const auto free = std::ranges::find_if(channels_, [](const auto& channel) { return !channel; });
     if (free == channels_.end()) return std::nullopt;
-    free->emplace(std::move(buffer), start, device_->ReverbSlot());
+    free->emplace(std::move(clear), start, device_->ReverbSlot());
+    if (muffled) (*free)->OfferMuffled(std::move(muffled));
     return static_cast<Channel>(free - channels_.begin());
   }
 
   void Steer(Channel channel, const engine::ChannelMix& mix) override {
+    std::shared_ptr<const engine::Pcm> pcm;
+    bool spatial = false;
+    {
+      const std::scoped_lock lock(mutex_);
+      At(channel).Steer(mix);
+      if (!At(channel).NeedsMuffled()) return;
+      pcm = At(channel).Buffer()->Pcm();
+      spatial = At(channel).Buffer()->IsSpatial();
+    }
+    std::shared_ptr<OpenAlBuffer> muffled = Shared(pcm, spatial, true);
     const std::scoped_lock lock(mutex_);
-    At(channel).Steer(mix);
+    At(channel).OfferMuffled(std::move(muffled));
   }
 
   void Cut(Channel channel) override {
@@ -96,13 +108,17 @@ class OpenAlMixer final : public engine::Mixer {
  private:
   OpenAlChannel& At(Channel channel) { return *channels_[static_cast<std::size_t>(channel)]; }
 
-  /// A buffer that a channel already has, or a new one.
-  std::shared_ptr<OpenAlBuffer> FindBuffer(const std::shared_ptr<const engine::Pcm>& pcm, bool spatial, bool muffled) {
-    for (const auto& channel : channels_) {
-      if (!channel) continue;
-      if (channel->Buffer()->Suits(pcm, spatial, muffled)) return channel->Buffer();
-      const auto* other = channel->MuffledBuffer();
-      if (other && (*other)->Suits(pcm, spatial, muffled)) return *other;
+  /// A buffer that a channel already has, or else a new one, which is made outside the lock: rendering must not wait
+  /// for a long clip to be copied or muffled.
+  std::shared_ptr<OpenAlBuffer> Shared(const std::shared_ptr<const engine::Pcm>& pcm, bool spatial, bool muffled) {
+    {
+      const std::scoped_lock lock(mutex_);
+      for (const auto& channel : channels_) {
+        if (!channel) continue;
+        if (channel->Buffer()->Suits(pcm, spatial, muffled)) return channel->Buffer();
+        const std::shared_ptr<OpenAlBuffer>* other = channel->MuffledBuffer();
+        if (other && (*other)->Suits(pcm, spatial, muffled)) return *other;
+      }
     }
     return std::make_shared<OpenAlBuffer>(pcm, spatial, muffled);
   }
@@ -116,10 +132,6 @@ class OpenAlMixer final : public engine::Mixer {
     if (binaural_ != wants_binaural_ && level_ == 0) SwitchMode();
     for (auto& channel : channels_) {
       if (channel && channel->IsSpent()) channel.reset();
-      if (channel && channel->WantsMuffled()) {
-        const auto& clear = channel->Buffer();
-        channel->AddMuffled(FindBuffer(clear->Pcm(), clear->IsSpatial(), true));
-      }
       if (channel) channel->PrepareBlock(static_cast<int>(samples.size() / kMixChannels), binaural_);
     }
     const std::span block = std::span(block_).first(samples.size());

@@ -15,24 +15,28 @@ layout(location = 1) in vec2 vertex_uv;
 layout(location = 2) in vec4 vertex_color;
 layout(location = 3) in vec3 vertex_normal;
 uniform mat4 _WorldToClip;
-out vec2 uv;
-out vec4 color;
-out vec3 position;
-out vec3 normal;
+out vec4 shared_color;
+out vec2 shared_uv;
+out vec3 shared_position;
+out vec3 shared_normal;
 void main() {
-  uv = vertex_uv;
-  color = vertex_color;
-  position = vertex_position;
-  normal = vertex_normal;
+  shared_uv = vertex_uv;
+  shared_color = vertex_color;
+  shared_position = vertex_position;
+  shared_normal = vertex_normal;
   gl_Position = _WorldToClip * vec4(vertex_position, 1.0);
 }
 )";
 
 constexpr std::string_view kPrelude = R"(
-in vec2 uv;
-in vec4 color;
-in vec3 position;
-in vec3 normal;
+in vec4 shared_color;
+in vec2 shared_uv;
+in vec3 shared_position;
+in vec3 shared_normal;
+#define uv shared_uv
+#define color shared_color
+#define position shared_position
+#define normal shared_normal
 uniform sampler2D _MainTex;
 uniform float _Time;
 uniform vec2 _ScreenSize;
@@ -40,7 +44,13 @@ uniform int _Pass;
 uniform vec3 _Ambient;
 uniform vec4 _LightPlaces[4];
 uniform vec3 _LightColors[4];
-vec4 Surface() { return TEXTURED ? texture(_MainTex, uv) * color : color; }
+vec4 Surface() {
+#if TEXTURED
+  return texture(_MainTex, uv) * color;
+#else
+  return color;
+#endif
+}
 vec4 Shade();
 out vec4 shaded;
 void main() { shaded = Shade(); }
@@ -124,8 +134,8 @@ GlPrograms::Program& GlPrograms::Get(const std::string& name, std::string_view s
   Program& program = entry->second;
   if (!is_new) return program;
 
-  program.name = Link(name, fmt::format("#version 330 core\n#define TEXTURED {}\n#define LIGHT_COUNT {}{}{}", textured,
-                                        lights, kPrelude, source));
+  program.name = Link(name, fmt::format("#version 330 core\n#define TEXTURED {}\n#define LIGHT_COUNT {}{}{}",
+                                        textured ? 1 : 0, lights, kPrelude, source));
   GLint count = 0;
   if (program.name) glGetProgramiv(program.name, GL_ACTIVE_UNIFORMS, &count);
   for (GLint i = 0; i < count; ++i) {
@@ -156,7 +166,8 @@ void GlPrograms::SetMaterialValues(const Program& program, const engine::Materia
   for (const auto& [name, location, type] : program.parameters) {
     const engine::Vec4 vector = VectorOf(material, name);
     if (type == GL_FLOAT) glUniform1f(location, material.GetFloat(name));
-    if (type == GL_INT) glUniform1i(location, name == "_Pass" ? material.pass : static_cast<int>(material.GetFloat(name)));
+    if (type == GL_INT)
+      glUniform1i(location, name == "_Pass" ? material.pass : static_cast<int>(material.GetFloat(name)));
     if (type == GL_FLOAT_VEC2) glUniform2fv(location, 1, glm::value_ptr(vector));
     if (type == GL_FLOAT_VEC3) glUniform3fv(location, 1, glm::value_ptr(vector));
     if (type == GL_FLOAT_VEC4) glUniform4fv(location, 1, glm::value_ptr(vector));

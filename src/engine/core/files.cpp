@@ -58,9 +58,9 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
-  // A name of its own, so that two writers of one file never share a temporary file.
-  std::string temporary = path + ".XXXXXX";
-  const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+  // One name for the temporary file, so that one left by a crash is simply written over next time.
+  const std::string temporary = path + ".tmp";
+  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
   bool written = descriptor >= 0 && WriteAll(descriptor, bytes);
   int error = errno;
   if (descriptor >= 0 && close(descriptor) != 0 && written) {

@@ -28,6 +28,8 @@ Component& ObjectStore::NewComponent(const TypeInfo& type) {
 }
 
 void ObjectStore::Place(std::vector<SceneObject*> objects, SceneObject* parent) {
+  // Below an object that is already gone they would be lost with it, and its memory soon after.
+  if (parent && !parent->IsAlive()) parent = nullptr;
   std::vector<Ref<Component>> changed;
   for (SceneObject* object : objects) {
     object->Detach();
@@ -129,11 +131,18 @@ void ObjectStore::DestroyNow(const std::vector<SceneObject*>& objects) {
   for (SceneObject* object : dying) {
     for (Component* component : object->GetAllBelow<Component>(Inactive::Include)) SayFarewell(*component);
   }
+  bool tops_left = false;
   for (SceneObject* object : dying) {
     if (!object->IsAlive()) continue;
-    object->Detach();
+    // Tops leave the scene's list together below, as one by one they would take a time that grows with its square.
+    if (!object->parent_ && !object->dormant_) {
+      object->dormant_ = tops_left = true;
+    } else {
+      object->Detach();
+    }
     for (SceneObject* below : object->Subtree(Inactive::Include)) Retire(*below);
   }
+  if (tops_left) std::erase_if(roots, [](const SceneObject* root) { return root->dormant_; });
 }
 
 void ObjectStore::DestroyNow(Component& component) {

@@ -13,8 +13,11 @@ std::vector<SceneObject*> SceneBuilder::Build(const Value::List& descriptions, c
   for (const Value& description : descriptions) builder.BuildObject(description, holder);
   for (const auto& [component, description] : builder.unread_) builder.ReadComponent(*component, *description);
 
-  const std::vector<SceneObject*> tops = holder.children_;
-  for (SceneObject* top : tops) top->Detach();
+  const std::vector<SceneObject*> tops = std::exchange(holder.children_, {});
+  for (SceneObject* top : tops) {
+    top->parent_ = nullptr;
+    top->dormant_ = true;
+  }
   DestroyNow(&holder);
   return tops;
 }

@@ -10,6 +10,8 @@ class Button final : public Control, public ClickHandler {
   static void Describe(Type<Button>& type);
 
   void OnPointerClick(const PointerEvent& event) override;
+  /// Return or the pad's south button while it is selected.
+  void OnSubmit() override;
 
   /// `button.clicked()` runs the list whatever state the button is in.
   Event<> clicked;

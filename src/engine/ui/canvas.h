@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/render/drawable.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ enum class CanvasMode {
 /// The root of a tree of UI objects, which are drawn and hit in sibling order. Disabling it hides the tree. Unless it
 /// is in the world, it sizes and scales its own Frame so that the whole reference area is visible on any screen. A
 /// canvas inside another keeps its own Frame and takes the outer one's mode and camera, but is sorted by its own order.
-class Canvas final : public Component {
+class Canvas final : public Drawable {
  public:
   static void Describe(Type<Canvas>& type);
 
@@ -40,17 +40,23 @@ class Canvas final : public Component {
   /// Follows the screen and the camera. Runs every frame by itself.
   void Fit();
 
+  /// The enabled root canvases, from the frontmost to the one at the back.
+  static std::vector<Canvas*> FrontToBack();
+
   void OnWake() override;
   void OnEnable() override;
   void OnDisable() override;
+  bool IsScreenOverlay() const override;
+  bool IsSeenBy(const Camera& camera) const override;
+  void Draw(DrawList& list) override;
 
   Vec2 reference_size{1920, 1080};
   float plane_distance = 10;
-  std::string sorting_layer;
-  int sorting_order = 0;
   bool takes_hits = true;
 
  private:
+  void PaintTree(DrawList& list, SceneObject& object, float alpha, bool is_top);
+
   CanvasMode mode_ = CanvasMode::Screen;
   Ref<engine::Camera> camera_;
   Ref<Frame> frame_;

@@ -16,7 +16,11 @@ enum class Transition { None, Tint, Sprite };
 struct StateTints {
   static void Describe(Type<StateTints>& type);
 
-  Color normal, hovered, pressed, selected, disabled;
+  Color normal{1, 1, 1, 1};
+  Color hovered{1.12f, 1.12f, 1.12f, 1};
+  Color pressed{0.8f, 0.8f, 0.8f, 1};
+  Color selected{1.06f, 1.06f, 1.06f, 1};
+  Color disabled{0.7f, 0.7f, 0.7f, 0.5f};
 };
 
 /// A state without a sprite shows the image's own.
@@ -50,6 +54,8 @@ class Control : public Component, public HoverHandler, public PressHandler, publ
   void OnPointerUp(const PointerEvent& event) override;
   void OnSelect() override;
   void OnDeselect() override;
+  /// Shows the state on the target again, as after a change of a canvas group above.
+  void Refresh() { ShowState(0); }
 
   /// By default the graphic on its own object.
   Ref<Graphic> target;

@@ -35,6 +35,7 @@ class DropDown final : public Control, public ClickHandler {
  private:
   void AddRow(const SceneObject& pattern, int index);
   void AddBlocker();
+  void PlaceOver(SceneObject& list, SceneObject& canvas);
   void ShowCaption();
 
   int value_ = 0;

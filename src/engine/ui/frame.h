@@ -66,8 +66,8 @@ class Frame final : public Component {
  private:
   Rect ParentRect() const;
   Vec2 AnchorPoint(const Rect& parent) const;
-  void AdoptObjectPosition();
   void Place();
+  void PlaceChildren();
 
   Vec2 anchor_min_{0.5f};
   Vec2 anchor_max_{0.5f};
@@ -75,12 +75,13 @@ class Frame final : public Component {
   Vec2 anchored_position_{0};
   Vec2 size_delta_{100};
 
-  /// As of the last placing. An object that is no longer at their sum has been moved directly.
+  /// As of the last placing. The object's own position, less this, is the anchored position.
   Vec2 anchor_point_{0};
-  Vec2 placed_at_{0};
-  Rect rect_{-50, -50, 100, 100};
   bool placed_ = false;
-  Ref<SceneObject> known_parent_;
+  bool woke_ = false;
+  /// Content gave the anchored position; otherwise an object's own position, if it has one, is taken over when it
+  /// wakes.
+  bool position_given_ = false;
 };
 
 }  // namespace engine

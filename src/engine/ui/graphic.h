@@ -4,8 +4,8 @@
 
 namespace engine {
 
+class DrawList;
 class Frame;
-class Painter;
 
 /// Something drawn in its object's Frame, which is added when missing.
 class Graphic : public Component {
@@ -19,7 +19,10 @@ class Graphic : public Component {
   void FadeTint(Color tint, float seconds);
   Color Tint() const;
 
-  virtual void Paint(Painter& painter) = 0;
+  /// Draws in the object's own space; `alpha` is that of the canvas groups above.
+  virtual void Paint(DrawList& list, float alpha) = 0;
+  /// Its colour as it shows now.
+  Color Shown(float alpha) const;
 
   void OnWake() override;
   void OnEnable() override;

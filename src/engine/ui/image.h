@@ -15,7 +15,7 @@ class Image final : public Graphic {
 
   /// Gives the Frame the picture's size.
   void SetNativeSize();
-  void Paint(Painter& painter) override;
+  void Paint(DrawList& list, float alpha) override;
 
   Ref<Texture> sprite;
   /// Shown in its place while set; a control does that.
@@ -29,15 +29,14 @@ class Image final : public Graphic {
   float fill_amount = 1;
 
  private:
-  void PaintSliced(Painter& painter, const Texture& picture, const Rect& rect) const;
-  void PaintClockwise(Painter& painter, const Texture* picture, const Rect& rect) const;
+  void PaintClockwise(DrawList& list, const Texture* picture, const Rect& rect, Color color) const;
 };
 
 /// A texture that is made at run time, such as a camera's or a video's, stretched over the Frame.
 class RawImage final : public Graphic {
  public:
   static void Describe(Type<RawImage>& type);
-  void Paint(Painter& painter) override;
+  void Paint(DrawList& list, float alpha) override;
 
   Ref<Texture> texture;
   Rect uv{0, 0, 1, 1};

@@ -13,6 +13,8 @@ void RebuildLayout(SceneObject& object);
 /// What the object would like to measure along an axis (0 for x, 1 for y): as its LayoutItem, LayoutGroup or Text says,
 /// or else as its Frame is.
 float PreferredSize(const SceneObject& object, int axis);
+/// Every enabled layout, parents first. The UI runs it once a frame.
+void RunLayouts();
 
 /// The base of the components that take part in layout.
 class LayoutPart : public Component {

@@ -23,6 +23,7 @@ class RangeControl : public Control, public DragHandler {
   float Normalized() const;
   void SetNormalized(float share);
 
+  void OnWake() override { woke_ = true; }
   void OnEnable() override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -39,7 +40,8 @@ class RangeControl : public Control, public DragHandler {
   virtual void ShowValue() = 0;
   /// How much of the track the handle takes up.
   virtual float HandleShare() const { return 0; }
-  /// Anchors a part over a stretch of its parent, counted in the control's direction.
+  /// Anchors a part over a stretch of its parent, counted in the control's direction. Across it the part keeps its
+  /// own anchors.
   void Span(Frame* part, float from, float to) const;
 
  private:
@@ -50,6 +52,7 @@ class RangeControl : public Control, public DragHandler {
   float value_ = 0;
   /// Keeps the handle from jumping when it is caught off centre.
   float grip_ = 0;
+  bool woke_ = false;
 };
 
 }  // namespace engine

@@ -50,7 +50,7 @@ class ScrollView final : public Component, public DragHandler, public WheelHandl
 
   Extent Measure() const;
   void Move(Vec2 distance);
-  void Coast();
+  void OnBarMoved(float value);
   void ShowBar(const Extent& extent);
 
   Ref<Frame> viewport_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/text_layout.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -46,8 +47,12 @@ class Text final : public Graphic {
 
   /// The upright line, in the object's own space, before the character of that index or after the last one.
   Rect CaretRect(int character) const;
+  /// The caret place nearest to a point in the object's own space.
+  int CaretAt(Vec2 local) const;
+  /// As it is laid out now; the font size is the one best fit chose.
+  const TextLayout& Layout() const;
 
-  void Paint(Painter& painter) override;
+  void Paint(DrawList& list, float alpha) override;
 
   Alignment alignment = Alignment::TopLeft;
   bool bold = false;
@@ -60,6 +65,8 @@ class Text final : public Graphic {
 
  private:
   struct Layouts;
+  TextStyle Style() const;
+  Vec2 TopLeft() const;
 
   std::string text_;
   int font_size_ = 28;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Painter;
+class DrawList;
 class Text;
 struct Keystroke;
 
@@ -31,7 +31,7 @@ class TextField final : public Control {
 
   /// The UI's own business, once a frame while it has the focus.
   void TakeKeystrokes();
-  void PaintCaret(Painter& painter) const;
+  void PaintCaret(DrawList& list, float alpha) const;
 
   /// Shows the text. When it does not wrap, it shows the stretch around the caret.
   Ref<Text> label;

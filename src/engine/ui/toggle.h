@@ -32,6 +32,7 @@ class Toggle final : public Control, public ClickHandler {
   /// Runs `value_changed` when that is a change.
   void SetOn(bool on);
 
+  void OnWake() override { woke_ = true; }
   void OnEnable() override;
   void OnPointerClick(const PointerEvent& event) override;
 
@@ -45,6 +46,8 @@ class Toggle final : public Control, public ClickHandler {
   void ShowMark(float fade_seconds);
 
   bool on_ = false;
+  /// Content sets the state quietly before it wakes.
+  bool woke_ = false;
 };
 
 }  // namespace engine

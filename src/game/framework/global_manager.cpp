@@ -1,5 +1,6 @@
 #include "game/framework/global_manager.h"
 
+#include <charconv>
 #include <chrono>
 #include <thread>
 
@@ -53,10 +54,15 @@ float ParseDuration(const std::string& text) {
   return std::strtof(text.c_str(), nullptr);
 }
 
-SBK_SoundBankEvent ReadEvent(const engine::XmlElement& element) {
+/// Nothing for an event whose id is no unsigned 32-bit number: it is left out, and the rest of the catalogue is read.
+std::optional<SBK_SoundBankEvent> ReadEvent(const engine::XmlElement& element) {
   SBK_SoundBankEvent event;
   const std::string& id = *element.Attribute("Id");
-  event.ID = static_cast<std::uint32_t>(std::strtoul(id.c_str(), nullptr, 10));
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), event.ID);
+  if (id.empty() || error != std::errc() || end != id.data() + id.size()) {
+    engine::LogError("the sound catalogue has an event with the id \"{}\"; it is left out", id);
+    return std::nullopt;
+  }
   if (const std::string* name = element.Attribute("Name")) event.Name = *name;
   const std::string* kind = element.Attribute("DurationType");
   if (kind && *kind == "Infinite") {
@@ -78,7 +84,8 @@ void CollectBanks(const engine::XmlElement& element, SBK_SoundBankList& list) {
         if (events.name != "IncludedEvents") continue;
         SBK_SoundBankEventLst& lst = included.LstSoundBankEvents.emplace_back();
         for (const engine::XmlElement& event : events.children) {
-          if (event.name == "Event" && event.Attribute("Id")) lst.LstSoundBankEvent.push_back(ReadEvent(event));
+          if (event.name != "Event" || !event.Attribute("Id")) continue;
+          if (std::optional<SBK_SoundBankEvent> read = ReadEvent(event)) lst.LstSoundBankEvent.push_back(*read);
         }
       }
     }
@@ -380,6 +387,11 @@ void GlobalManager::MainMenuGotoLevel(int nLevelID) {
     for (std::size_t at = scene.find("Level03Ferry"); at != std::string::npos; at = scene.find("Level03Ferry", at)) {
       scene.replace(at, std::string_view("Level03Ferry").size(), "Level04Bakery");
     }
+  }
+  // A level that the catalogue lacks has no scene: the menu stays where it is.
+  if (scene.empty()) {
+    engine::LogError("the level {} has no scene to go to", nLevelID);
+    return;
   }
   Initiate::Fade(scene);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/ui_fallback.h"
+#include "game/framework/events/ui_fallback.h"
 
 namespace game {
 

@@ -4,11 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-
-namespace engine {
-class Director;
-class Timeline;
-}  // namespace engine
+#include "engine/sequencer/director.h"
 
 namespace game {
 
@@ -103,8 +99,9 @@ class OneTimeline final : public engine::Component {
   double StoryEnd() const { return StoryStart() + m_TotalDuration; }
   void ChooseStage();
   void PlayOver();
+  /// Stops the director at that time and finishes.
+  void EndAt(double director_time);
   void EndSecondStage();
-  void MoveTo(double director_time);
 
   engine::Routine ToGo();
   engine::Routine DoFastForwardStep();

@@ -1,3 +1,4 @@
+#include "engine/audio/mixer.h"
 #include "engine/audio/sound_room.h"
 #include "support/world_sound.h"
 
@@ -97,6 +98,16 @@ TEST_F(AcousticsTest, WalkingInMidSentenceJoinsItWhereItHasGot) {
   EXPECT_EQ(Listen(3.6).Level(), Recording::kSilence);
   listener.EnterRoom(attic);
   EXPECT_NEAR(Listen(1).FirstSound(), 0.4, 0.005);
+}
+
+TEST_F(AcousticsTest, ASoundThatGoesBehindADoorwayKeepsItsTime) {
+  audio.PostEvent("Play_ProbePips", speaker);
+  Listen(3.6);
+  emitter.EnterRoom(study);
+  Recording after = Listen(1.5);
+  EXPECT_NEAR(after.FirstSound(), 0.4, 0.005);
+  after.samples.erase(after.samples.begin(), after.samples.begin() + 2 * kMixRate / 2);
+  EXPECT_NEAR(after.FirstSound(), 0.9, 0.005) << "the next pip, and nothing between";
 }
 
 TEST_F(AcousticsTest, AStepOverAThresholdLeavesNoGap) {

@@ -140,6 +140,23 @@ TEST_F(AudioTest, VolumeAndTheMusicMuteAreHeard) {
   EXPECT_EQ(level(), Recording::kSilence);
 }
 
+TEST_F(AudioTest, AnObjectsSpeedHurriesItsStepsAndMonitoringMakesALoudspeakerOfIt) {
+  audio.SetParameter("Speed", 2.6f, speaker);
+  audio.PostEvent("Play_ProbeStep", speaker);
+  EXPECT_GT(Listen(0.7).Level(), -30);
+  EXPECT_EQ((Listen(0.1), Listen(0.15)).Level(), Recording::kSilence) << "a second's step at 1.3 times its pace";
+
+  audio.PostEvent("Play_ProbeHiss", speaker);
+  Listen(0.2);
+  const Recording plain = Listen(0.5);
+  audio.SetParameter("Monitoring", 100, speaker);
+  const double bend = Listen(0.3).SharpestBend();
+  const Recording small = Listen(0.5);
+  EXPECT_LT(small.Brightness(), plain.Brightness() - 3);
+  EXPECT_LT(small.Level(), plain.Level() - 3);
+  EXPECT_LT(bend, 2 * plain.SharpestBend()) << "the change does not click";
+}
+
 TEST_F(AudioTest, TheMeterFollowsTheVoiceOnItsObject) {
   const auto meter = [&](SceneObject* object) { return *audio.Parameter("Spectrum_Mid", object); };
   audio.PostEvent("Play_ProbePips", speaker);

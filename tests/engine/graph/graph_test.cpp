@@ -1,6 +1,7 @@
 #include "engine/graph/graph.h"
 
 #include "engine/graph/register.h"
+#include "engine/scene/asset.h"
 #include "support/world_fixture.h"
 
 namespace engine {
@@ -154,6 +155,31 @@ TEST_F(GraphTest, AMissingTargetSkipsTheStepAndADisabledGraphHearsNothing) {
   graph.SetEnabled(true);
   graph.SendEvent("Knock");
   EXPECT_EQ(lamp->log, "dim 1 ");
+}
+
+class GraphContentTest : public WorldTest {
+ protected:
+  GraphContentTest() : WorldTest(BuildFolder() + "/engine-test-content") {
+    RegisterGraphTypes(world.types);
+    world.types.Add<Lamp>();
+  }
+};
+
+TEST_F(GraphContentTest, AGraphWrittenAsAListOfStepsRunsThem) {
+  const Template* porch_template = FindAsset<Template>("Graphs/Porch");
+  ASSERT_TRUE(porch_template);
+  SceneObject& porch = *Instantiate(porch_template->object);
+  RunFrames();
+  const Ref<SceneObject> lamp = porch.Find("Lamp");
+  EXPECT_TRUE(lamp->IsActive());
+  RunSeconds(1);
+  EXPECT_NEAR(lamp->Get<Lamp>()->level, 0.5f, 0.05f);
+  RunSeconds(1);
+  EXPECT_EQ(lamp->Get<Lamp>()->level, 1);
+  porch.Get<Graph>()->SendEvent("Knock");
+  RunFrames(2);
+  EXPECT_EQ(lamp->Get<Lamp>()->log, "dim 0.5 ");
+  EXPECT_FALSE(lamp->IsActive());
 }
 
 }  // namespace

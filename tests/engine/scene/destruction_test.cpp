@@ -108,6 +108,15 @@ TEST_F(DestructionTest, ARoutineEndsWithItsObject) {
   EXPECT_THAT(lines, Not(Contains("never Now")));
 }
 
+TEST_F(DestructionTest, WhatIsMadeBelowAnObjectJustDestroyedGoesToTheTop) {
+  SceneObject& gone = CreateObject("Gone");
+  DestroyNow(&gone);
+  SceneObject& orphan = CreateObject("Orphan", &gone);
+  RunFrames(2);
+  EXPECT_EQ(orphan.Parent(), nullptr);
+  EXPECT_EQ(FindObject("Orphan"), &orphan);
+}
+
 TEST_F(DestructionTest, DestroyingAComponentLeavesItsObject) {
   Probe& probe = Make("Holder");
   SceneObject& holder = probe.object();

@@ -91,12 +91,19 @@ TEST_F(LifeCycleTest, DestroyAfterADelayCountsScaledTime) {
   EXPECT_FALSE(ref);
 }
 
+/// Its frame call is private, as an override may well be.
+class PrivateTicker final : public Component {
+  void OnFrame() override {}
+};
+
 TEST_F(LifeCycleTest, AComponentOnlyGetsTheFrameCallsItOverrides) {
   SceneObject& object = CreateObject("Quiet");
   object.Add<QuietProbe>();
   const auto& hooks = TypeOf<QuietProbe>().hooks;
   EXPECT_TRUE(std::ranges::none_of(hooks, std::identity()));
   EXPECT_TRUE(std::ranges::all_of(TypeOf<EarlyProbe>().hooks, std::identity()));
+  EXPECT_TRUE(TypeOf<PrivateTicker>().hooks[static_cast<int>(Hook::Frame)]);
+  EXPECT_FALSE(TypeOf<PrivateTicker>().hooks[static_cast<int>(Hook::Step)]);
   EXPECT_THAT(Frame(), ElementsAre("start quiet"));
 }
 
@@ -150,6 +157,62 @@ TEST_F(LifeCycleTest, AFrameRunsInItsOrder) {
                           "routine P", "delayed call P", "directors", "animators", "tweens", "after P", "layout",
                           "sound", "draw", "overlay P", "overlay P", "compose", "end-of-frame routine P", "present",
                           "disable Doomed", "destroy Doomed", "disable P", "destroy P", "unloaded First"));
+}
+
+TEST_F(LifeCycleTest, FocusIsToldToActiveObjectsWhenItChanges) {
+  CreateObject("On").Add<Probe>();
+  CreateObject("Off").Add<Probe>().object().SetActive(false);
+  Notes().Take();
+  world.SetFocus(false);
+  world.SetFocus(false);
+  world.SetFocus(true);
+  EXPECT_THAT(Notes().Take(), ElementsAre("blur On", "focus On"));
+  EXPECT_TRUE(world.HasFocus());
+}
+
+TEST_F(LifeCycleTest, QuitEndsTheRunWithTheFirstFailingStatus) {
+  Quit();
+  Quit(1);
+  Quit(0);
+  EXPECT_EQ(world.exit_status, 1);
+  QuitWithMessage("no sound card");
+  EXPECT_EQ(world.exit_status, 1);
+  EXPECT_EQ(world.exit_message, "no sound card");
+}
+
+TEST(RunWideTest, EveryRunStartsClean) {
+  struct Tally {
+    int count = 0;
+  };
+  for (int run = 0; run < 2; ++run) {
+    World world({});
+    EXPECT_EQ(RunWide<Tally>().count, 0);
+    ++RunWide<Tally>().count;
+    Published<Probe>() = &CreateObject("P").Add<Probe>();
+    EXPECT_TRUE(Published<Probe>());
+  }
+  World world({});
+  EXPECT_FALSE(Published<Probe>());
+}
+
+TEST(RandomTest, IntegersStopShortOfTheTopAndTheSeedRepeatsTheRun) {
+  std::vector<int> first;
+  for (int run = 0; run < 2; ++run) {
+    World world({.seed = 7});
+    std::vector<int> drawn;
+    for (int i = 0; i < 2000; ++i) drawn.push_back(RandomInt(0, 3));
+    EXPECT_EQ(std::ranges::count(drawn, 3), 0);
+    EXPECT_GT(std::ranges::count(drawn, 2), 0);
+    EXPECT_EQ(RandomInt(5, 5), 5);
+    EXPECT_EQ(RandomInt(5, 2), 5);
+    const float unit = RandomFloat();
+    EXPECT_TRUE(unit >= 0 && unit <= 1);
+    if (run == 0) {
+      first = drawn;
+    } else {
+      EXPECT_EQ(drawn, first);
+    }
+  }
 }
 
 TEST(QuitTest, QuitIsAnnouncedBeforeAnythingIsDestroyed) {

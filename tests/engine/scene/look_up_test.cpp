@@ -37,6 +37,26 @@ TEST_F(LookUpTest, TheSceneShowsActiveObjectsInAStableOrderAndPathsReachInactive
   EXPECT_THAT(Names(house.Subtree(Inactive::Include)), ElementsAre("House", "Hall", "Attic", "Box", "Cellar", "Box"));
 }
 
+TEST_F(LookUpTest, LayersComeFromTheContentsSettingsAndMasksNameThem) {
+  expect_faults = true;
+  WriteContent("settings.json", R"({"scenes": [], "layers": ["Walls", "Floor"], "stored_settings": {"Volume": "1"}})");
+  ASSERT_TRUE(world.LoadSettings());
+  EXPECT_EQ(LayerIndex("Default"), 0);
+  EXPECT_EQ(LayerIndex("Floor"), 2);
+  EXPECT_EQ(LayerIndex("Roof"), -1);
+  EXPECT_EQ(Spawn(R"({"name": "Wall", "layer": "Walls"})").layer, 1);
+  EXPECT_EQ(Spawn(R"({"name": "Roof", "layer": "Roof"})").layer, 0);
+  EXPECT_THAT(world.journal().Faults().back(), testing::HasSubstr("test: Roof: layer: expected a layer's name"));
+
+  LayerMask mask;
+  Reader reader;
+  ASSERT_TRUE(mask.Read(ParseJson(R"({"except": ["Walls"]})").value(), reader));
+  EXPECT_TRUE(mask.Has(0) && mask.Has(2));
+  EXPECT_FALSE(mask.Has(1));
+  EXPECT_EQ(LayerMask::Of({"Walls", "Floor"}).bits, 6u);
+  EXPECT_FALSE(LayerMask::Of({"Walls"}).Has(40));
+}
+
 TEST_F(LookUpTest, ACopyPointsIntoItselfAndCarriesTheTemplatesName) {
   WriteContent("Resources/Templates/Lamp.template", R"({"name": "Lamp", "components": [
       {"type": "Probe", "Label": "lamp", "Friend": "./Glow"}], "children": [

@@ -98,5 +98,28 @@ TEST_F(ScenesTest, UnknownAndMalformedScenesAreNamedInTheLog) {
   EXPECT_THAT(world.journal().Faults(), testing::Contains(AllOf(HasSubstr("Odd.scene: O"), HasSubstr("Nothing"))));
 }
 
+TEST_F(ScenesTest, OddlyShapedObjectsAreFaultsNeverCrashes) {
+  expect_faults = true;
+  const char* odd[] = {
+      R"(1)",
+      R"(null)",
+      R"({"name": 5})",
+      R"({"name": "A", "children": 3, "components": {"type": "Probe"}})",
+      R"({"name": "B", "components": [1, {"type": 5}, {"type": "Probe", "Friend": 7, "Label": [1]}]})",
+      R"({"name": "C", "position": "here", "rotation": [1], "scale": [1, 2, 3, 4], "layer": 9, "active": "yes"})",
+      R"({"name": "D", "components": [{"type": "Probe", "Friend": "../../../.."}, {"type": "Component"}]})",
+      R"({"name": "E", "children": [{"name": "F", "components": [{"type": "Probe", "Friend": "@Nothing"}]}]})",
+  };
+  for (const char* description : odd) {
+    SCOPED_TRACE(description);
+    const int faults = world.journal().FaultCount();
+    AddScene("Odd", fmt::format("[{}]", description));
+    LoadNow("Odd");
+    EXPECT_GT(world.journal().FaultCount(), faults);
+    EXPECT_THAT(world.journal().Faults().back(), HasSubstr("Odd.scene"));
+    Scenes().build_list.pop_back();
+  }
+}
+
 }  // namespace
 }  // namespace engine

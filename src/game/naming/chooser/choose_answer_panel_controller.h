@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -10,6 +11,9 @@ namespace game {
 
 class AnswerNameUI;
 class Input_AnswerChooseName;
+
+/// The answer of a question of several names: '1' for each ticked row and '0' for the others, in actor order.
+std::string TickedNames(const std::vector<engine::Ref<AnswerNameUI>>& rows);
 
 /// The list of names that opens beside an answer panel for the selected line or slot.
 class ChooseAnswerPanelController final : public engine::Component {

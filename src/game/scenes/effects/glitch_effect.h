@@ -1,14 +1,41 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/image_effect.h"
+
+namespace engine {
+class Shader;
+}
 
 namespace game {
 
-/// A scan-line jitter that swells and dies away.
+/// An analog glitch whose scan-line jitter swells from nothing to full and dies away again, then tells its caller.
 class GlitchEffect final : public engine::ImageEffect {
  public:
-  // TODO: body
-  void StartGlitch(engine::Callback<> on_complete) { engine::Post(std::move(on_complete)); }
+  static void Describe(engine::Type<GlitchEffect>& type);
+  GlitchEffect();
+  ~GlitchEffect() override;
+  void OnFrame() override;
+  const engine::Material* OnImage() override;
+
+  /// Restarts the swell from nothing; a callback given before is dropped.
+  void StartGlitch(engine::Callback<> GlitchCompleteCallBack);
+
+  float scanLineJitter = 0;
+  float verticalJump = 0;
+  float horizontalShake = 0;
+  float colorDrift = 0;
+  engine::Ref<engine::Shader> _shader;
+  float _verticalJumpTime = 0;
+  /// 0 idle, 1 swelling, 2 dying away.
+  int EffectPlayingStatus = 0;
+  float CurrentEffectTime = 0;
+  float TotalEffectTime = 2;
+
+ private:
+  std::unique_ptr<engine::Material> _material;
+  engine::Callback<> m_CallBack;
 };
 
 }  // namespace game

@@ -1,24 +1,34 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/image_effect.h"
 
 namespace game {
 
-/// Disturbs a camera's picture while it is enabled.
+/// Noise and scan lines over a camera's picture while it is enabled. Switching it off tells the timelines, through
+/// "TimeLineInitial", that the picture is clear again.
 class GlitchImageEffect final : public engine::ImageEffect {
  public:
-  // TODO: draw it, and run "TimeLineInitial" when disabled
-  static void Describe(engine::Type<GlitchImageEffect>& type) {
-    type.Field("interference", &GlitchImageEffect::interference)
-        .Field("noise", &GlitchImageEffect::noise)
-        .Field("scanLine", &GlitchImageEffect::scanLine)
-        .Field("colored", &GlitchImageEffect::colored);
-  }
+  enum class GlitchType { Type1, Type2 };
 
-  float interference = 0;
-  float noise = 0;
-  float scanLine = 0;
-  float colored = 0;
+  static void Describe(engine::Type<GlitchImageEffect>& type);
+  GlitchImageEffect();
+  ~GlitchImageEffect() override;
+  void OnWake() override;
+  void OnDisable() override;
+  const engine::Material* OnImage() override;
+
+  GlitchType type = GlitchType::Type1;
+  float blend = 1;
+  float frequency = 1;
+  float interference = 130;
+  float noise = 0.15f;
+  float scanLine = 1;
+  float colored = 0.25f;
+
+ private:
+  std::unique_ptr<engine::Material> mtrl;
 };
 
 }  // namespace game

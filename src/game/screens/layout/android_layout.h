@@ -15,6 +15,7 @@ namespace game {
 /// moves are relative, so a second call moves again.
 class Android_Layout final : public engine::Component {
  public:
+  static void Describe(engine::Type<Android_Layout>&) {}
   /// Made on first use, and again once its scene is gone.
   static Android_Layout* Instance();
 

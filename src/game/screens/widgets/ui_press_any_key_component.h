@@ -7,6 +7,7 @@ namespace game {
 /// Runs its actions when its owner polls it and finds a key down.
 class UIPressAnyKeyComponent final : public engine::Component {
  public:
+  static void Describe(engine::Type<UIPressAnyKeyComponent>&) {}
   /// Adds an action to those already waiting.
   void StartToWait(engine::Callback<> ac);
   /// True when the actions ran. Escape does not count on the frames in which it goes down or up.

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/audio/sound_id.h"
 #include "game/world/sound/room_sound_source.h"
 
 namespace engine {
@@ -57,8 +58,8 @@ class Actor final : public RoomSoundSource {
   void OnCompleteMove() { StopStepSound(); }
   void StopStepSound();
 
-  std::string DefaultStepPlayEvent;
-  std::string DefaultStepStopEvent;
+  engine::SoundId DefaultStepPlayEvent;
+  engine::SoundId DefaultStepStopEvent;
   /// A name flag is being dragged onto the actor.
   bool IsDragingOn = false;
   bool Flagged = false;
@@ -87,6 +88,7 @@ class Actor final : public RoomSoundSource {
   void EnlargeParts();
   void AdvanceNamingTutorial();
   void ShowWithinEarshot();
+  void OnRoomChangeNotice(const EventArgs* args);
   engine::SceneObject* NameText() const;
 };
 

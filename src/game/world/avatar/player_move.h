@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/component.h"
 
 namespace engine {
-class Animator;
 class NavAgent;
 }  // namespace engine
 
@@ -14,12 +14,13 @@ namespace game {
 class Player;
 
 /// Walks the listener to a clicked point or by a stick. The walk animation's root motion does the moving.
-class PlayerMove final : public engine::Component {
+class PlayerMove final : public engine::Component, public engine::RootMotionListener {
  public:
   static void Describe(engine::Type<PlayerMove>& type);
 
   void OnStart() override;
   void OnFrame() override;
+  void OnRootMotion(engine::Animator& animator) override;
 
   void OnClickMove(engine::Vec3 destPos);
   /// True when the stick was far enough out to move the avatar.
@@ -41,10 +42,8 @@ class PlayerMove final : public engine::Component {
   engine::Vec3 destinationPosition{0};
 
  private:
-  void FollowRootMotion();
-  float Arrive();
-  float SlowDown(float remaining);
-  void TurnTowards(engine::Vec3 velocity);
+  static bool InMouseMode();
+  void HideDestFlag();
 
   engine::Ref<Player> player;
   std::string first_animationName;

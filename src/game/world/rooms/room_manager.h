@@ -9,6 +9,11 @@
 #include "game/world/rooms/portal_controller.h"
 #include "game/world/rooms/room_controller.h"
 
+namespace engine {
+class SoundPortal;
+class SoundRoom;
+}  // namespace engine
+
 namespace game {
 
 class DoorController;
@@ -35,6 +40,8 @@ class RoomManager final : public engine::Component {
   void RefreshRoomCover();
   /// Disconnects the rooms of every door, whatever the doors themselves are doing.
   void MakeDoorsClosed();
+  /// The sound of a room by its index; null for an index that names no room.
+  engine::SoundRoom* SoundRoomOf(int room) const;
 
   void OnOpenDoor(const RoomEvent& event);
   void OnCloseDoor(const RoomEvent& event);
@@ -44,7 +51,7 @@ class RoomManager final : public engine::Component {
   void InitPortalOccValues();
   void InitEvents();
 
-  /// Symmetric; 1 or more means connected.
+  /// Symmetric; 1 or more means connected. An index outside it names no room, so it is connected with nothing.
   std::array<std::array<int, RoomCount>, RoomCount> RoomConnect{};
   std::vector<engine::Ref<DoorController>> DoorList;
   /// By room index.
@@ -55,6 +62,8 @@ class RoomManager final : public engine::Component {
 
  private:
   void SetConnection(int roomX, int roomY, bool connected);
+  /// The sound doorways, each of which is open while the two rooms it joins are connected.
+  std::vector<engine::SoundPortal*> Portals() const;
   void FollowDoor(int door_index, bool open);
 
   bool Inited = false;

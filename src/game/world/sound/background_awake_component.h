@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/sound_id.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -16,7 +17,7 @@ class BackgroundAwakeComponent final : public engine::Component {
 
   void StopBackground();
 
-  std::string m_evtPlay, m_evtStop;
+  engine::SoundId m_evtPlay, m_evtStop;
   std::string SwitchGroup, SwitchState;
   /// Set it to stop the sound at the next physics step.
   bool StopEvent = false;

@@ -25,6 +25,9 @@ class RoomSoundSource : public engine::Component {
 };
 
 /// A plain emitter that belongs to a room, such as one side of a door.
-class Sounder final : public RoomSoundSource {};
+class Sounder final : public RoomSoundSource {
+ public:
+  static void Describe(engine::Type<Sounder>& type);
+};
 
 }  // namespace game

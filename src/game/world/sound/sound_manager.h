@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/framework/mono_singleton.h"
@@ -13,11 +14,23 @@ class Text;
 
 namespace game {
 
+/// The sound events of our banks by name (upper case) and id, in the order the content builder lists them.
+struct SoundEventIds {
+  static constexpr std::string_view kAsset = "Data/SoundEventIds.txt";
+  struct Entry {
+    std::string name;
+    std::uint32_t id = 0;
+  };
+  /// Empty when the table is missing.
+  static std::vector<Entry> Entries();
+};
+
 /// Posts the events of a sound's family (play, stop, mute, unmute) by the name they share, and remembers what is
 /// playing where.
 class SoundManager final : public MonoSingleton<SoundManager> {
  public:
   static void Describe(engine::Type<SoundManager>& type);
+  void OnStart() override;
 
   /// The event's name without its first five characters ("PLAY_"); empty for an unknown id.
   std::string FindEventInfo(std::uint32_t event_id) const;
@@ -40,6 +53,10 @@ class SoundManager final : public MonoSingleton<SoundManager> {
   /// The room tone that plays, and its emitter.
   std::string CurrentAmbientFlag;
   engine::Ref<engine::SceneObject> CurrentAmbientGo;
+
+ private:
+  /// Taken at start, or at the first look-up before it.
+  mutable std::vector<SoundEventIds::Entry> eventFields;
 };
 
 }  // namespace game

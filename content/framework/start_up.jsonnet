@@ -1,0 +1,61 @@
+// The first scene, the start-up scene's global manager, and the same manager as a template for a start straight into a
+// scene. The start-up screen's own objects join it in "BeforeGameSetting".
+local s = import 'lib/scene.libsonnet';
+
+local level(scene, video) = { TagLevelName: scene + 'Name', TagTimeLine: '', TagLevelSceneName: scene, PathOfLevelVideo: video };
+
+local chapterSet(id, name, levels) = {
+  DLCAppid: id,
+  TagDLCName: name,
+  DLCSN: name + 'Line',
+  LstDlcLevelData: levels,
+  DLCMainResourcePath: 'StreamingAssets/AssetBundles/dlc' + id,
+  DlcResourcePath: 'resources',
+  DlcScenePath: 'scenes',
+  DlcCreditsResourcePath: 'credits',
+  DLCCreditDataName: 'Credits',
+  SupportEnglish: true,
+};
+
+local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
+  LstStringSceneName: ['Level01Harbour', 'Level02Printshop', 'Level03Ferry', 'Level04Bakery', 'Level05Observatory'],
+  LstEndingLevelID: [5, 6, 7],
+  FinalLevelID: 4,
+  TheLastLevelID: 4,
+  EndingLevelIDLastQuestion: 5,
+  EndingLevelIDForTrialRoom: 5,
+  GotoMovieSceneAfterFinishingLv: true,
+  MovieSceneNameAfterFinishingLv: 'MovieEstimationScene',
+  TrialRoomSceneName: 'TrialRoom',
+  CreditSceneName: 'CreditScene',
+  StartMenuSceneName: 'StartMenu',
+  FristDLCTransitionName: 'RegattaTransition',
+  LevelPictureABPath: 'StreamingAssets/AssetBundles/levelpicturebundle',
+  LevelSceneABPath: 'StreamingAssets/AssetBundles/scenebundle',
+  AssetBundleMoviePath: 'StreamingAssets/AssetBundles/moviebundle',
+  AssetBundleFinUIExPath: 'StreamingAssets/AssetBundles/finuiexbundle',
+  AssetBundleTemplates: 'StreamingAssets/AssetBundles/templatebundle',
+  AssetBundleFonts: 'StreamingAssets/AssetBundles/fontbundle',
+  DoorOpenCoverFunc: true,
+  StepEffectFunc: true,
+  AutoOpenDoorFunc: true,
+  DLCInfoIns: {
+    DurationOfFreeDlcLevel01: 90,
+    DurationOfFreeDlcLevel01_EN: 90,
+    LstDlcData: [
+      chapterSet(2101, 'RegattaSet', [level('RegattaLevel01', 'Regatta_Level01'), level('RegattaLevel02', 'Regatta_Level02')]),
+      chapterSet(2102, 'LighthouseSet', [level('SecondDLCLevel1', 'DLC_Level01')]),
+    ],
+  },
+})]);
+
+// The first scene opens the two start bundles before anything else; each says what it is for.
+local startBundle(name, purpose) = s.bundled('StreamingAssets/AssetBundles/' + name, 'About.txt', purpose);
+
+[
+  startBundle('levelpicturebundle', 'The pictures of the level select.'),
+  startBundle('scenebundle', 'The level scenes.'),
+  s.scene('Entry', [s.object('GameEntry', [s.component('GameEntry')])]),
+  s.scene('BeforeGameSetting', [globalManager]),
+  s.template('Templates/GlobalManager', globalManager),
+]

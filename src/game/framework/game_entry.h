@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/asset.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
+
+namespace game {
+
+/// The first scene's whole logic: it fixes the frame rate and resolution, makes sure the store's files are there, opens
+/// the two start bundles, loads the start-up scene and closes them again. Content that is missing ends the game with a
+/// word to the player rather than a dead screen.
+class GameEntry final : public engine::Component {
+ public:
+  static constexpr std::string_view kStreamingAssetsPrefix = "StreamingAssets/";
+  static constexpr std::string_view kStartUpScene = "BeforeGameSetting";
+
+  static void Describe(engine::Type<GameEntry>& type);
+  void OnStart() override;
+
+  void StartGame();
+  void LoadNextScene(const std::string& strLevel, engine::Callback<> loadComplete);
+  engine::Routine LoadNextSceneCo(std::string strLevel, engine::Callback<> loadComplete);
+  void UnloadAssetBundle(const std::string& strPath, engine::Callback<const std::string&> unload);
+  /// A content path as a file path: "StreamingAssets/..." below the streaming assets, anything else below the data.
+  static std::string _combineString(std::string_view strPath);
+
+  bool m_bLevelPicture = false;
+  bool m_bScene = false;
+  int NextScreenWidth = 0;
+  int NextScreenHeight = 0;
+  /// The application's key at the store, for platforms with expansion files; none here.
+  std::string StorePublicKey;
+
+ private:
+  engine::Routine DownloadObb();
+  engine::Routine _loadAssetAsyn(std::string strPath, engine::Callback<> ac);
+  void _acABLoaded();
+  void _changeStep();
+  void OnLevelPictureLoaded();
+  void OnSceneBundleLoaded();
+
+  std::shared_ptr<engine::SceneLoad> ao;
+  std::map<std::string, engine::Ref<engine::Bundle>> m_dictAssetBundle;
+};
+
+}  // namespace game

@@ -1,8 +1,0 @@
-#include "game/input/kestrum_input_manager.h"
-
-namespace game {
-
-// TODO: the input manager.
-void KestrumInputManager::SetCurrentControlMode(ControlMode cm) { CurrentControlMode = cm; }
-
-}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class RawImage;
+}
+
+namespace game {
+
+class Input_MovieEstimationScene;
+class KestrumGameSaveData;
+class UIPressAnyKeyComponent;
+
+/// The scene that shows the prepared video after a level or an ending.
+class MovieEstimationComponent final : public engine::Component {
+ public:
+  static void Describe(engine::Type<MovieEstimationComponent>& type);
+  MovieEstimationComponent();
+  ~MovieEstimationComponent() override;
+  void OnWake() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnFocus(bool focused) override;
+  void OnDestroy() override;
+
+  engine::Ref<engine::RawImage> ImgForVideo;
+  bool IsBeginPlay = false;
+
+ private:
+  /// Plays the video once it is prepared, or lets one that cannot be shown count as ended.
+  void TryBegin();
+
+  std::unique_ptr<Input_MovieEstimationScene> m_inputModule;
+};
+
+/// The movie scene's skip prompt, offered once the story has been finished.
+class MovieEstimationCanvas final : public engine::Component {
+ public:
+  static void Describe(engine::Type<MovieEstimationCanvas>& type);
+  void OnStart() override;
+  void OnFrame() override;
+
+  void InitCallBack(KestrumGameSaveData* record, bool success);
+  void SetShowSkipState();
+
+  engine::Ref<engine::SceneObject> TxtShowSkip;
+  engine::Ref<engine::SceneObject> MainWindowOB;
+  engine::Ref<engine::SceneObject> DoubleCheckOb;
+  bool m_bShowSkip = false;
+  std::string lastURL;
+
+ private:
+  void _OverVideo();
+
+  engine::Ref<UIPressAnyKeyComponent> m_pressAnyKey;
+};
+
+}  // namespace game

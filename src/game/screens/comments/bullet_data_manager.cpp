@@ -1,0 +1,254 @@
+#include "game/screens/comments/bullet_data_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/files.h"
+#include "engine/core/value.h"
+#include "engine/scene/run_wide.h"
+#include "game/framework/game_mgr.h"
+#include "game/framework/global_manager.h"
+#include "game/framework/localization/localization_manager.h"
+#include "game/save/dlc_catalogue.h"
+#include "game/save/game_save_manager.h"
+#include "game/screens/ui_root.h"
+#include "game/timeline/timeline_manager.h"
+#include "game/world/avatar/player.h"
+
+namespace game {
+
+namespace {
+
+/// The row of a comment that must not be seen: far below the container.
+constexpr float kHiddenRow = 10000;
+constexpr std::size_t kRecentRows = 6;
+constexpr int kRowComparisons = 11;
+
+int LanguageId() {
+  const LocalizationManager* localization = LocalizationManager::Instance();
+  return localization ? localization->currentLanguageID : 0;
+}
+
+std::string VersionTag() {
+  const GameMgr* level = GameMgr::GetInstance();
+  return level ? level->GetGameMgrVersionTag() : std::string();
+}
+
+std::string CommentPath(const std::string& tag, int level) {
+  return fmt::format("{0}/BD_{1}{2}_{3}.data", GlobalManager::GetPersistentDataPath(), tag, level, LanguageId());
+}
+
+bool IsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+int CurrentLevelNumber() {
+  const GameMgr* level = GameMgr::GetInstance();
+  return level ? level->CurrentLevelID + 1 : 1;
+}
+
+/// The comments of a file, or nothing when the text is not a table of seconds.
+std::optional<std::map<int, std::vector<BulletData>>> ParseComments(const std::string& text) {
+  const std::optional<engine::Value> json = engine::ParseJson(text);
+  if (!json || !json->IsRecord()) return std::nullopt;
+  std::map<int, std::vector<BulletData>> table;
+  for (const engine::Value::Member& member : json->AsRecord()) {
+    int second = 0;
+    const auto [end, error] = std::from_chars(member.name.data(), member.name.data() + member.name.size(), second);
+    if (error != std::errc() || end != member.name.data() + member.name.size() || !member.value.IsList()) {
+      return std::nullopt;
+    }
+    std::vector<BulletData>& list = table[second];
+    for (const engine::Value& entry : member.value.AsList()) {
+      if (!entry.IsRecord()) return std::nullopt;
+      BulletData data;
+      data.Index = static_cast<int>(entry["Index"].AsInteger());
+      data.TimePos = static_cast<int>(entry["TimePos"].AsInteger(second));
+      data.Content = entry["Content"].IsString() ? entry["Content"].AsString() : std::string();
+      data.Row = static_cast<float>(entry["Row"].AsNumber());
+      list.push_back(std::move(data));
+    }
+    if (list.empty()) table.erase(second);
+  }
+  return table;
+}
+
+std::string WriteComments(const std::map<int, std::vector<BulletData>>& table) {
+  engine::Value::Record seconds;
+  for (const auto& [second, list] : table) {
+    engine::Value::List entries;
+    for (const BulletData& data : list) {
+      entries.emplace_back(engine::Value::Record{{"Index", data.Index},
+                                                 {"TimePos", data.TimePos},
+                                                 {"Content", data.Content},
+                                                 {"Row", static_cast<double>(data.Row)}});
+    }
+    seconds.push_back({std::to_string(second), std::move(entries)});
+  }
+  return engine::WriteJson(engine::Value(std::move(seconds)));
+}
+
+}  // namespace
+
+void BulletData::Describe(engine::Type<BulletData>& type) {
+  type.Field("Index", &BulletData::Index)
+      .Field("TimePos", &BulletData::TimePos)
+      .Field("Content", &BulletData::Content)
+      .Field("Row", &BulletData::Row);
+}
+
+int BulletData::CompareTo(const BulletData* other) const {
+  if (!other) return 1;
+  return TimePos < other->TimePos ? -1 : TimePos > other->TimePos ? 1 : 0;
+}
+
+void BulletDataManager::Describe(engine::Type<BulletDataManager>& type) {
+  type.Field("MaxRow", &BulletDataManager::MaxRow)
+      .Field("MinRow", &BulletDataManager::MinRow)
+      .Field("CurrentTimePos", &BulletDataManager::CurrentTimePos)
+      .Method("ReloadData", &BulletDataManager::ReloadData)
+      .Method("DeleteALLBulletData", &BulletDataManager::DeleteALLBulletData)
+      .Method("DeleteBulletDataByLevel", &BulletDataManager::DeleteBulletDataByLevel);
+}
+
+void BulletDataManager::OnFrame() {
+  const GameMgr* level = GameMgr::GetInstance();
+  const TimelineManager* timelines = TimelineManager::GetInstance();
+  if (!level || !timelines || level->CurrentGameState() != GameMgr::GameState_Play) return;
+  const int key = static_cast<int>(std::floor(static_cast<float>(timelines->GetCurrentTime())));
+  if (CurrentTimePos >= key) return;
+  CurrentTimePos = key;
+  const auto found = BulletDic.find(key);
+  UIRoot* root = UIRoot::GetInstance();
+  if (found == BulletDic.end() || !root) return;
+  for (const BulletData& data : std::vector(found->second)) root->AddNewBullet(key, data.Content, data.Row);
+}
+
+void BulletDataManager::ReloadData() {
+  CurrentTimePos = -1;
+  BulletDic.clear();
+  LoadBulletDataByLevel(CurrentLevelNumber());
+  if (UIRoot* root = UIRoot::GetInstance()) root->RedrawBulletFlags();
+}
+
+void BulletDataManager::LoadBulletDataByLevel(int level) {
+  const std::string path = CommentPath(VersionTag(), level);
+  loaded_level_ = level;
+  loaded_path_ = path;
+  BulletDic.clear();
+  const std::optional<std::string> text = engine::FileExists(path) ? engine::ReadFile(path) : std::nullopt;
+  if (!text) {
+    CurrentTimePos = -1;
+    engine::LogInfo("Can not find bullet data file: {}", path);
+    return;
+  }
+  // A damaged file stays as it is until the next comment replaces it.
+  if (auto table = ParseComments(*text)) {
+    BulletDic = std::move(*table);
+  } else {
+    engine::LogWarning("[Bullet] Ignored the damaged comment file {}", path);
+  }
+}
+
+void BulletDataManager::SaveBulletDataByLevel(int level) {
+  // After a change of language the comments still belong to the file that they were read from.
+  const std::string path =
+      level == loaded_level_ && !loaded_path_.empty() ? loaded_path_ : CommentPath(VersionTag(), level);
+  if (!engine::ReplaceFile(path, WriteComments(BulletDic))) engine::LogError("[Bullet] Could not write {}", path);
+}
+
+void BulletDataManager::OnLoadBulletComplete(const std::string& text) {
+  if (text.empty()) return;
+  if (auto table = ParseComments(text)) BulletDic = std::move(*table);
+  if (UIRoot* root = UIRoot::GetInstance()) root->RedrawBulletFlags();
+}
+
+bool BulletDataManager::GenerateNewBullet(int second, const std::string& text) {
+  const std::optional<BulletData> added = AddNewBulletData(second, text);
+  if (!added) return false;
+  SaveBulletDataByLevel(CurrentLevelNumber());
+  UIRoot* root = UIRoot::GetInstance();
+  if (root) root->RedrawBulletFlags();
+  if (root && second > 0 && second >= CurrentTimePos) root->AddNewBullet(second, text, added->Row);
+  return true;
+}
+
+std::optional<BulletData> BulletDataManager::AddNewBulletData(int second, const std::string& text) {
+  if (second < 0 || IsBlank(text)) return std::nullopt;
+  BulletData data;
+  data.TimePos = second;
+  data.Content = text;
+  data.Row = GetRandomRow();
+  std::vector<BulletData>& list = BulletDic[second];
+  data.Index = static_cast<int>(list.size());
+  list.push_back(data);
+  return data;
+}
+
+void BulletDataManager::DeleteBulletData(int second, float row, const std::optional<std::string>& text) {
+  const auto found = BulletDic.find(second);
+  if (found == BulletDic.end()) return;
+  std::vector<BulletData>& list = found->second;
+  const auto match = std::find_if(list.begin(), list.end(), [&](const BulletData& data) {
+    return data.Row == row && (!text || data.Content == *text);
+  });
+  if (match != list.end()) list.erase(match);
+  if (list.empty()) BulletDic.erase(found);
+}
+
+float BulletDataManager::GetRandomRow() {
+  const GameMgr* level = GameMgr::GetInstance();
+  const Player* avatar = level ? level->Avatar() : nullptr;
+  if (avatar && !avatar->CanMove) return kHiddenRow;
+  const auto draw = [this] { return static_cast<float>(engine::RandomInt(MinRow * 10, MaxRow * 10 + 1)) / 10; };
+  float row = draw();
+  int comparisons = 0;
+  for (std::size_t i = 0; i < BulletStack.size() && comparisons < kRowComparisons; ++i, ++comparisons) {
+    if (std::abs(row - BulletStack[i]) < 0.3f) {
+      row = draw();
+      i = static_cast<std::size_t>(-1);
+    }
+  }
+  if (BulletStack.size() >= kRecentRows) BulletStack.pop_front();
+  BulletStack.push_back(row);
+  return row;
+}
+
+void BulletDataManager::DeleteBulletDataByLevel(int level) {
+  const std::string path =
+      fmt::format("{0}/BD_{1}_{2}.data", GlobalManager::GetPersistentDataPath(), level, LanguageId());
+  if (engine::FileExists(path)) engine::RemoveFile(path);
+}
+
+void BulletDataManager::DeleteDlcBulletData(unsigned dlc_id, int level) {
+  DeleteBulletDataByPath(fmt::format("BD__DLC{0}_{1}_{2}.data", dlc_id, level, LanguageId()));
+}
+
+void BulletDataManager::DeleteBulletDataByPath(const std::string& file_name) {
+  const std::string path = fmt::format("{0}/{1}", GlobalManager::GetPersistentDataPath(), file_name);
+  if (engine::FileExists(path)) engine::RemoveFile(path);
+}
+
+void BulletDataManager::DeleteALLBulletData() {
+  if (!GlobalManager::IsDlcGame()) {
+    for (int level = 1; level <= 5; ++level) DeleteBulletDataByLevel(level);
+    return;
+  }
+  const GlobalManager* global = GlobalManager::Instance();
+  const GameSaveManager* save = GameSaveManager::Instance();
+  if (!global || !save) return;
+  const KestrumDLCData* dlc = global->DLCInfoIns.GetDlcData(save->GetCurrentDlcID());
+  if (!dlc) return;
+  for (int level = 1; level <= static_cast<int>(dlc->LstDlcLevelData.size()); ++level) {
+    DeleteDlcBulletData(dlc->DLCAppid, level);
+  }
+}
+
+void RestartComments() {
+  if (UIRoot* root = UIRoot::GetInstance()) root->DestoryBullets();
+  if (BulletDataManager* store = BulletDataManager::Instance()) store->CurrentTimePos = -1;
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+class Camera;
+class Frame;
+}  // namespace engine
+
+namespace game {
+
+/// Hides its object in the story's ending scenes.
+class UICanvasExTopBarComponent final : public engine::Component {
+ public:
+  static void Describe(engine::Type<UICanvasExTopBarComponent>&) {}
+  void OnStart() override;
+};
+
+/// Moves its camera over a target on the ground, and eases its size with the size change on the same object.
+class UICameraFollow final : public engine::Component {
+ public:
+  static void Describe(engine::Type<UICameraFollow>& type);
+  void OnStart() override;
+  void OnStep() override;
+
+  engine::Ref<engine::SceneObject> TargetCameraFollow;
+  engine::Ref<engine::Camera> CameraTarget;
+  float LerpValue = 0;
+};
+
+/// One line of a text's characters, six stream places to a character.
+struct TextLine {
+  TextLine(int startVertexIndex, int length)
+      : _startVertexIndex(startVertexIndex),
+        _endVertexIndex(startVertexIndex + length * 6 - 1),
+        _vertexCount(length * 6) {}
+  int StartVertexIndex() const { return _startVertexIndex; }
+  int EndVertexIndex() const { return _endVertexIndex; }
+  int VertexCount() const { return _vertexCount; }
+
+  int _startVertexIndex;
+  int _endVertexIndex;
+  int _vertexCount;
+};
+
+/// Extra room between the characters of each line of the text on its object.
+class TextSpacing final : public engine::Component, public engine::TextEffect {
+ public:
+  static void Describe(engine::Type<TextSpacing>& type);
+  void ModifyMesh(std::vector<engine::Vec2>& corners) override;
+
+  float _textSpacing = 1;
+};
+
+/// Circles about a centre in the horizontal plane.
+class LookAtCamera final : public engine::Component {
+ public:
+  static void Describe(engine::Type<LookAtCamera>& type);
+  void OnStart() override;
+  void OnFrame() override;
+
+  engine::Ref<engine::SceneObject> CenterGO;
+  float RotateSpeed = 3;
+  float radius = 0;
+  float angle = 0;
+  engine::Vec3 toVector{0}, fromVector{0};
+  bool AutoRotate = true;
+};
+
+/// Turns a camera to a target for a while.
+class LookAtLerpComponent final : public engine::Component {
+ public:
+  static void Describe(engine::Type<LookAtLerpComponent>& type);
+  void OnStart() override { StartLerp(); }
+  void OnFrame() override;
+  void StartLerp();
+
+  float LerpValue = 0;
+  engine::Ref<engine::SceneObject> TransTarget;
+  float LerpTime = 0;
+  engine::Ref<engine::Camera> MainCamera;
+
+ private:
+  bool m_bStartLerp = false;
+  float m_fCurrentLerpTime = 0;
+};
+
+/// Scenes still carry these; they hold values and do next to nothing.
+class UIScaleComponent final : public engine::Component {
+ public:
+  static void Describe(engine::Type<UIScaleComponent>& type);
+  void OnStep() override;
+
+  float TimeForScale = 0;
+  float RateOfScale = 0;
+
+ private:
+  bool m_bStartPlay = false;
+  float m_fCurrentPlayTime = 0;
+};
+
+class UISubLevelComponent final : public engine::Component {
+ public:
+  static void Describe(engine::Type<UISubLevelComponent>& type);
+  void SetSubLevelIndex(int nIndex) { m_nCurSubLevelIndex = nIndex; }
+  void OpenSubLevelEvidence() { object().SetActive(false); }
+
+  int m_nCurSubLevelIndex = 0;
+};
+
+class ToolTipsController final : public engine::Component {
+ public:
+  static void Describe(engine::Type<ToolTipsController>& type) {
+    type.Field("strContentTag", &ToolTipsController::strContentTag);
+  }
+  std::string strContentTag;
+};
+
+class UIDebugEnableComponent final : public engine::Component {
+ public:
+  static void Describe(engine::Type<UIDebugEnableComponent>&) {}
+};
+
+}  // namespace game

@@ -1,0 +1,296 @@
+#include "engine/input/action_set.h"
+#include "engine/input/input.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/frame.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/toggle.h"
+#include "support/world_screen.h"
+
+namespace engine {
+namespace {
+
+using namespace testing_support;
+
+/// A button that counts its clicks in its label.
+std::string ButtonJson(std::string_view name, Vec2 at, std::string_view extra = "") {
+  return fmt::format(R"({{"name": "{}", "components": [
+      {{"type": "Frame", "anchored_position": [{}, {}], "size_delta": [200, 80]}},
+      {{"type": "Image", "color": "#336699"}}, {{"type": "Button"{}}}],
+    "children": [{{"name": "Label", "components": [{{"type": "Frame", "size_delta": [180, 60]}},
+      {{"type": "Text", "text": "{}", "takes_hits": false}}]}}]}})",
+                     name, at.x, at.y, extra, name);
+}
+
+class UiTest : public ScreenTest {
+ protected:
+  SceneObject& SpawnCanvas(const std::string& children) {
+    return Spawn(R"({"name": "Screen", "components": [{"type": "Canvas"}], "children": [)" + children + "]}");
+  }
+
+  /// Counts the clicks of every button below the object.
+  std::map<std::string, int>& CountClicks(SceneObject& root) {
+    for (Button* button : root.GetAllBelow<Button>(Inactive::Include)) {
+      button->clicked.Add({button, [this, button] { ++clicks[button->object().name]; }});
+    }
+    return clicks;
+  }
+
+  std::map<std::string, int> clicks;
+};
+
+TEST_F(UiTest, TheCanvasShowsTheWholeReferenceAreaOnEveryScreen) {
+  SceneObject& screen = SpawnCanvas(ButtonJson("Corner", {860, 500}));
+  for (const auto& [size, scale] : {std::pair(glm::ivec2(1920, 1080), 1.0f),
+                                    {glm::ivec2(1024, 768), 1024 / 1920.0f},
+                                    {glm::ivec2(2340, 1080), 1.0f}}) {
+    Resize(size);
+    const Canvas& canvas = *screen.Get<Canvas>();
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), scale) << size.x;
+    EXPECT_EQ(Screen::Size(), Vec2(size));
+    // The top right button stays inside the picture, in its corner of the reference area.
+    const Vec2 corner = screen.Find("Corner")->Get<Frame>()->LocalToScreen({100, 40});
+    EXPECT_NEAR(corner.x, size.x / 2.0f + 960 * scale, 0.5f) << size.x;
+    EXPECT_NEAR(corner.y, size.y / 2.0f + 540 * scale, 0.5f) << size.x;
+  }
+}
+
+TEST_F(UiTest, AFrameFollowsItsAnchorsAndTakesOverADirectMove) {
+  SceneObject& screen = SpawnCanvas(R"({"name": "Panel", "components": [{"type": "Frame", "size_delta": [400, 300]}],
+      "children": [{"name": "Bar", "components": [{"type": "Frame", "anchor_min": [0, 1], "anchor_max": [1, 1],
+                    "pivot": [0.5, 1], "anchored_position": [0, -10], "size_delta": [-20, 40]}]}]})");
+  Frame& panel = *screen.Find("Panel")->Get<Frame>();
+  Frame& bar = *screen.Find("Panel/Bar")->Get<Frame>();
+  EXPECT_EQ(bar.Size(), Vec2(380, 40));
+  EXPECT_EQ(Vec2(bar.object().LocalPosition()), Vec2(0, 140));
+
+  panel.SetSize({600, 500});
+  EXPECT_EQ(bar.Size(), Vec2(580, 40));
+  EXPECT_EQ(Vec2(bar.object().LocalPosition()), Vec2(0, 240));
+
+  bar.object().SetLocalPosition({30, 200, 0});
+  EXPECT_EQ(bar.AnchoredPosition(), Vec2(30, -50));
+  EXPECT_EQ(bar.OffsetMin(), Vec2(-260, -90));
+}
+
+/// Each case clicks the middle of the screen, where the scene puts something over or in a button.
+TEST_F(UiTest, TheClickGoesToWhatIsDrawnOnTopAndReactsAsItShould) {
+  struct Case {
+    const char* name;
+    std::string children;
+    int front_clicks, back_clicks;
+  };
+  const std::string back = ButtonJson("Back", {0, 0});
+  const std::string cover = R"({"name": "Cover", "components": [{"type": "Frame", "size_delta": [400, 400]},
+                                {"type": "Image", "color": "#00000000"}]})";
+  const std::string glass = R"({"name": "Glass", "components": [{"type": "Frame", "size_delta": [400, 400]},
+                                {"type": "Image", "takes_hits": false}]})";
+  const Case cases[] = {
+      {"the later sibling is on top", back + "," + ButtonJson("Front", {0, 0}), 1, 0},
+      {"a transparent image still covers", back + "," + cover, 0, 0},
+      {"an image that takes no hits lets it through", back + "," + glass, 0, 1},
+      {"a covered sibling below does not react", ButtonJson("Front", {0, 0}) + "," + back, 0, 1},
+      {"a button that is not interactable takes the event and ignores it",
+       back + "," + ButtonJson("Front", {0, 0}, R"(, "interactable": false)"), 0, 0},
+      {"a switched off button still covers, as its image takes the hit",
+       back + "," + ButtonJson("Front", {0, 0}, R"(, "enabled": false)"), 0, 0},
+      {"an inactive button is not hit", back + "," + ButtonJson("Front", {0, 0}).insert(1, R"("active": false, )"), 0,
+       1},
+  };
+  for (const Case& each : cases) {
+    SceneObject& screen = SpawnCanvas(each.children);
+    CountClicks(screen);
+    Click(Vec2(960, 540));
+    EXPECT_EQ(clicks["Front"], each.front_clicks) << each.name;
+    EXPECT_EQ(clicks["Back"], each.back_clicks) << each.name;
+    DestroyNow(&screen);
+    clicks.clear();
+  }
+}
+
+TEST_F(UiTest, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
+  SceneObject& screen = SpawnCanvas(ButtonJson("Left", {-300, 0}) + "," + ButtonJson("Right", {300, 0}));
+  CountClicks(screen);
+  Press(CenterOf(*screen.Find("Left")));
+  MoveTo(CenterOf(*screen.Find("Right")));
+  Release();
+  EXPECT_TRUE(clicks.empty());
+  Click(*screen.Find("Right"));
+  EXPECT_EQ(clicks["Right"], 1);
+}
+
+TEST_F(UiTest, TheMouseIsFingerZeroFromTheFrameOfThePress) {
+  SpawnCanvas(ButtonJson("Button", {0, 0}));
+  InputFeed::MoveMouseTo({960, 540});
+  InputFeed::SetHeld(MouseButton::Left, true);
+  RunFrames();
+  ASSERT_EQ(Input::Touches().size(), 1u);
+  EXPECT_EQ(Input::Touches()[0].finger, 0);
+  EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
+  EXPECT_TRUE(IsPointerOverUi(0));
+  EXPECT_TRUE(IsPointerOverUi(kMousePointer));
+  EXPECT_FALSE(IsPointerOverUi(3));
+  Release();
+  ASSERT_EQ(Input::Touches().size(), 1u);
+  EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+  RunFrames();
+  EXPECT_TRUE(Input::Touches().empty());
+
+  // And a touch of finger 0 is the mouse.
+  InputFeed::SetFinger(0, {100, 200}, true);
+  RunFrames();
+  EXPECT_TRUE(Input::IsHeld(MouseButton::Left));
+  EXPECT_EQ(Input::MousePosition(), Vec2(100, 200));
+  EXPECT_FALSE(IsPointerOverUi(0));
+}
+
+TEST_F(UiTest, AnotherFingerPressesAButtonOfItsOwn) {
+  SceneObject& screen = SpawnCanvas(ButtonJson("Button", {0, 0}));
+  CountClicks(screen);
+  InputFeed::SetFinger(2, {960, 540}, true);
+  RunFrames();
+  EXPECT_TRUE(IsPointerOverUi(2));
+  InputFeed::SetFinger(2, {960, 540}, false);
+  RunFrames(2);
+  EXPECT_EQ(clicks["Button"], 1);
+}
+
+TEST_F(UiTest, TheUiWorksWhileTheGameIsPaused) {
+  SceneObject& screen = SpawnCanvas(ButtonJson("Button", {0, 0}));
+  CountClicks(screen);
+  Time().scale = 0;
+  Click(*screen.Find("Button"));
+  EXPECT_EQ(clicks["Button"], 1);
+}
+
+TEST_F(UiTest, ValuesSetFromCodeAnnounceOnlyChanges) {
+  SceneObject& screen = SpawnCanvas(R"({"name": "Group", "components": [{"type": "ToggleGroup"}], "children": [
+      {"name": "A", "components": [{"type": "Frame"}, {"type": "Image"}, {"type": "Toggle", "is_on": true, "group": ".."}]},
+      {"name": "B", "components": [{"type": "Frame"}, {"type": "Image"}, {"type": "Toggle", "group": ".."}]}]},
+    {"name": "Volume", "components": [{"type": "Frame", "size_delta": [400, 40]}, {"type": "Image"},
+                                      {"type": "Slider", "max": 10, "value": 5}]})");
+  Toggle& a = *screen.Find<Toggle>("Group/A");
+  Toggle& b = *screen.Find<Toggle>("Group/B");
+  Slider& slider = *screen.Find<Slider>("Volume");
+  std::vector<std::string> heard;
+  a.value_changed.Add({&a, [&](bool on) { heard.push_back(fmt::format("A {}", on)); }});
+  b.value_changed.Add({&b, [&](bool on) { heard.push_back(fmt::format("B {}", on)); }});
+  slider.value_changed.Add({&slider, [&](float value) { heard.push_back(fmt::format("V {}", value)); }});
+
+  a.SetOn(true);
+  b.SetOn(true);
+  slider.SetValue(5);
+  slider.SetValue(12);
+  slider.SetValue(12);
+  EXPECT_EQ(heard, (std::vector<std::string>{"A false", "B true", "V 10"}));
+  EXPECT_EQ(screen.Find<ToggleGroup>("Group")->Current(), &b);
+}
+
+TEST_F(UiTest, DraggingTheSliderSetsItsValueAndTheKeysStepIt) {
+  SceneObject& screen = SpawnCanvas(R"({"name": "Volume", "components": [{"type": "Frame", "size_delta": [400, 40]},
+      {"type": "Image"}, {"type": "Slider", "max": 10, "whole_numbers": true, "navigable": true}]})");
+  Slider& slider = *screen.Find<Slider>("Volume");
+  Click(Vec2(960 + 100, 540));
+  EXPECT_EQ(slider.GetValue(), 8);
+  Press(Vec2(960 - 100, 540));
+  MoveTo(Vec2(960 - 200, 540));
+  Release();
+  EXPECT_EQ(slider.GetValue(), 0);
+  InputFeed::Tap(Key::Right);
+  RunFrames(2);
+  EXPECT_EQ(slider.GetValue(), 1);
+}
+
+TEST_F(UiTest, TypedKeysGoToTheFocusedFieldAndNotToTheActions) {
+  SceneObject& screen = SpawnCanvas(R"({"name": "Name", "components": [{"type": "Frame", "size_delta": [400, 60]},
+      {"type": "Image"}, {"type": "TextField", "label": "./Text", "character_limit": 6}],
+      "children": [{"name": "Text", "components": [{"type": "Frame", "size_delta": [380, 50]}, {"type": "Text"}]}]})");
+  TextField& field = *screen.Find<TextField>("Name");
+  struct Actions : ActionSet {
+    Action& jump = Add("Jump");
+  } actions;
+  actions.jump.AddBinding(Key::A);
+  std::string submitted;
+  field.submitted.Add({&field, [&](const std::string& text) { submitted = text; }});
+
+  Click(screen.Find("Name")->Get<Frame>()->ScreenCenter());
+  ASSERT_TRUE(field.IsFocused());
+  InputFeed::SetHeld(Key::A, true);
+  InputFeed::TypeText("a");
+  RunFrames();
+  EXPECT_FALSE(actions.jump.IsHeld());
+  InputFeed::SetHeld(Key::A, false);
+  InputFeed::Compose("ni");
+  RunFrames(2);
+  EXPECT_EQ(screen.Find<Text>("Name/Text")->GetText(), "ani");
+  InputFeed::Compose("");
+  InputFeed::TypeText("你好\n世界!!");
+  InputFeed::Tap(Key::Backspace);
+  RunFrames(3);
+  EXPECT_EQ(field.GetText(), "a你好世界");
+  InputFeed::Tap(Key::Return);
+  RunFrames(2);
+  EXPECT_EQ(submitted, "a你好世界");
+  EXPECT_FALSE(field.IsFocused());
+
+  InputFeed::SetHeld(Key::A, true);
+  RunFrames();
+  EXPECT_TRUE(actions.jump.WasPressed());
+}
+
+TEST_F(UiTest, AStackPlacesItsRowsAndTheScrollViewMovesThem) {
+  std::string rows;
+  for (int row = 0; row < 10; ++row) {
+    rows += fmt::format(R"({}{{"name": "Row{}", "components": [{{"type": "Frame", "size_delta": [0, 50]}},
+                             {{"type": "Image"}}, {{"type": "Button"}}]}})",
+                        row ? "," : "", row);
+  }
+  SceneObject& screen = SpawnCanvas(R"({"name": "List", "components": [{"type": "Frame", "size_delta": [400, 200]},
+      {"type": "Image"}, {"type": "ScrollView", "content": "./Content"}, {"type": "ClipArea"}],
+      "children": [{"name": "Content", "components": [
+        {"type": "Frame", "anchor_min": [0, 1], "anchor_max": [1, 1], "pivot": [0.5, 1], "size_delta": [0, 0]},
+        {"type": "StackLayout", "spacing": 10, "stretch_children": true}, {"type": "SizeFitter", "fit_height": true}],
+        "children": [)" + rows + "]}]}");
+  RunFrames();
+  const Frame& content = *screen.Find("List/Content")->Get<Frame>();
+  EXPECT_EQ(content.Size(), Vec2(400, 590));
+  EXPECT_EQ(screen.Find("List/Content/Row1")->Get<Frame>()->ScreenCenter(), Vec2(960, 640 - 85));
+
+  CountClicks(screen);
+  Click(Vec2(960, 540 - 150));  // outside the list: Row 5 is clipped away there
+  EXPECT_TRUE(clicks.empty());
+
+  ScrollView& view = *screen.Find<ScrollView>("List");
+  EXPECT_FLOAT_EQ(view.VerticalPosition(), 1);
+  InputFeed::MoveMouseTo({960, 540});
+  InputFeed::TurnWheel(-2);
+  RunFrames();
+  EXPECT_EQ(content.AnchoredPosition().y, 160);
+  view.SetVerticalPosition(0);
+  EXPECT_EQ(content.AnchoredPosition().y, 390);
+}
+
+TEST_F(UiTest, TextMeasuresItselfAndBearsBrokenInput) {
+  SceneObject& screen = SpawnCanvas(R"({"name": "Label", "components": [{"type": "Frame", "size_delta": [300, 100]},
+      {"type": "Text", "text": "Listen"}]})");
+  Text& text = *screen.Find<Text>("Label");
+  const float one_word = text.PreferredWidth();
+  EXPECT_GT(one_word, 40);
+  text.SetText("Listen Listen Listen Listen Listen Listen");
+  EXPECT_GT(text.PreferredWidth(), one_word * 5);
+  EXPECT_GT(text.PreferredHeight(), text.FontSize() * 2);
+  for (const char* broken : {"\xff\xfe<b>bad", "<color=#zz>x</b></i>", "<b><i>open", "中\xe4\xb8文"}) {
+    text.SetText(broken);
+    EXPECT_GT(text.PreferredWidth(), 0) << broken;
+    EXPECT_FALSE(Screen::Capture().bytes.empty());
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/core/files.h"
+#include "game/timeline/coverage/actor_voice_collector.h"
+#include "game/timeline/timeline_manager.h"
+#include "game/world/actors/actor.h"
+#include "support/game_story.h"
+
+namespace game {
+namespace {
+
+using namespace testing_support;
+
+/// Three rooms and two actors of level 0, a collector, and a story whose time the test sets.
+class CoverageTest : public StoryTest {
+ protected:
+  CoverageTest() {
+    Spawn(R"([
+      {"name": "Hall", "components": [{"type": "RoomController", "RoomIndex": 0}]},
+      {"name": "Store", "components": [{"type": "RoomController", "RoomIndex": 1}]},
+      {"name": "Yard", "components": [{"type": "RoomController", "RoomIndex": 2}]},
+      {"name": "Ada", "components": [{"type": "Actor", "ActorIndex": 0}]},
+      {"name": "Bo", "components": [{"type": "Actor", "ActorIndex": 1}]},
+      {"name": "Level", "components": [{"type": "GameMgr"}]}])");
+    auto& timelines = engine::CreateObject("Timelines").Add<TimelineManager>();
+    engine::Director& director = MakeDirector(MakeTimeline(R"({"tracks": [], "fixed_duration": 100})"));
+    story = &director.object().Add<OneTimeline>();
+    story->Init(&director, "Story");
+    timelines.CurrentTimeline = story;
+  }
+
+  ActorVoiceCollector& Collector() {
+    auto& holder = engine::CreateObject("Collector");
+    holder.Add<ActorVoiceCollectorDataManager>();
+    auto& collector = holder.Add<ActorVoiceCollector>();
+    RunFrames();
+    return collector;
+  }
+
+  void At(double seconds) { story->Get<engine::Director>()->SetTime(seconds); }
+
+  static std::string Stored() { return engine::ReadFile(PlayerCollectVoiceData::FilePath()).value_or(""); }
+
+  OneTimeline* story;
+};
+
+TEST_F(CoverageTest, ListenerBlocksAreMergedWhenTheLevelEnds) {
+  ActorVoiceCollector& collector = Collector();
+  collector.AfterTimelineInitOver();
+  auto& rooms = *collector.m_arrayPlayerInRoomGroup;
+  rooms[0].LstPlayerTimeData = {{7, 9}, {0, 5}, {8, 12}};
+  rooms[1].LstPlayerTimeData = {{0, 5}, {5, 8}};
+  rooms[2].LstPlayerTimeData = {{0, 10}, {2, 4}};
+  collector.StopPlayerTimeTick(GameMgr::GameState_Pause);
+  EXPECT_EQ(Stored(), "") << "only the ending or a restart saves";
+  collector.StopPlayerTimeTick(GameMgr::GameState_Ending);
+  EXPECT_EQ(rooms[0].LstPlayerTimeData, (std::vector<PlayerTimeData>{{0, 5}, {7, 12}}));
+  EXPECT_EQ(rooms[1].LstPlayerTimeData, (std::vector<PlayerTimeData>{{0, 5}, {5, 8}}));
+  EXPECT_EQ(rooms[2].LstPlayerTimeData, (std::vector<PlayerTimeData>{{0, 10}}));
+  EXPECT_THAT(Stored(), testing::StartsWith(R"({"LevelID":0,"ArrayPlayerInRoomGroup":[{"RoomIndex":0,)"));
+}
+
+TEST_F(CoverageTest, TheListenerIsFollowedInStoryTime) {
+  ActorVoiceCollector& collector = Collector();
+  collector.AfterTimelineInitOver();
+  At(10);
+  collector.UpdatePlayerRoomIndex(1);
+  At(14);
+  collector.UpdatePlayerRoomIndex(1);
+  At(20);
+  collector.UpdatePlayerRoomIndex(2);
+  At(12);
+  collector.UpdatePlayerRoomIndex(1);
+  At(13);
+  collector.UpdatePlayerRoomIndex(1);
+  EXPECT_EQ(collector.GetPlayerInRoomGroup(1)->LstPlayerTimeData, (std::vector<PlayerTimeData>{{10, 14}}))
+      << "coming back inside a block continues it";
+
+  collector.ForwardOrBackward();
+  At(50);
+  collector.UpdatePlayerRoomIndex(1);
+  At(52);
+  collector.UpdatePlayerRoomIndex(1);
+  EXPECT_EQ(collector.GetPlayerInRoomGroup(1)->LstPlayerTimeData.back(), (PlayerTimeData{50, 52}))
+      << "the time skipped over is not counted";
+
+  collector.m_nLastUpdatePlayerInfoIndex = 9;
+  At(60);
+  collector.UpdatePlayerRoomIndex(1);
+  EXPECT_EQ(collector.GetPlayerInRoomGroup(1)->LstPlayerTimeData.back(), (PlayerTimeData{60, 0}))
+      << "a stale block is taken as a change of room";
+
+  TimelineManager::GetInstance()->CurrentTimeline = nullptr;
+  collector.UpdatePlayerRoomIndex(0);
+  EXPECT_TRUE(collector.GetPlayerInRoomGroup(0)->LstPlayerTimeData.empty()) << "no story, no time";
+  EXPECT_EQ(collector.GetPlayerInRoomGroup(7), nullptr);
+}
+
+TEST_F(CoverageTest, TheHeardShareOfAVoiceIsItsOverlapWithTheListenersStays) {
+  ActorVoiceCollector& collector = Collector();
+  collector.AfterTimelineInitOver();
+  (*collector.m_arrayPlayerInRoomGroup)[0].LstPlayerTimeData = {{5, 12}, {15, 30}};
+  engine::FindObject("Ada")->Get<Actor>()->CurrentRoomIndex = 0;
+  collector.UpdateActorTime(0, 10, 10);
+  collector.UpdateActorTime(0, 10, 20);
+  collector.UpdateActorTime(3, 10, 20);
+  EXPECT_EQ(collector.GetCollectionData()[0][0].LstAcVoiceTimeData, (std::vector<ActorVoiceTimeData>{{10, 20}}));
+  auto& rate = engine::CreateObject("Rate").Add<ActorVoiceCollectorGizmos>();
+  RunFrames();
+  EXPECT_FLOAT_EQ(rate.HeardSeconds(), 7);
+  RunSeconds(0.1);
+  EXPECT_FLOAT_EQ(rate.DebugTotalLevelCollectionTime, 0) << "no total voice time, and no division by it";
+
+  engine::FindObject("Bo")->Get<Actor>()->CurrentRoomIndex = -1;
+  collector.UpdateActorTime(1, 3, 4);
+  EXPECT_EQ(Logged("acIndis is not found"), 1);
+}
+
+TEST_F(CoverageTest, TheStoredRecordIsReadWithCare) {
+  struct Case {
+    const char* stored;
+    std::size_t kept_blocks;
+    int faults;
+  };
+  const Case cases[] = {
+      {"not json at all", 0, 0},
+      {R"({"LevelID": 3, "ArrayPlayerInRoomGroup": [{"RoomIndex": 0, "LstPlayerTimeData": [{"TimeOfStarting": 1,
+          "TimeOfEnding": 2}]}], "LstNpcVoiceRoomDataCollection": []})",
+       0, 0},
+      {R"({"LevelID": 0, "ArrayPlayerInRoomGroup": [{"RoomIndex": 0, "LstPlayerTimeData": [{"TimeOfStarting": 1,
+          "TimeOfEnding": 2}]}], "LstNpcVoiceRoomDataCollection": [
+          {"ActorIndex": 9, "RoomIndex": 0, "LstAcVoiceTimeData": []},
+          {"ActorIndex": 1, "RoomIndex": 2, "LstAcVoiceTimeData": [{"TimeOfStarting": 4, "TimeOfEnding": 6}]}]})",
+       1, 1},
+  };
+  for (const Case& test : cases) {
+    ASSERT_TRUE(engine::ReplaceFile(PlayerCollectVoiceData::FilePath(), test.stored));
+    const int faults_before = Logged("Room or actor index is error");
+    ActorVoiceCollector& collector = Collector();
+    const PlayerInRoomGroup* hall = collector.GetPlayerInRoomGroup(0);
+    EXPECT_EQ(hall ? hall->LstPlayerTimeData.size() : 0, test.kept_blocks) << test.stored;
+    EXPECT_EQ(Logged("Room or actor index is error") - faults_before, test.faults) << test.stored;
+    EXPECT_EQ(collector.m_collectVoiceScriptObject.LevelID, 0) << test.stored;
+    if (test.faults) {
+      EXPECT_EQ(collector.GetCollectionData()[2][1].LstAcVoiceTimeData.size(), 1u);
+    }
+    engine::DestroyNow(&collector.object());
+  }
+  ActorVoiceCollector::DeleteCollectVoiceData();
+  EXPECT_FALSE(engine::FileExists(PlayerCollectVoiceData::FilePath()));
+}
+
+TEST(VoiceOverlap, FollowsTheFourCases) {
+  struct Case {
+    PlayerTimeData voice, stay;
+    bool met;
+    PlayerTimeData heard;
+  };
+  const Case cases[] = {
+      {{0, 10}, {2, 4}, true, {2, 4}}, {{2, 4}, {0, 10}, true, {2, 4}}, {{5, 10}, {0, 7}, true, {5, 7}},
+      {{0, 7}, {5, 10}, true, {5, 7}}, {{0, 5}, {5, 8}, false, {0, 0}}, {{0, 2}, {3, 4}, false, {0, 0}},
+  };
+  for (const Case& test : cases) {
+    PlayerTimeData heard;
+    EXPECT_EQ(ActorVoiceCollector::IsVoiceFixedPlayerAction(test.voice.TimeOfStarting, test.voice.TimeOfEnding, 0,
+                                                            test.stay, heard.TimeOfStarting, heard.TimeOfEnding),
+              test.met);
+    EXPECT_EQ(heard, test.heard);
+  }
+}
+
+}  // namespace
+}  // namespace game
