@@ -1,5 +1,6 @@
 #include "game/register.h"
 
+#include "game/devtools/register.h"
 #include "game/framework/register.h"
 #include "game/frontend/register.h"
 #include "game/input/register.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   RegisterScreensTypes(types);
   RegisterNamingTypes(types);
   RegisterInputTypes(types);
+  RegisterDevtoolsTypes(types);
 }
 
 }  // namespace game

@@ -1,0 +1,16 @@
+#include "game/devtools/register.h"
+
+#include "game/devtools/replay/music_sound_controller.h"
+#include "game/devtools/replay/replay_manager.h"
+#include "game/devtools/replay/replay_markers.h"
+#include "game/devtools/replay/replay_play_controller.h"
+#include "game/devtools/replay/replay_record_controller.h"
+
+namespace game {
+
+void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
+  types.Add<AnimationStage, MusicSoundController, RecordController, ReplayManager, ReplayObject, ReplayParentObject,
+            ReplayPlayController, ReplayRecordController>();
+}
+
+}  // namespace game
