@@ -53,11 +53,27 @@ TEST_F(ScriptPlayerTest, OptionsOfTheScriptHoldUnlessTheCommandLineSaysOtherwise
   EXPECT_EQ(Play("until scene FadeHall\nexpect field Probe SceneProbe.Heard 0\n", {"--scene", "FadeHall"}), 0);
 }
 
+TEST_F(ScriptPlayerTest, VerboseCopiesTheLogToStandardErrorAndTheLogFileIsNewEachRun) {
+  ASSERT_EQ(Play("until scene FadeHall\n", {"--verbose"}), 0);
+  EXPECT_THAT(error, HasSubstr("Scene loaded: FadeHall"));
+  ASSERT_EQ(Play("until scene FadeHall\n"), 0);
+  EXPECT_EQ(error, "");
+  const std::string log = engine::ReadFile(scratch.path + "/data/game.log").value_or("");
+  EXPECT_NE(log.find("Scene loaded: FadeHall"), std::string::npos);
+  EXPECT_EQ(log.find("Scene loaded: FadeHall"), log.rfind("Scene loaded: FadeHall"));
+}
+
 TEST_F(ScriptPlayerTest, SetOverridesAValueOfEverySceneThatIsRead) {
   EXPECT_EQ(Play("until scene FadeHall\nexpect field Probe SceneProbe.Heard 5\n", {"--set", "SceneProbe.Heard=5"}), 0);
   EXPECT_EQ(Play("wait 1\n", {"--set", "SceneProbe.Loudness=5"}), 2);
   EXPECT_THAT(error, HasSubstr("--set: there is no field SceneProbe.Loudness"));
   EXPECT_EQ(Play("wait 1\n", {"--set", "Nobody.Heard=5"}), 2);
+}
+
+TEST_F(ScriptPlayerTest, DamagedStoredSettingsAreNamedAndPassedOver) {
+  const std::string settings = scratch.Write("data/settings.json", "{\"Bindings\": ");
+  EXPECT_EQ(Play("until scene FadeHall\nexpect log \"are damaged\"\n"), 0);
+  EXPECT_THAT(engine::ReadFile(scratch.path + "/data/game.log").value_or(""), HasSubstr(settings));
 }
 
 TEST_F(ScriptPlayerTest, ASaveFolderThatCannotBeMadeLeavesTheGameWithoutALog) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <locale>
+
 #include "engine/core/math.h"
 #include "engine/core/text.h"
+#include "engine/core/value.h"
 
 namespace engine {
 namespace {
@@ -25,7 +28,22 @@ TEST(EulerTest, AnglesReadBackInZeroTo360ByOneRule) {
   }
 }
 
+/// A device whose numbers are written "1.234,5".
+struct CommaDecimals : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
 TEST(TextTest, FormattingIgnoresTheLocaleAndCountsCharacters) {
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+  EXPECT_EQ(WriteJson(Value::List{0.5, 1234.5f, 7}), "[0.5,1234.5,7]");
+  EXPECT_EQ(ParseFloat("0.5"), 0.5f);
+  EXPECT_EQ(ParseJson("[1234.5]")->AsList()[0].AsNumber(), 1234.5);
+  EXPECT_EQ(FormatText("{0:F1}", 1234.56), "1234.6");
+  EXPECT_EQ(ToText(Vec2(0.5f, 1)), "(0.5, 1.0)");
+  std::locale::global(previous);
+
   EXPECT_EQ(ToText(true), "True");
   EXPECT_EQ(ToText(false), "False");
   EXPECT_EQ(ToText(0.5f), "0.5");

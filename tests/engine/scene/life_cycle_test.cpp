@@ -180,6 +180,41 @@ TEST_F(LifeCycleTest, QuitEndsTheRunWithTheFirstFailingStatus) {
   EXPECT_EQ(world.exit_message, "no sound card");
 }
 
+TEST(RunWideTest, EveryRunStartsClean) {
+  struct Tally {
+    int count = 0;
+  };
+  for (int run = 0; run < 2; ++run) {
+    World world({});
+    EXPECT_EQ(RunWide<Tally>().count, 0);
+    ++RunWide<Tally>().count;
+    Published<Probe>() = &CreateObject("P").Add<Probe>();
+    EXPECT_TRUE(Published<Probe>());
+  }
+  World world({});
+  EXPECT_FALSE(Published<Probe>());
+}
+
+TEST(RandomTest, IntegersStopShortOfTheTopAndTheSeedRepeatsTheRun) {
+  std::vector<int> first;
+  for (int run = 0; run < 2; ++run) {
+    World world({.seed = 7});
+    std::vector<int> drawn;
+    for (int i = 0; i < 2000; ++i) drawn.push_back(RandomInt(0, 3));
+    EXPECT_EQ(std::ranges::count(drawn, 3), 0);
+    EXPECT_GT(std::ranges::count(drawn, 2), 0);
+    EXPECT_EQ(RandomInt(5, 5), 5);
+    EXPECT_EQ(RandomInt(5, 2), 5);
+    const float unit = RandomFloat();
+    EXPECT_TRUE(unit >= 0 && unit <= 1);
+    if (run == 0) {
+      first = drawn;
+    } else {
+      EXPECT_EQ(drawn, first);
+    }
+  }
+}
+
 TEST(QuitTest, QuitIsAnnouncedBeforeAnythingIsDestroyed) {
   std::vector<std::string> lines;
   {

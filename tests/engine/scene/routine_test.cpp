@@ -43,6 +43,25 @@ Routine WaitUnscaled(Probe& probe) {
   probe.Note("unscaled");
 }
 
+Routine AwaitWork(Probe& probe, std::shared_ptr<Operation> work) {
+  co_await work;
+  probe.Note("work done");
+}
+
+TEST_F(RoutineTest, AnOperationIsAwaitedUntilItIsDone) {
+  auto work = std::make_shared<Operation>();
+  probe.StartRoutine(AwaitWork(probe, work));
+  RunFrames(3);
+  EXPECT_THAT(Notes().TakeEvents(), testing::Not(testing::Contains("work done P")));
+  work->done = true;
+  RunFrames();
+  EXPECT_THAT(Notes().TakeEvents(), ElementsAre("work done P"));
+  // A null operation is no wait at all beyond the next frame.
+  probe.StartRoutine(AwaitWork(probe, nullptr));
+  RunFrames();
+  EXPECT_THAT(Notes().TakeEvents(), ElementsAre("work done P"));
+}
+
 TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenOnceAFrame) {
   Notes().Take();
   probe.StartRoutine(CountFrames(probe));
