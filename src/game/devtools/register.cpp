@@ -1,5 +1,7 @@
 #include "game/devtools/register.h"
 
+#include "game/devtools/commands/debug_commands.h"
+#include "game/devtools/commands/log_debuger.h"
 #include "game/devtools/replay/music_sound_controller.h"
 #include "game/devtools/replay/replay_manager.h"
 #include "game/devtools/replay/replay_markers.h"
@@ -11,6 +13,7 @@ namespace game {
 void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
   types.Add<AnimationStage, MusicSoundController, RecordController, ReplayManager, ReplayObject, ReplayParentObject,
             ReplayPlayController, ReplayRecordController>();
+  types.Add<Corvane::Debuger::LogDebuger, DebugCommandRunner>();
 }
 
 }  // namespace game
