@@ -1,11 +1,14 @@
 // The first chapter: on the quay, a crate for the observatory has come in, and somebody signed for it.
 local chapter = import 'lib/chapter.libsonnet';
+local screen = import 'lib/level_screen.libsonnet';
 local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from;
 
-chapter.level({
+local play = {
   name: 'Level01Harbour',
   id: 0,
   title: { en: 'The harbour', zh: '港口' },
+  date: { en: 'The eve of the regatta', zh: '赛船会前夕' },
+  clock: '06:40:00 AM',
   // The plan in metres: x to the right, z up the screen.
   plan: [0, 0, 12, 10],
   rooms: {
@@ -95,4 +98,7 @@ chapter.level({
     // as the keeper of the ledger; Tobin says "Odile" when he reaches the store.
     { text: { en: 'Who signed for the crate?', zh: '谁签收了箱子？' }, answer: 'maren' },
   ],
-})
+};
+
+local level = screen.fromChapter(play);
+chapter.level(play { screen: screen.objects(level) }) + [screen.unit(level)]
