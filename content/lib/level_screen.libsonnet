@@ -435,7 +435,7 @@ local sharedTexts = {
     screenRoot(level),
     s.object('EventSystem', [{ type: 'InputModuleManager' }]),
     s.object('UISounds', [{ type: 'BankLoader', bank: 'LevelScreen' }]),
-  ],
+  ] + (if std.objectHas(level, 'tutorial_scene') then [s.object('GuideManager', [{ type: 'GuideManager' }])] else []),
 
   // The chapter's own texts: names, questions, expected answers, and the date and time of its story.
   unit(level)::
