@@ -88,7 +88,8 @@ void UICreditGroupComponent::Describe(engine::Type<UICreditGroupComponent>& type
 
 void UICreditGroupComponent::OnStart() {
   const float height = engine::Screen::Size().y;
-  if (engine::StackLayout* layout = LayoutTrans ? LayoutTrans->Get<engine::StackLayout>() : nullptr; layout && height > 0)
+  if (engine::StackLayout* layout = LayoutTrans ? LayoutTrans->Get<engine::StackLayout>() : nullptr;
+      layout && height > 0)
     layout->spacing *= 1080 / height;
 }
 
