@@ -17,7 +17,13 @@ local chapterSet(id, name, levels) = {
   SupportEnglish: true,
 };
 
+// The languages are read by the localization manager that the global manager makes from this.
+local localizationManager = s.object('LocalizationManager', [s.component('LocalizationManager', {
+  languageFiles: ['Language/Chinese.xml', 'Language/English.xml'],
+})]);
+
 local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
+  TemplateLocalizationManager: '@Templates/LocalizationManager',
   LstStringSceneName: ['Level01Harbour', 'Level02Printshop', 'Level03Ferry', 'Level04Bakery', 'Level05Observatory'],
   LstEndingLevelID: [5, 6, 7],
   FinalLevelID: 4,
@@ -59,4 +65,5 @@ local startBundle(name, purpose) = s.bundled('StreamingAssets/AssetBundles/' + n
   s.scene('Entry', [s.object('GameEntry', [s.component('GameEntry')])]),
   s.scene('BeforeGameSetting', [globalManager] + frontend.startScreen),
   s.template('Templates/GlobalManager', globalManager),
+  s.template('Templates/LocalizationManager', localizationManager),
 ]
