@@ -41,12 +41,13 @@ local options =
               { components+: [{ type: 'UIMainMenuAudioScroll', SoundDBInterval: 60, MainMenuOption: '../..' }] }]),
     ui.button('ConfirmBtn', 'OK', ui.at(-60, 60, 260, 76, 'bottom_right'), s.call('..', 'ApplyModify'), primary=true),
     ui.button('BtnBackToStartMenu', 'Back', ui.at(60, 60, 260, 76, 'bottom_left'), s.call('../..', 'BackToStartMenu')),
+    ui.label('Version', '', ui.at(-48, -48, 400, 40, 'top_right'), 22, 'Right', ui.colors.dim),
     ui.button('ResetData', 'Reset all data', ui.at(0, 60, 300, 76, 'bottom'), s.call('../..', 'OnClickConfirmResetData')),
   ]) + {
     active: false,
     components+: [{ type: 'UIMainMenuOption', MainMenuCom: '..',
                     BtnLanguageCHN: './ButtonCH', BtnLanguageEN: './ButtonEG', BtnStereo: './Stereo', BtnSurround: './Surround',
-                    AudioScroll: './ButtonAudio/ScrollbarAudio', CountsOfStoreVersion: 4, EachHeightOfRedLineSeg: 0.25 }],
+                    AudioScroll: './ButtonAudio/ScrollbarAudio', TxtVersion: './Version', CountsOfStoreVersion: 4, EachHeightOfRedLineSeg: 0.25 }],
   };
 
 local levelSelect =
