@@ -214,6 +214,7 @@ local pauseMenu(path) =
       localized('Disclaimer', 'Start_Disclaimer', ui.at(0, 0, 1400, 300), 30, 'Center') + { active: false },
       localized('Loading', 'Menu_Loading', ui.at(0, 0, 800, 60), 30, 'Center') + { active: false },
       localized('HeadPhone', 'Start_Headphones', ui.at(0, 0, 1200, 200), 34, 'Center') + { active: false },
+      localized('SaveBroken', 'Start_SaveBroken', ui.at(0, 120, 1400, 80, 'bottom'), 28, 'Center', ui.colors.amber) + { active: false },
       mainMenu + { active: false },
       license,
     ]) + {
@@ -225,7 +226,8 @@ local pauseMenu(path) =
                       NextVideoComponent: './Logo', GameVideoComponent: './GameLogo', UserLicenseObject: './UserLicense',
                       BtnUserLicense: './Mainmenu/MenuRoot/Agreement', TxtAbLoaded: './Loading',
                       NextVideoName: 'studio_logo.webm', GameVideoCNName: 'game_logo_cn.webm', GameVideoENName: 'game_logo_en.webm',
-                      TimeToPlayNextVideo: 0, UpdateDelayTime: 0, TxtDisclaimerText: './Disclaimer' }],
+                      TimeToPlayNextVideo: 0, UpdateDelayTime: 0, TxtDisclaimerText: './Disclaimer',
+                      SaveDataBrokenText: './SaveBroken' }],
     },
   ],
 }
