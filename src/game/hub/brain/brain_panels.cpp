@@ -227,7 +227,9 @@ void LevelMemoryPieceUIController::OnDisable() { StopListening(*this, UIEvent::E
 void LevelMemoryPieceUIController::OnLMPItemClick(const UIEvent& event) {
   const bool walked = WalkRows(event.myCustomEventVar1, [](ListItem& row) {
     row.SetSelected(true);
-    Initiate::Fade(GlobalUtil::GetSceneNameByLevelID(row.Index() + 1), engine::kBlack, kLevelFadeDamp);
+    // A level without a scene name leads nowhere.
+    const std::string scene = GlobalUtil::GetSceneNameByLevelID(row.Index() + 1);
+    if (!scene.empty()) Initiate::Fade(scene, engine::kBlack, kLevelFadeDamp);
     return false;
   });
   if (!walked) return;
