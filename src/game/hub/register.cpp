@@ -38,14 +38,16 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
   types.Add<KeyWordData, LevelMemoryPieceData, AudioMemoryPieceData, InteractItemData, KeyWordsSystem,
             UnLockKeyWordBehaviour>();
   types.Add<CommonListView, KeyWordItem, KeyWordLine, KeyWordsUIController, AudioMemoryPieceUIController,
-            LevelMemoryPieceUIController, AMPListItem, LMPListItem, AudioTimelinePanel, LevelTimelinePanel>();
+            LevelMemoryPieceUIController, AMPListItem, LMPListItem, AudioTimelinePanel, LevelTimelinePanel,
+            BrainSystemUIController>();
   types.Add<FirstPersonController, PlayerRaycastComponent, InteractObjectComponent, InteractUIObjectComponent,
             InteractObjectNotifyComponent, PlayerInRoom, ScreenShotLoader, PlayerRecoverComponent, CarModInteraction,
             CarTrunkRotate>();
   types.Add<RadarCanvasController, RadarCanvasFloatingWordTrigger, FloatingWordsComponentMgr, FloatingWordsComponent,
             RadarMonitorComponent>();
   types.Add<SignalCollectorComponent, SignalMonitorComponent, SignalTriggerAnimation, SignalPlayerComponent,
-            MovableTimeLine, MovableRoomSoundComponent, MovableRoomPlane, SoundRoomComponent, SignalCollectorController>();
+            MovableTimeLine, MovableRoomSoundComponent, MovableRoomPlane, SoundRoomComponent,
+            SignalCollectorController>();
 }
 
 }  // namespace game
