@@ -1,12 +1,15 @@
 #include "game/register.h"
 
+#include "game/devtools/register.h"
 #include "game/framework/register.h"
+#include "game/frontend/cards/register.h"
 #include "game/frontend/register.h"
 #include "game/hub/register.h"
 #include "game/input/register.h"
 #include "game/naming/register.h"
 #include "game/save/register.h"
 #include "game/scenes/register.h"
+#include "game/scenes/story/register.h"
 #include "game/screens/register.h"
 #include "game/timeline/register.h"
 #include "game/world/register.h"
@@ -25,6 +28,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   RegisterScreensTypes(types);
   RegisterNamingTypes(types);
   RegisterInputTypes(types);
+  RegisterDevtoolsTypes(types);
+  RegisterCardTypes(types);
+  RegisterStoryScenesTypes(types);
 }
 
 }  // namespace game
