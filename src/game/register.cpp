@@ -4,6 +4,7 @@
 #include "game/framework/register.h"
 #include "game/frontend/cards/register.h"
 #include "game/frontend/register.h"
+#include "game/hub/register.h"
 #include "game/input/register.h"
 #include "game/naming/register.h"
 #include "game/save/register.h"
@@ -19,6 +20,7 @@ namespace game {
 void RegisterGameTypes(engine::TypeRegistry& types) {
   // Each folder keeps its own list.
   RegisterFrameworkTypes(types);
+  RegisterHubTypes(types);
   RegisterSaveTypes(types);
   RegisterFrontendTypes(types);
   RegisterScenesTypes(types);

@@ -13,11 +13,13 @@
 #include "game/framework/fader.h"
 #include "game/framework/global_data.h"
 #include "game/framework/global_manager.h"
+#include "game/hub/save/capture_canvas.h"
 #include "game/hub/save/ui_level_transition_component.h"
 #include "game/input/kestrum_input_manager.h"
 #include "game/naming/answers/answer_ui.h"
 #include "game/naming/names/interact_drag_controller.h"
 #include "game/save/game_save_manager.h"
+#include "game/scenes/effects/glitch_effect.h"
 #include "game/scenes/effects/glitch_image_effect.h"
 #include "game/scenes/video/game_video_manager.h"
 #include "game/screens/comments/bullet_data_manager.h"
@@ -70,10 +72,8 @@ void GameMgr::Describe(engine::Type<GameMgr>& type) {
   type.Base<GlitchBlend>()
       .StartRank(kStartRank)
       .Field("QuestionCount", &GameMgr::QuestionCount)
-      .Field("NameUIList", &GameMgr::NameUIList)
       .Field("ActorList", &GameMgr::ActorList)
       .Field("AmbientList", &GameMgr::AmbientList)
-      .Field("AnswerUIList", &GameMgr::AnswerUIList)
       .Field("CurrentGameMode", &GameMgr::CurrentGameMode)
       .Field("Player", &GameMgr::Player)
       .Field("StoryTimeline", &GameMgr::StoryTimeline)
@@ -443,20 +443,33 @@ void GameMgr::PlayPostTimeline() {
   DoGlitchEffect();
 }
 
-void GameMgr::DoGlitchEffect() {
+namespace {
+GlitchEffect* MainCameraGlitch() {
   engine::Camera* main = engine::Camera::Main();
-  StartBlend(main ? &main->object() : nullptr);
-  GlitchMode = AfterGlitch::HandOverToUICamera;
+  return main ? main->Get<GlitchEffect>() : nullptr;
+}
+}  // namespace
+
+void GameMgr::DoGlitchEffect() {
+  GlitchEffect* glitch = MainCameraGlitch();
+  if (!glitch) return;
+  glitch->SetEnabled(true);
+  glitch->StartGlitch({this, &GameMgr::OnFinsishGlitchEffect});
 }
 
 void GameMgr::StopGlitchEffect() {
-  IsGlitchTime = false;
-  if (gif) gif->SetEnabled(false);
+  if (GlitchEffect* glitch = MainCameraGlitch()) glitch->SetEnabled(false);
 }
 
 void GameMgr::OnFinsishGlitchEffect() {
+  if (CurrentLevelState == LevelState_PreGame) {
+    SetCurrentLevelState(LevelState_GamePlaying);
+  } else if (CurrentLevelState == LevelState_GamePlaying) {
+    SetCurrentLevelState(LevelState_PostGame);
+  } else {
+    return;
+  }
   StopGlitchEffect();
-  SetCurrentLevelState(CurrentLevelState == LevelState_PreGame ? LevelState_GamePlaying : LevelState_PostGame);
 }
 
 void GameMgr::PlayPreLevelTimelineComplete(const std::string& /*name*/) { DoGlitchEffect(); }
@@ -465,6 +478,7 @@ void GameMgr::PlayPostLevelTimelineComplete(const std::string& /*name*/) {
   if (CurrentLevelID == 0) {
     Initiate::Fade(GlobalUtil::GetSceneNameByLevelID(2));
   } else if (CurrentLevelID == 1) {
+    if (CaptureCanvas* canvas = engine::FindComponent<CaptureCanvas>()) canvas->TakeScreenShot();
     Enter3DScene();
   }
 }
@@ -493,6 +507,8 @@ void GameMgr::OnGlitchOver() {
         StartUICameraGlitch();
       }
       break;
+    default:
+      engine::LogInfo(" IsGlitchTime else ");
   }
 }
 

@@ -37,10 +37,10 @@ struct RunState {
   bool guide_finished = false;
   bool bank_loaded = false;
   bool dlc_banks_loaded = false;
-  std::map<std::string, int> scene_starts;
+  std::map<std::string, int> m_ScenecInitCountDic;
   std::map<int, bool> guides;
-  std::map<std::string, int> events_sent;
-  std::map<int, std::unique_ptr<Note>> notes;
+  std::map<std::string, int> m_FlowEventAlreadySent;
+  std::map<int, std::unique_ptr<Note>> m_NoteDataDic;
   /// Stands for the hub's record, which only tells whether the state has been set up.
   bool hub_record = false;
 };
@@ -54,7 +54,7 @@ bool ContainsNoCase(std::string_view text, std::string_view part) {
 }
 
 bool AnIntroSceneStarted() {
-  for (const auto& [scene, count] : State().scene_starts) {
+  for (const auto& [scene, count] : State().m_ScenecInitCountDic) {
     if (ContainsNoCase(scene, "intro")) return true;
   }
   return false;
@@ -140,12 +140,12 @@ void GlobalData::AddSceneTimes(const std::string& scene) {
   RunState& state = State();
   // Asked before this scene is counted, so that an intro scene does not count for itself.
   const bool intro_seen = AnIntroSceneStarted();
-  const auto counted = state.scene_starts.find(scene);
+  const auto counted = state.m_ScenecInitCountDic.find(scene);
   int count = 1;
-  if (counted != state.scene_starts.end()) {
+  if (counted != state.m_ScenecInitCountDic.end()) {
     count = ++counted->second;
   } else {
-    state.scene_starts[scene] = 1;
+    state.m_ScenecInitCountDic[scene] = 1;
     ReInitData();
   }
   ReadResult();
@@ -160,24 +160,24 @@ void GlobalData::AddSceneTimes(const std::string& scene) {
 }
 
 int GlobalData::GetSceneTimes(const std::string& scene) {
-  const auto counted = State().scene_starts.find(scene);
-  return counted == State().scene_starts.end() ? 0 : counted->second;
+  const auto counted = State().m_ScenecInitCountDic.find(scene);
+  return counted == State().m_ScenecInitCountDic.end() ? 0 : counted->second;
 }
 
 void GlobalData::SetGraphEventSent(const std::string& event) {
   RunState& state = State();
-  const auto sent = state.events_sent.find(event);
-  if (sent != state.events_sent.end()) {
+  const auto sent = state.m_FlowEventAlreadySent.find(event);
+  if (sent != state.m_FlowEventAlreadySent.end()) {
     ++sent->second;
   } else {
-    state.events_sent[event] = 1;
+    state.m_FlowEventAlreadySent[event] = 1;
     ReInitData();
   }
 }
 
 bool GlobalData::IsGraphEventSentBefore(const std::string& event) {
-  const auto sent = State().events_sent.find(event);
-  return sent != State().events_sent.end() && sent->second > 0;
+  const auto sent = State().m_FlowEventAlreadySent.find(event);
+  return sent != State().m_FlowEventAlreadySent.end() && sent->second > 0;
 }
 
 void GlobalData::ReadResult() {
@@ -205,9 +205,9 @@ void GlobalData::WriteResult() {
 
 void GlobalData::ClearSceneTimesData(bool reset_tutorial_count) {
   RunState& state = State();
-  state.events_sent.clear();
-  state.scene_starts.clear();
-  state.notes.clear();
+  state.m_FlowEventAlreadySent.clear();
+  state.m_ScenecInitCountDic.clear();
+  state.m_NoteDataDic.clear();
   state.ResetGuides();
   if (reset_tutorial_count) {
     if (GameSaveManager* save = GameSaveManager::Instance()) save->InitTutorialFinishedCounts();
@@ -241,7 +241,7 @@ void GlobalData::SetTutorialFinsihCounts(int count) {
 }
 
 Note& GlobalData::GetNoteData(int level, int actor) {
-  std::unique_ptr<Note>& note = State().notes[level * 100 + actor + 101];
+  std::unique_ptr<Note>& note = State().m_NoteDataDic[level * 100 + actor + 101];
   if (!note) {
     note = std::make_unique<Note>();
     note->NoteIndex = actor;

@@ -103,4 +103,13 @@ void KestrumDLCInfo::SetDlcSceneLoaded(std::uint32_t appid) {
   if (KestrumDLCData* dlc = GetDlcData(appid)) dlc->IsSceneLoaded = true;
 }
 
+void DLCInfoData::Describe(engine::Type<DLCInfoData>& type) {
+  type.Field("DurationOfFreeDlcLevel01", &DLCInfoData::DurationOfFreeDlcLevel01)
+      .Field("DurationOfFreeDlcLevel01_EN", &DLCInfoData::DurationOfFreeDlcLevel01_EN)
+      .Field("DLCLoadFinished", &DLCInfoData::DLCLoadFinished)
+      .Field("LstDlcData", &DLCInfoData::LstDlcData)
+      .Field("FlowStatusLogicList", &DLCInfoData::FlowStatusLogicList)
+      .Field("CurringFlowStatusLogicIndex", &DLCInfoData::CurringFlowStatusLogicIndex);
+}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/sound_id.h"
+#include "engine/scene/asset.h"
 #include "engine/scene/type.h"
 #include "game/framework/flow_status_logic.h"
 
@@ -79,6 +80,15 @@ struct KestrumDLCInfo {
   double DurationOfFreeDlcLevel01_EN = 0;
   bool DLCLoadFinished = false;
   std::vector<KestrumDLCData> LstDlcData;
+};
+
+/// The catalogue as a data asset, with the same lookups. The game reads its catalogue from the global manager instead.
+class DLCInfoData final : public engine::Asset, public KestrumDLCInfo {
+ public:
+  static void Describe(engine::Type<DLCInfoData>& type);
+
+  std::vector<FlowStatusLogic> FlowStatusLogicList;
+  int CurringFlowStatusLogicIndex = 0;
 };
 
 }  // namespace game

@@ -30,6 +30,7 @@ class DlcSceneAutoStart final : public engine::Component {
  private:
   float m_fCurrentTime = 0;
   bool m_bTimeToPlayTimeline = false;
+  bool m_bPlayerMove = false;
   bool m_bClick = false;
 };
 

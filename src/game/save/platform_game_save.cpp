@@ -13,8 +13,8 @@ void MarkSaveBroken() {
   if (GlobalManager* global = GlobalManager::GetInstance()) global->SaveDataBroken = true;
 }
 
-void Step(const SaveLogLines& log, std::string_view text) {
-  if (log.tells_each_step) engine::LogInfo("{} {}", log.prefix, text);
+void Step(std::string_view line) {
+  if (!line.empty()) engine::LogInfo("{}", line);
 }
 
 }  // namespace
@@ -22,40 +22,35 @@ void Step(const SaveLogLines& log, std::string_view text) {
 std::string SaveFile::Path() { return GlobalManager::GetPersistentDataPath() + "/GameSaveData.data"; }
 
 KestrumGameSaveData SaveFile::Read(const SaveLogLines& log) {
-  Step(log, "InitGameData");
+  Step(log.init);
   KestrumGameSaveData record;
   const std::string path = Path();
   if (!engine::FileExists(path) && !engine::FolderExists(path)) {
     record.NewGame();
     Write(record, log);
-    engine::LogInfo("{} save not exist", log.prefix);
+    Step(log.not_found);
     return record;
   }
   const std::optional<std::string> text = engine::ReadFile(path);
   if (!text) {
-    engine::LogError("{} the save {} cannot be read; it is kept as it is and this run saves nothing", log.prefix, path);
+    engine::LogError("{} the save {} cannot be read; it is kept as it is and this run saves nothing", log.name, path);
     keep_unreadable_file_ = true;
     MarkSaveBroken();
     record.NewGame();
     return record;
   }
-  Step(log, "save file loading");
+  Step(log.loading);
   if (text->empty()) {
-    Step(log, "file length zero");
+    Step(log.length_zero);
     return record;
   }
-  Step(log, "file length not zero");
+  Step(log.length_not_zero);
   std::string error;
   if (std::optional<KestrumGameSaveData> read = KestrumGameSaveData::FromJson(*text, error)) return std::move(*read);
 
-  if (log.tells_each_step) {
-    engine::LogInfo("{}es message {}", log.prefix, error);
-  } else {
-    engine::LogInfo("{} Exceptcion:{}", log.prefix, error);
-  }
+  engine::LogInfo("{}{}", log.parse_failed, error);
   // The player's broken file is kept beside the new one, for whoever wants to look into it.
-  if (!engine::ReplaceFile(BrokenCopyPath(), *text))
-    engine::LogError("{} the broken save could not be kept", log.prefix);
+  if (!engine::ReplaceFile(BrokenCopyPath(), *text)) engine::LogError("{} the broken save could not be kept", log.name);
   record.NewGame();
   Write(record, log);
   MarkSaveBroken();
@@ -64,11 +59,11 @@ KestrumGameSaveData SaveFile::Read(const SaveLogLines& log) {
 
 bool SaveFile::Write(const KestrumGameSaveData& record, const SaveLogLines& log) const {
   if (keep_unreadable_file_) {
-    engine::LogError("{} the save is not written: the file that could not be read is kept", log.prefix);
+    engine::LogError("{} the save is not written: the file that could not be read is kept", log.name);
     return false;
   }
   if (!engine::ReplaceFile(Path(), record.ToJson())) {
-    engine::LogError("{} the save could not be written; the previous one is kept", log.prefix);
+    engine::LogError("{} the save could not be written; the previous one is kept", log.name);
     return false;
   }
   return true;
@@ -77,7 +72,7 @@ bool SaveFile::Write(const KestrumGameSaveData& record, const SaveLogLines& log)
 void MobileGameSave::SaveGameData(const KestrumGameSaveData& record) {
   if (!file_.Write(record, kLog)) return;
   if (m_gameSaveMgr) m_gameSaveMgr->OnSaveGameFinished();
-  engine::LogInfo("[MobileGameSave] SaveGameData");
+  Step(kLog.saved);
 }
 
 void MobileGameSave::RegisteGameSaveMgr(GameSaveManager* facade) {
@@ -87,7 +82,7 @@ void MobileGameSave::RegisteGameSaveMgr(GameSaveManager* facade) {
 
 void MobileGameSave::InitGameData() {
   const KestrumGameSaveData record = file_.Read(kLog);
-  engine::LogInfo("[MobileGameSave] InitGameData over");
+  Step(kLog.read_over);
   if (m_gameSaveMgr) m_gameSaveMgr->OnInitGameFinished(&record);
 }
 
@@ -96,7 +91,7 @@ void WinPlatformNoStoreSave::Describe(engine::Type<WinPlatformNoStoreSave>& type
 void WinPlatformNoStoreSave::SaveGameData(const KestrumGameSaveData& record) {
   if (!file_.Write(record, kLog)) return;
   if (m_gameSaveMgr) m_gameSaveMgr->OnSaveGameFinished();
-  engine::LogInfo("[WinPlatformNoStoreSave] SaveGameData");
+  Step(kLog.saved);
 }
 
 void WinPlatformNoStoreSave::RegisteGameSaveMgr(GameSaveManager* facade) {
@@ -107,7 +102,7 @@ void WinPlatformNoStoreSave::RegisteGameSaveMgr(GameSaveManager* facade) {
 
 void WinPlatformNoStoreSave::InitGameData() {
   const KestrumGameSaveData record = file_.Read(kLog);
-  engine::LogInfo("[WinPlatformNoStoreSave] InitGameData over");
+  Step(kLog.read_over);
   if (m_gameSaveMgr) m_gameSaveMgr->OnInitGameFinished(&record);
 }
 

@@ -29,10 +29,18 @@ class IPlatformGameSave {
   virtual void DeleteAllBulletData() {}
 };
 
-/// How a backend names itself in the log.
+/// What a backend writes to the log at each step; an empty line is not written.
 struct SaveLogLines {
-  std::string_view prefix;
-  bool tells_each_step = false;
+  std::string_view name;
+  std::string_view init;
+  std::string_view loading;
+  std::string_view length_not_zero;
+  std::string_view length_zero;
+  /// Followed by the reason.
+  std::string_view parse_failed;
+  std::string_view not_found;
+  std::string_view read_over;
+  std::string_view saved;
 };
 
 /// The rules that both backends share: how a file is read, kept when it is broken, and replaced whole.
@@ -59,7 +67,11 @@ class MobileGameSave final : public IPlatformGameSave {
   void InitGameData() override;
 
  private:
-  static constexpr SaveLogLines kLog{"[MobileGameSave]", false};
+  static constexpr SaveLogLines kLog{.name = "[MobileGameSave]",
+                                     .parse_failed = "[MobileGameSave] Exceptcion:",
+                                     .not_found = "[MobileGameSave] save not exist",
+                                     .read_over = "[MobileGameSave] InitGameData over",
+                                     .saved = "[MobileGameSave] SaveGameData"};
 
   engine::Ref<GameSaveManager> m_gameSaveMgr;
   SaveFile file_;
@@ -75,7 +87,15 @@ class WinPlatformNoStoreSave final : public engine::Component, public IPlatformG
   void InitGameData() override;
 
  private:
-  static constexpr SaveLogLines kLog{"[WinPlatformNoStoreSave]", true};
+  static constexpr SaveLogLines kLog{.name = "[WinPlatformNoStoreSave]",
+                                     .init = "[WinPlatformNoStoreSave] InitGameData",
+                                     .loading = "[WinPlatformNoStoreSave] save file loading",
+                                     .length_not_zero = "[WinPlatformNoStoreSave] file length not zero",
+                                     .length_zero = "[WinPlatformNoStoreSave] file length zero",
+                                     .parse_failed = "[WinPlatformNoStoreSave]es message ",
+                                     .not_found = "[WinPlatformNoStoreSave] save not exist",
+                                     .read_over = "[WinPlatformNoStoreSave] InitGameData over",
+                                     .saved = "[WinPlatformNoStoreSave] SaveGameData"};
 
   engine::Ref<GameSaveManager> m_gameSaveMgr;
   SaveFile file_;

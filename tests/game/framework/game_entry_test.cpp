@@ -1,5 +1,5 @@
-#include "engine/scene/scenes.h"
 #include "game/framework/game_entry.h"
+#include "engine/scene/scenes.h"
 #include "support/world_fixture.h"
 
 namespace {

@@ -1,7 +1,11 @@
 #include "game/framework/game_mgr.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/global_data.h"
+#include "game/scenes/effects/glitch_effect.h"
+#include "game/world/actors/actor.h"
+#include "game/world/avatar/player.h"
 #include "support/game_save_fixture.h"
 
 namespace {
@@ -103,6 +107,62 @@ TEST_F(LevelTest, AChapterSetLevelHasAVersionTagAndTellsTheSave) {
   EXPECT_TRUE(save->IsDlcGame());
   EXPECT_EQ(save->GetCurrentDlcID(), 7u);
   EXPECT_TRUE(game::GlobalManager::IsDlcGame());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelTest, LeavingForTheNextLevelSelectsItFirst) {
+  StartManagers();
+  save->SelectLevel(1);
+  GameMgr& level = StartLevel();
+  level.NextSceneStringName = "Level03Ferry";
+  level.Enter3DScene();
+  EXPECT_EQ(save->GetSaveData()->CurrentLevelID, 2);
+  EXPECT_TRUE(save->GetSaveData()->ArrayLevelSave[1].IsLevelFinished);
+  EXPECT_EQ(game::GlobalData::LastLevelID(), 2);
+}
+
+TEST_F(LevelTest, TheNearestActorIsInTheListenersRoomAndTheFirstOfEquals) {
+  StartManagers();
+  GameMgr& level = StartLevel();
+  engine::SceneObject& avatar = engine::CreateObject("Avatar");
+  avatar.Add<game::Player>().CurrentRoomIndex = 2;
+  level.Player = &avatar;
+  const std::vector<std::pair<engine::Vec3, int>> actors = {{{0, 0, 1}, 1}, {{3, 0, 0}, 2}, {{0, 0, -3}, 2}};
+  for (const auto& [place, room] : actors) {
+    engine::SceneObject& object = engine::CreateObject("Actor");
+    object.SetPosition(place);
+    game::Actor& actor = object.Add<game::Actor>();
+    actor.CurrentRoomIndex = room;
+    level.ActorList.emplace_back(&actor);
+  }
+  level.ActorList.insert(level.ActorList.begin() + 1, engine::Ref<game::Actor>());
+  EXPECT_EQ(level.FindNearestActor(), level.ActorList[2].Get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelTest, AfterTheResultTheGlitchLeadsIntoThePostStoryAndNoFurther) {
+  StartManagers();
+  GameMgr& level = StartLevel();
+  engine::SceneObject& camera = engine::CreateObject("MainCamera");
+  camera.tag = "MainCamera";
+  camera.Add<engine::Camera>();
+  game::GlitchEffect& glitch = camera.Add<game::GlitchEffect>();
+  glitch.TotalEffectTime = 0.5f;
+
+  level.PlayPostTimeline();
+  EXPECT_TRUE(glitch.IsEnabled());
+  testing_support::RunSeconds(1.2);
+  EXPECT_EQ(level.CurrentLevelState, game::LevelState_PostGame);
+  EXPECT_FALSE(glitch.IsEnabled());
+
+  level.OnFinsishGlitchEffect();
+  EXPECT_EQ(level.CurrentLevelState, game::LevelState_PostGame);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <cmath>
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "game/framework/fader.h"
 #include "game/framework/glitch_blend.h"
+#include "game/framework/global_data.h"
 #include "support/game_save_fixture.h"
 
 namespace {
@@ -130,6 +133,31 @@ TEST(GlitchBlendTest, AGlitchOfNoLengthGivesItsEndValue) {
   EXPECT_FALSE(std::isnan(game::BlendOverTime(0, 1, 0.5f, 0)));
   EXPECT_FLOAT_EQ(game::BlendOverTime(0, 1, 0.5f, 2), 0.25f);
   EXPECT_FLOAT_EQ(game::BlendOverTime(0, 1, 2.2f, 2), 1.1f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GlobalManagerTest, AnIdleExhibitionBuildStartsOverAndForgetsTheRun) {
+  AddScene("Title", "[]");
+  AddScene("Level02Printshop", "[]");
+  GlobalManager& global = Start();
+  global.object().KeepAcrossScenes();
+  global.ExproGameRestartInTime = true;
+  global.RestartTime = 2;
+  game::GlobalData::AddSceneTimes("Level02Printshop");
+
+  ASSERT_TRUE(engine::Scenes().Load("Title"));
+  testing_support::RunSeconds(3);
+  EXPECT_EQ(game::GlobalData::GetSceneTimes("Level02Printshop"), 1) << "the title screen never restarts";
+
+  ASSERT_TRUE(engine::Scenes().Load("Level02Printshop"));
+  testing_support::RunSeconds(1);
+  EXPECT_EQ(game::GlobalData::GetSceneTimes("Level02Printshop"), 1);
+  testing_support::RunSeconds(1.5);
+  EXPECT_EQ(game::GlobalData::GetSceneTimes("Level02Printshop"), 0);
+  EXPECT_TRUE(game::Initiate::IsFading() || engine::Scenes().ActiveName() == "Title");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/framework/resources/kestrum_resource_mgr.h"
 
+#include "game/framework/global_manager.h"
+
 #include "engine/scene/run_wide.h"
 #include "support/framework_fixture.h"
 
@@ -107,6 +109,61 @@ TEST_F(ResourcesTest, UnloadingCallsBackOnlyForACachedBundle) {
   EXPECT_EQ(unloaded, std::vector<std::string>{kProbe});
   EXPECT_FALSE(bundle);
   EXPECT_NE(resources.GetAssetBundleFromMgr(kProbe), nullptr);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class StartMenuBundlesTest : public testing_support::FrameworkTest {
+ protected:
+  StartMenuBundlesTest() : FrameworkTest(testing_support::BuildFolder() + "/test-content") {}
+
+  GlobalManager& Start() {
+    expect_faults = true;
+    engine::SceneObject& object = engine::CreateObject("GlobalManager");
+    GlobalManager& global = object.Add<GlobalManager>();
+    global.LevelPictureABPath = kProbe;
+    global.LevelSceneABPath = "Bundles/Local/probebundle";
+    global.AssetBundleMoviePath = "StreamingAssets/AssetBundles/absent";
+    testing_support::RunFrames();
+    return global;
+  }
+};
+
+TEST_F(StartMenuBundlesTest, TheFlagWaitsForEveryUnloadedBundleToComeBack) {
+  GlobalManager& global = Start();
+  ASSERT_NE(global.ResMgr(), nullptr);
+  int loaded = 0;
+  const auto count = engine::Callback<>::Outliving([&loaded] { ++loaded; });
+
+  // With nothing tracked, the first load that completes sets the flag.
+  global.LoadAsynData(kProbe, count);
+  ASSERT_TRUE(testing_support::RunUntil([&] { return loaded == 1; }, 2));
+  EXPECT_TRUE(global.m_LoadAssetBundleSuccessly());
+
+  // Only cached bundles are unloaded and tracked; the absent movie bundle calls nothing back.
+  global.LoadAsynData("Bundles/Local/probebundle", count);
+  ASSERT_TRUE(testing_support::RunUntil([&] { return loaded == 2; }, 2));
+  global.UnloadAssetBundle(true);
+  EXPECT_FALSE(global.m_LoadAssetBundleSuccessly());
+  EXPECT_EQ(global.AB_LoadSuccessly.size(), 2u);
+
+  global.LoadAsynData(kProbe, count);
+  ASSERT_TRUE(testing_support::RunUntil([&] { return loaded == 3; }, 2));
+  EXPECT_FALSE(global.m_LoadAssetBundleSuccessly()) << "one tracked bundle is still out";
+  global.ab_load_successly("StreamingAssets/AssetBundles/never-unloaded");
+  EXPECT_EQ(global.AB_LoadSuccessly.size(), 2u) << "a bundle that was never unloaded stays untracked";
+
+  global.LoadAsynData("Bundles/Local/probebundle", count);
+  ASSERT_TRUE(testing_support::RunUntil([&] { return loaded == 4; }, 2));
+  EXPECT_TRUE(global.m_LoadAssetBundleSuccessly());
+
+  global.CanResetAssetBundle = false;
+  global.UnloadAssetBundle(true);
+  EXPECT_TRUE(global.m_LoadAssetBundleSuccessly()) << "a menu that may not reset its bundles keeps them";
 }
 
 }  // namespace

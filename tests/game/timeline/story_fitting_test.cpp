@@ -1,4 +1,5 @@
 // Walks, muting, binding and the monitor copies: what is done to a story's asset and its bound objects.
+#include "game/framework/game_mgr.h"
 #include "game/timeline/monitor/monitor_controllers.h"
 #include "game/timeline/movement/transform_tween.h"
 #include "game/timeline/one_timeline.h"
@@ -146,6 +147,36 @@ TEST_F(StoryFittingTest, MonitorCopiesTakeTheWindowAndNeverCopyThemselves) {
   tool.DeleteOldMonitorClips();
   EXPECT_TRUE(copies.clips.empty());
   EXPECT_EQ(asset.OutputTracks().front()->clips.size(), 4u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StoryFittingTest, AShowObjectClipPausesOnceForEachEntryNotAtEveryResume) {
+  auto& level = engine::CreateObject("Level").Add<GameMgr>();
+  OneTimeline& story = Story(R"({"type": "Track", "name": "Stops", "clips": [
+      {"type": "TimeLineShowObjectBehaviour", "start": 1, "duration": 2}]})");
+  engine::Director& director = DirectorOf(story);
+  const auto playing = [&level] { level.SetCurrentGameState(GameMgr::GameState_Play); };
+  RunFrames();
+  playing();
+  director.SetTime(1.5);
+  director.Play();
+  RunFrames();
+  EXPECT_EQ(level.CurrentGameState(), GameMgr::GameState_Pause) << "entering the clip pauses";
+  playing();
+  director.Pause();
+  director.Resume();
+  RunFrames();
+  EXPECT_EQ(level.CurrentGameState(), GameMgr::GameState_Play) << "going on inside it does not";
+  director.SetTime(0.5);
+  director.Evaluate();
+  director.SetTime(1.5);
+  director.Evaluate();
+  EXPECT_EQ(level.CurrentGameState(), GameMgr::GameState_Pause) << "coming back into it does";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/framework/events/events.h"
 #include "game/framework/fader.h"
 #include "game/framework/global_manager.h"
+#include "game/frontend/menu/ui_main_menu_component.h"
 #include "game/input/handlers/input_module.h"
 #include "game/input/handlers/page_handlers.h"
 #include "game/save/game_save_manager.h"
@@ -363,6 +364,11 @@ void UICreditComponent::OnEnable() {
 
 void UICreditComponent::OnDisable() {
   if (input) InputModuleManager::Pop(input.get());
+}
+
+void UICreditComponent::BackToMainMenu() {
+  object().SetActive(false);
+  if (UIMainMenuComponent* menu = engine::FindComponent<UIMainMenuComponent>()) menu->RemoveFromBackStack(&object());
 }
 
 void UICreditComponent::RestartToPlay() {

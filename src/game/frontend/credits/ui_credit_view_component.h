@@ -158,7 +158,8 @@ class UICreditComponent final : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void RestartToPlay();
-  void BackToMainMenu() { object().SetActive(false); }
+  /// Closes the panel, which then leaves the menu's back stack.
+  void BackToMainMenu();
 
   engine::Ref<engine::SceneObject> ObjCloseButton;
   engine::Ref<UICreditViewComponent> CreditViewCom;

@@ -19,6 +19,8 @@ constexpr const char* kDrag = "EVENT_ID_GAME_DRAG";
 constexpr const char* kSingStart = "EVENT_ID_ROOM_VESSA_START_TO_SING";
 constexpr const char* kSingStop = "EVENT_ID_ROOM_VESSA_STOP_SINGING";
 constexpr int kBaseLevels = 5;
+/// Before the level manager, whose start already raises events.
+constexpr int kListenersStartRank = GameMgr::kStartRank - 1;
 
 void Earn(AchievementManager::KestrumAchievement_Typ achievement) {
   if (AchievementManager* achievements = AchievementManager::GetInstance())
@@ -54,17 +56,30 @@ void AchievementManager::Describe(engine::Type<AchievementManager>& type) {
 }
 
 void KestrumEventSystem::Describe(engine::Type<KestrumEventSystem>& type) {
-  type.Method("Ignore", &KestrumEventSystem::Ignore);
+  using Self = KestrumEventSystem;
+  type.Method("OnRoomVessaStartToSing", &Self::OnRoomVessaStartToSing)
+      .Method("OnRoomVessaStopSinging", &Self::OnRoomVessaStopSinging)
+      .Method("OnRoomPlayerEnterRoom", &Self::OnRoomPlayerEnterRoom)
+      .Method("OnGameLevelStart", &Self::OnGameLevelStart)
+      .Method("OnGameLevelEnd", &Self::OnGameLevelEnd)
+      .Method("OnGameFastForward", &Self::OnGameFastForward)
+      .Method("OnGameFastBackward", &Self::OnGameFastBackward)
+      .Method("OnGameDrag", &Self::OnGameDrag);
 }
 
 void KestrumEventSystem::OnStart() {
-  for (const char* event : {kSingStart, kSingStop, kRoomEnter, GameEvent::EVENT_ID_GAME_LEVEL_START,
-                            GameEvent::EVENT_ID_GAME_LEVEL_END, kFastForward, kFastBackward, kDrag}) {
-    Listen(*this, event, "Ignore");
-  }
+  Listen(*this, kSingStart, "OnRoomVessaStartToSing");
+  Listen(*this, kSingStop, "OnRoomVessaStopSinging");
+  Listen(*this, kRoomEnter, "OnRoomPlayerEnterRoom");
+  Listen(*this, GameEvent::EVENT_ID_GAME_LEVEL_START, "OnGameLevelStart");
+  Listen(*this, GameEvent::EVENT_ID_GAME_LEVEL_END, "OnGameLevelEnd");
+  Listen(*this, kFastForward, "OnGameFastForward");
+  Listen(*this, kFastBackward, "OnGameFastBackward");
+  Listen(*this, kDrag, "OnGameDrag");
 }
 
 void KestrumAllLevelAllRoomListener::Describe(engine::Type<KestrumAllLevelAllRoomListener>& type) {
+  type.StartRank(kListenersStartRank);
   type.Method("TimeLineRefresh", &KestrumAllLevelAllRoomListener::TimeLineRefresh)
       .Method("PlayerEnterVessaRoom", &KestrumAllLevelAllRoomListener::PlayerEnterVessaRoom);
 }
@@ -92,6 +107,7 @@ void KestrumAllLevelAllRoomListener::PlayerEnterVessaRoom(const CustomEvent&) {
 }
 
 void KestrumGameFinishedListener::Describe(engine::Type<KestrumGameFinishedListener>& type) {
+  type.StartRank(kListenersStartRank);
   type.Method("OnGameFinishedAshTray", &KestrumGameFinishedListener::OnGameFinishedAshTray)
       .Method("OnGameFinishedMedicine", &KestrumGameFinishedListener::OnGameFinishedMedicine)
       .Method("OnGameFinishedOtherPatient", &KestrumGameFinishedListener::OnGameFinishedOtherPatient);
@@ -118,6 +134,7 @@ void KestrumGameFinishedListener::OnGameFinishedOtherPatient(const CustomEvent&)
 
 void KestrumListenStoryWithoutToolsListener::Describe(engine::Type<KestrumListenStoryWithoutToolsListener>& type) {
   using Self = KestrumListenStoryWithoutToolsListener;
+  type.StartRank(kListenersStartRank);
   type.Field("LevelID", &Self::LevelID)
       .Field("NoToolAchievement", &Self::NoToolAchievement)
       .Method("Story_LevelStart", &Self::Story_LevelStart)
@@ -157,6 +174,7 @@ void KestrumListenStoryWithoutToolsListener::Story_Drag(const CustomEvent&) {
 
 void KestrumVessaSingListener::Describe(engine::Type<KestrumVessaSingListener>& type) {
   using Self = KestrumVessaSingListener;
+  type.StartRank(kListenersStartRank);
   type.Field("NameOfVessaObject", &Self::NameOfVessaObject)
       .Field("LevelID", &Self::LevelID)
       .Method("PlayerEnterVessaRoom", &Self::PlayerEnterVessaRoom)
@@ -211,6 +229,7 @@ void KestrumVessaSingListener::VessaStopSinging(const CustomEvent&) {
 }
 
 void KestrumLevelFinishedListener::Describe(engine::Type<KestrumLevelFinishedListener>& type) {
+  type.StartRank(kListenersStartRank);
   type.Field("DLCID", &KestrumLevelFinishedListener::DLCID)
       .Field("LevelID", &KestrumLevelFinishedListener::LevelID)
       .Field("AchievementTyp", &KestrumLevelFinishedListener::AchievementTyp)
@@ -229,6 +248,7 @@ void KestrumLevelFinishedListener::LevelFinished(const CustomEvent&) {
 }
 
 void KestrumDlcLevel2ndListener::Describe(engine::Type<KestrumDlcLevel2ndListener>& type) {
+  type.StartRank(kListenersStartRank);
   type.Field("DlcID", &KestrumDlcLevel2ndListener::DlcID)
       .Field("AchievementTyp", &KestrumDlcLevel2ndListener::AchievementTyp)
       .Method("DLCLevel2ndFinished", &KestrumDlcLevel2ndListener::DLCLevel2ndFinished);

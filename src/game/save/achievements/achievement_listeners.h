@@ -37,7 +37,14 @@ class KestrumEventSystem final : public MonoSingleton<KestrumEventSystem> {
 
   void EventTrigger(KestrumEventTyp) {}
   void EventTriggerString(const std::string&) {}
-  void Ignore(const CustomEvent&) {}
+  void OnRoomVessaStartToSing(const CustomEvent&) {}
+  void OnRoomVessaStopSinging(const CustomEvent&) {}
+  void OnRoomPlayerEnterRoom(const CustomEvent&) {}
+  void OnGameLevelStart(const CustomEvent&) {}
+  void OnGameLevelEnd(const CustomEvent&) {}
+  void OnGameFastForward(const CustomEvent&) {}
+  void OnGameFastBackward(const CustomEvent&) {}
+  void OnGameDrag(const CustomEvent&) {}
 };
 
 /// Every room of the five levels entered. Its record is the save's room marks.

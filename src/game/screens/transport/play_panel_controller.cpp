@@ -287,7 +287,10 @@ void PlayPanelController::DrawBulletFlag() {
   const BulletDataManager* store = BulletDataManager::Instance();
   const GameMgr* level = GameMgr::GetInstance();
   if (!store || !level) return;
-  if (BulletFlagsContainerRtf) engine::DestroyChildren(&BulletFlagsContainerRtf->object());
+  if (BulletFlagsContainerRtf) {
+    // At once, so that a second redraw in the same frame does not count the old flags.
+    for (engine::SceneObject* old : std::vector(BulletFlagsContainerRtf->object().Children())) engine::DestroyNow(old);
+  }
   if (!BulletFlagsContainerRtf || !TemplateBulletFlag) return;
   const double length = level->StoryTimeline ? level->StoryTimeline->GetTime() : 0;
   const float width = BarWidth();

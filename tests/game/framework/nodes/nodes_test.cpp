@@ -1,5 +1,6 @@
 #include "engine/graph/graph.h"
 #include "engine/physics/collider.h"
+#include "game/framework/game_mgr.h"
 #include "game/framework/global_data.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/nodes/graph_event_behaviour.h"
@@ -101,6 +102,18 @@ TEST_F(SaveTest, ATutorialTriggerSendsItsEventAtItsOwnStepOnce) {
   trigger.OnTriggerEnter(body);
   EXPECT_EQ(graph.TimesReceived("FinishMoveFirst"), 1);
   EXPECT_FALSE(trigger.collider->IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveTest, AForcedTimelineNeedsAStoryTimelineInTheScene) {
+  engine::SceneObject& level = engine::CreateObject("Level");
+  game::GameMgr& manager = level.Add<game::GameMgr>();
+  nodes::PlayTimeline().Invoke("LevelSecondDlCSub1_CN", {});
+  EXPECT_EQ(manager.CurrentGameState(), game::GameMgr::GameState_Ready);
+  EXPECT_EQ(testing_support::Logged("LevelSecondDlCSub1_CN"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+// The build list and the layers of the whole game. The first scene is the one the game starts with.
+local s = import 'lib/scene.libsonnet';
+
+s.file('settings.json', {
+  scenes: ['Entry', 'BeforeGameSetting', 'Level01Harbour'],
+  layers: ['Default', 'Ignore Raycast', 'UI', 'Floor', 'ClickableLayer', 'UnConnected', 'Actor', 'Effect', 'ClosedDoor', 'OpenedDoor'],
+})
