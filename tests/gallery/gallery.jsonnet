@@ -67,7 +67,7 @@ local second = s.object('PictureEye', [{ type: 'Camera', orthographic: true, ort
 
 [
   ui.pictures,
-  s.file('settings.json', { scenes: ['Gallery', 'Probe', 'Crowd'], layers: ['Default', 'UI'] }),
+  s.file('settings.json', { scenes: ['Gallery', 'Crowd'], layers: ['Default', 'UI'] }),
   s.file('Resources/Shaders/Effects/Vignette.glsl', |||
     uniform float _Amount;
 
@@ -89,13 +89,5 @@ local second = s.object('PictureEye', [{ type: 'Camera', orthographic: true, ort
                 primary=i % 7 == 0, size=18)
       for i in std.range(0, 299)
     ]),
-  ]),
-  s.scene('Probe', [
-    s.object('Eye', [{ type: 'Camera', orthographic: true, orthographic_size: 5, background: '#0000ff' }],
-             more={ tag: 'MainCamera', position: [0, 0, -10] }),
-    s.object('Red', [{ type: 'SpriteRenderer', size: [4, 4], color: '#ff0000' }], more={ position: [-3, 0, 0] }),
-    s.object('Green', [{ type: 'SpriteRenderer', size: [4, 4], color: '#00ff00' }], more={ position: [3, 0, 0] }),
-    s.object('Dot', [{ type: 'SpriteRenderer', sprite: 'Pictures/UI/Panel', size: [3, 3], color: '#ffffff' }], more={ position: [0, 3, 0] }),
-    s.object('Sun', [{ type: 'Light', kind: 'Directional', color: '#ffffff', intensity: 1 }], more={ rotation: [50, -30, 0] }),
   ]),
 ]
