@@ -284,7 +284,7 @@ local lookup(level, kind, table, key) =
                more={ rotation: flat, active: false, layer: 'Actor' }),
       s.object('AimController', [], more={ active: false }),
       s.object('Note', [], more={ active: false }),
-      s.object('DragZone', [s.component('SphereCollider', { radius: 1.2, is_trigger: true })]),
+      s.object('DragZone', [s.component('SphereCollider', { radius: 1.2, is_trigger: true })], more={ layer: 'ClickableLayer' }),
     ], more={ tag: 'Actor', layer: 'Actor', position: at(spot(c, person(c).home), 0.5) });
 
     local avatar = s.object('Avatar', [
