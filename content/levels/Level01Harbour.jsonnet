@@ -7,10 +7,6 @@ local play = {
   name: 'Level01Harbour',
   id: 0,
   title: { en: 'The harbour', zh: '港口' },
-  date: { en: 'The eve of the regatta', zh: '赛船会前夕' },
-  clock: '06:40:00 AM',
-  // The first chapter teaches the game: its place in the build list.
-  tutorial_scene: 2,
   // The plan in metres: x to the right, z up the screen.
   plan: [0, 0, 12, 10],
   rooms: {
@@ -104,5 +100,7 @@ local play = {
   ],
 };
 
-local level = screen.fromChapter(play);
-chapter.level(play { screen: screen.objects(level) }) + [screen.unit(level)]
+// The story on the level's screen, which teaches the game: the chapter is third in the build list.
+local level = screen.fromChapter(play { date: { en: 'Tuesday, 3 May', zh: '5月3日 星期二' }, clock: '06:40:00 AM',
+                                        tutorial_scene: 2, notes: true });
+chapter.level(play { screen: screen.objects(level) }) + [screen.unit(level)] + screen.shared
