@@ -309,6 +309,14 @@ local lookup(level, kind, table, key) =
                more={ tag: 'MainCamera', position: at([planCentre[0], planCentre[1] - 0.4], 20), rotation: flat }),
       s.object('Banks', [s.component('BankLoader', { bank: common }),
                          s.component('SoundBankLoader', { Bank_Name_EN: name + bankSuffix.en, Bank_Name_CN: name + bankSuffix.zh })]),
+      // The achievements of a chapter, each listener on an object of its own, ahead of the level manager.
+      s.object('Achievements', [s.component('AchievementManager', { AchievementManagerInit: true })]),
+      s.object('AllRoomsListener', [s.component('KestrumAllLevelAllRoomListener')]),
+    ] + (if play.id < 5 then [
+      s.object('NoToolsListener', [s.component('KestrumListenStoryWithoutToolsListener', {
+        LevelID: play.id, NoToolAchievement: 'ACHIEVEMENT_NOTOOLS_R%d' % (play.id + 1),
+      })]),
+    ] else []) + [
       s.object('Level', [s.component('GameMgr', {
         CurrentLevelID: play.id,
         Player: '/Avatar',
