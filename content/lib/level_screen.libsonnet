@@ -299,7 +299,8 @@ local templateUnits = [
     localized('Text', ui.fill([10, 2, 24, 2]), 18) + { components: [if x.type == 'Text' then x { wrap: false } else x for x in super.components] },
     hidden(ui.image('Flag', ui.at(3, 0, 5, 30, 'left'), c.amber)),
     hidden(ui.image('ControllerFlag', ui.at(-3, 0, 5, 30, 'right'), c.amber)),
-    hidden(markButton('ClearBtn', '×', ui.at(-2, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), 18)),
+    // Beside the flag, clear of its name.
+    hidden(markButton('ClearBtn', '×', ui.at(26, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), 18)),
   ])),
   s.template(templates + 'NoteRow', row('NoteRow', ui.at(0, 0, 700, 60, 'top'), [
     { type: 'Image', sprite: 'Pictures/UI/Panel', color: '#ffffff' },
