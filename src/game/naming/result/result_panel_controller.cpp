@@ -40,7 +40,8 @@ ResultCounts CountResult() {
   }
   if (GlobalManager::IsDlcGame()) {
     const UIRoot* root = UIRoot::GetInstance();
-    if (const auto* special = root && root->AnswerPanel ? root->AnswerPanel->Get<SpecialAnswerPanelController>() : nullptr) {
+    if (const auto* special =
+            root && root->AnswerPanel ? root->AnswerPanel->Get<SpecialAnswerPanelController>() : nullptr) {
       counts.questions = special->GetAnswerCount();
       counts.answered_right = special->GetCorrectAnswerCount();
     }
