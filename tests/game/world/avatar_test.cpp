@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "game/framework/game_mgr.h"
 #include "game/world/avatar/player.h"
 #include "game/world/avatar/player_detection_range.h"
@@ -70,6 +72,38 @@ TEST_F(AvatarTest, TeleportsComeInPairs) {
   avatar->SetPosition({0, 0, 1});
   door_a->OnTriggerEnter(*collider);
   EXPECT_EQ(avatar->Position(), engine::Vec3(10, 0, 0)) << "walking back into the first teleports again";
+}
+
+class AvatarOutlineTest : public StoryTest {
+ protected:
+  Player& Place(std::string_view model) {
+    Spawn(std::string(R"({"name": "Avatar", "components": [{"type": "Player"}], "children": [)") + std::string(model) +
+          "]}");
+    RunFrames();
+    return *engine::FindObject("Avatar")->Get<Player>();
+  }
+};
+
+TEST_F(AvatarOutlineTest, TheModelIsDrawnTwiceWithAWhiteOutline) {
+  const Player& player =
+      Place(R"({"name": "a1_01", "components": [{"type": "MeshRenderer", "shape": "Cube", "materials": []}]})");
+  const engine::Material* outline = player.OutlineMaterial();
+  ASSERT_NE(outline, nullptr);
+  EXPECT_EQ(outline->shader.Get(), engine::Shader::Find("Toon/Outline"));
+  EXPECT_EQ(outline->colors.at("_OutlineColor"), engine::kWhite);
+  const auto* renderer = engine::FindObject("a1_01")->Get<engine::MeshRenderer>();
+  ASSERT_EQ(renderer->materials.size(), 2u);
+  EXPECT_EQ(renderer->materials[0].Get(), outline);
+  EXPECT_EQ(renderer->materials[1].Get(), outline);
+}
+
+TEST_F(AvatarOutlineTest, AMissingModelOrRendererOnlySkipsTheOutline) {
+  expect_faults = true;
+  EXPECT_EQ(Place("").OutlineMaterial(), nullptr);
+  EXPECT_EQ(Logged("child object 'al_01' failed"), 1);
+  engine::DestroyNow(engine::FindObject("Avatar"));
+  EXPECT_EQ(Place(R"({"name": "a1_01"})").OutlineMaterial(), nullptr);
+  EXPECT_EQ(Logged("has no MeshRenderer for Player"), 1);
 }
 
 }  // namespace
