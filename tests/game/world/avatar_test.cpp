@@ -1,11 +1,14 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/pixels.h"
+#include "engine/render/screen.h"
 #include "engine/render/shader.h"
 #include "game/framework/game_mgr.h"
 #include "game/world/avatar/player.h"
 #include "game/world/avatar/player_detection_range.h"
 #include "game/world/avatar/player_move.h"
 #include "support/game_story.h"
+#include "support/world_screen.h"
 
 namespace game {
 namespace {
@@ -104,6 +107,27 @@ TEST_F(AvatarOutlineTest, AMissingModelOrRendererOnlySkipsTheOutline) {
   engine::DestroyNow(engine::FindObject("Avatar"));
   EXPECT_EQ(Place(R"({"name": "a1_01"})").OutlineMaterial(), nullptr);
   EXPECT_EQ(Logged("has no MeshRenderer for Player"), 1);
+}
+
+class OutlineShaderTest : public ScreenTest {
+ protected:
+  OutlineShaderTest() : ScreenTest(BuildFolder() + "/content") {}
+};
+
+TEST_F(OutlineShaderTest, TheModelIsToneInsideAndOutlineColourAtItsRim) {
+  Spawn(R"([{"name": "Eye", "tag": "MainCamera", "position": [0, 10, 0], "rotation": [90, 0, 0],
+              "components": [{"type": "Camera", "orthographic": true, "orthographic_size": 5, "background": "#000080"}]},
+            {"name": "Model", "scale": [8, 8, 8], "components": [{"type": "MeshRenderer", "shape": "Sphere", "color": "#0000ff"}]}])");
+  engine::Material outline(engine::Shader::Find(Player::kOutlineShader));
+  outline.SetColor("_OutlineColor", engine::kWhite);
+  engine::FindObject("Model")->Get<engine::MeshRenderer>()->SetMaterial(&outline);
+  RunFrames();
+  const engine::Pixels shot = engine::Screen::Capture();
+  const engine::Color middle = shot.At(shot.width / 2, shot.height / 2);
+  const engine::Color rim = shot.At(shot.width / 2 + 425, shot.height / 2);
+  EXPECT_LT(middle.r + middle.g, 0.1f) << "the face turned to the view keeps the model's own colour";
+  EXPECT_GT(middle.b, 0.2f);
+  EXPECT_GT(rim.r + rim.g + rim.b, 2.7f) << "the edge turned away from the view is outlined";
 }
 
 }  // namespace
