@@ -28,7 +28,7 @@ chapter.level({
     lotte: { name: { en: 'Lotte', zh: '洛特' }, voice: chapter.voices.child, home: 'store', floor: 'wood' },
     maren: { name: { en: 'Maren', zh: '玛伦' }, voice: chapter.voices.alto, home: 'shop', floor: 'stone' },
     odile: { name: { en: 'Odile', zh: '奥黛尔' }, voice: chapter.voices.soprano, home: 'shop', floor: 'stone' },
-    oskar: { name: { en: 'Oskar', zh: '奥斯卡' }, voice: chapter.voices.elder, home: 'kitchen', floor: 'stone' },
+    bruno: { name: { en: 'Bruno', zh: '布鲁诺' }, voice: chapter.voices.elder, home: 'kitchen', floor: 'stone' },
     tobin: { name: { en: 'Tobin', zh: '托宾' }, voice: chapter.voices.bass, home: 'lane', floor: 'wood' },
   },
   listener: { room: 'shop' },
@@ -66,24 +66,24 @@ chapter.level({
       from(112),
       walk('lotte', 'kitchen'),
       say('lotte', 'Papa, does the honey cake go away with the book?', '爸爸，蜂蜜蛋糕也会跟着书一起走吗？'),
-      say('oskar', 'No, little one. The cake lives in my hands.', '不会，小家伙。蛋糕长在我的手上。'),
+      say('bruno', 'No, little one. The cake lives in my hands.', '不会，小家伙。蛋糕长在我的手上。'),
       say('lotte', 'Oh.', '哦。'),
       say('lotte', 'Then maybe the book could go. Just for a copy.', '那也许书可以去。就抄一份。'),
     ],
     // Meanwhile the shop, then the bakehouse and the store: the harbourmaster asks after the book.
     [
       say('maren', 'Mind the buns, Odile. I will see the baker.', '奥黛尔，看着点小面包。我去找面包师。'),
-      say('odile', 'Give Oskar my love, Maren.', '玛伦，替我问候奥斯卡。'),
+      say('odile', 'Give Bruno my love, Maren.', '玛伦，替我问候布鲁诺。'),
       walk('maren', 'kitchen'),
-      say('oskar', 'Harbourmaster! Come for the regatta cake?', '港务长！来取赛船节蛋糕？'),
+      say('bruno', 'Harbourmaster! Come for the regatta cake?', '港务长！来取赛船节蛋糕？'),
       say('maren', 'And for the old recipe book. The archive is ready.', '还有那本老食谱。档案馆都准备好了。'),
-      say('oskar', 'The book, yes. It was on this shelf at dawn.', '那本书，对。天亮时还在这个架子上。'),
+      say('bruno', 'The book, yes. It was on this shelf at dawn.', '那本书，对。天亮时还在这个架子上。'),
       say('maren', 'It is not there now.', '现在不在了。'),
-      say('oskar', 'My father\'s book! Brown, with a floury thumbprint.', '我父亲的书！棕色封皮，有个面粉手印。'),
+      say('bruno', 'My father\'s book! Brown, with a floury thumbprint.', '我父亲的书！棕色封皮，有个面粉手印。'),
       say('maren', 'Who has been in here since dawn?', '天亮以后谁进来过？'),
-      say('oskar', 'Me, my little girl, and the flour man.', '我，我的小女儿，还有送面粉的。'),
+      say('bruno', 'Me, my little girl, and the flour man.', '我，我的小女儿，还有送面粉的。'),
       say('maren', 'Tobin? From the harbour?', '托宾？港口那个？'),
-      say('oskar', 'The same. He is stacking sacks in the store.', '就是他。他正在库房码面粉袋。'),
+      say('bruno', 'The same. He is stacking sacks in the store.', '就是他。他正在库房码面粉袋。'),
       say('maren', 'I will go and ask him.', '我去问问他。'),
       walk('maren', 'store'),
       say('maren', 'Tobin, have you seen a brown book?', '托宾，你看见一本棕色的书没有？'),
@@ -92,10 +92,10 @@ chapter.level({
       say('tobin', 'Only those little footprints. Not mine.', '只有那些小脚印。不是我的。'),
       say('maren', 'Little ones. I see.', '小脚印。我明白了。'),
       walk('maren', 'kitchen'),
-      say('maren', 'No book in sight, Oskar. Only sacks.', '奥斯卡，没看见书。只有面粉袋。'),
-      say('oskar', 'Then the cake comes from memory this year.', '那今年的蛋糕就凭记性做了。'),
+      say('maren', 'No book in sight, Bruno. Only sacks.', '布鲁诺，没看见书。只有面粉袋。'),
+      say('bruno', 'Then the cake comes from memory this year.', '那今年的蛋糕就凭记性做了。'),
       say('maren', 'It always did, I think.', '我看向来都是凭记性吧。'),
-      say('oskar', 'Ha! Do not tell my father.', '哈！别告诉我父亲。'),
+      say('bruno', 'Ha! Do not tell my father.', '哈！别告诉我父亲。'),
     ],
     // Meanwhile the back lane, then the store: the flour man brings the last sacks in.
     [
@@ -115,24 +115,24 @@ chapter.level({
       from(86),
       walk('tobin', 'kitchen'),
       say('tobin', 'All sacks in, baker. The horse wants an apple.', '面包师，面粉都搬完了。马儿想要个苹果。'),
-      say('oskar', 'Take two. Did you move the oldest sack?', '拿两个。你动过最旧那袋吗？'),
+      say('bruno', 'Take two. Did you move the oldest sack?', '拿两个。你动过最旧那袋吗？'),
       say('tobin', 'Not I. Nobody touches the old one.', '我没动。谁也不碰那袋旧的。'),
-      say('oskar', 'Hmm. Nobody big, anyway.', '嗯。至少大个子不碰。'),
+      say('bruno', 'Hmm. Nobody big, anyway.', '嗯。至少大个子不碰。'),
       walk('tobin', 'store'),
       walk('tobin', 'lane'),
       say('tobin', 'Here, horse. Two apples, from the baker.', '给，马儿。两个苹果，面包师给的。'),
     ],
   ],
   questions: [
-    // The answer key. Lotte hid the recipe book, and the book is Oskar's, his father's before him.
+    // The answer key. Lotte hid the recipe book, and the book is Bruno's, his father's before him.
     // 1. Alone in the flour store at the start, a child's voice tucks a book under the oldest sack so that nobody
     //    carries it off.
     // 2. In the shop just after, Odile calls the same child Lotte, her sleeves are floury, and she does not want the
     //    archive to take Grandpa's book away.
-    // 3. At the same time in the bakehouse, Oskar misses his father's brown book from the shelf; in the store Tobin
+    // 3. At the same time in the bakehouse, Bruno misses his father's brown book from the shelf; in the store Tobin
     //    finds the oldest sack moved and small footprints to the back, far smaller than his boots.
-    // The names: Maren names Odile and Tobin; Odile names Oskar, Maren and Lotte.
+    // The names: Maren names Odile and Tobin; Odile names Bruno, Maren and Lotte.
     { text: { en: 'Who hid something in the flour store?', zh: '谁在面粉库里藏了东西？' }, answer: 'lotte' },
-    { text: { en: 'Whose was the thing hidden there?', zh: '藏起来的是谁的东西？' }, answer: 'oskar' },
+    { text: { en: 'Whose was the thing hidden there?', zh: '藏起来的是谁的东西？' }, answer: 'bruno' },
   ],
 })
