@@ -59,6 +59,7 @@ local films(language, suffix) = [
       s.object('Skip', [ui.fill(), { type: 'MovieEstimationCanvas', TxtShowSkip: './Hint' }],
                [ui.label('Hint', '', ui.at(-60, 50, 700, 50, 'bottom_right'), 24, 'Right', ui.colors.dim) +
                 { components+: [{ type: 'LocalizationUIText', key: 'Movie_Skip', RegisteLocalizationMgr: true }], active: false }]),
+      frontend.pauseMenu('/Canvas/Mainmenu'),
     ], ground=true),
   ]),
   // The credits of a chapter set in a scene of their own, where the free DLC's last video leads.
@@ -108,6 +109,7 @@ local films(language, suffix) = [
       Level04Name: both('The bakery', '面包房'),
       Level05Name: both('The observatory', '天文台'),
       Start_Disclaimer: both('All the people and places of this story are invented.', '本故事中的人物与地点均为虚构。'),
+      Start_SaveBroken: both('The saved game could not be read, so a new one was begun.', '存档无法读取，已开始新的游戏。'),
       Start_Headphones: both('Put on headphones: the rooms are heard, not seen.', '请戴上耳机：房间是听到的，而不是看到的。'),
       License_Part1: both('This agreement is between you and the makers of Quietorium.', '本协议由您与 Quietorium 的制作者订立。'),
       License_Part2: both('The game keeps your progress on this computer only.', '游戏只在这台电脑上保存您的进度。'),

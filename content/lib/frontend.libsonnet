@@ -40,13 +40,14 @@ local options =
               ui.slider('ScrollbarAudio', ui.at(-10, 0, 680, 48, 'right')) +
               { components+: [{ type: 'UIMainMenuAudioScroll', SoundDBInterval: 60, MainMenuOption: '../..' }] }]),
     ui.button('ConfirmBtn', 'OK', ui.at(-60, 60, 260, 76, 'bottom_right'), s.call('..', 'ApplyModify'), primary=true),
-    ui.button('BtnBackToStartMenu', 'Back', ui.at(60, 60, 260, 76, 'bottom_left'), s.call('..', 'Close')),
+    ui.button('BtnBackToStartMenu', 'Back', ui.at(60, 60, 260, 76, 'bottom_left'), s.call('../..', 'BackToStartMenu')),
+    ui.label('Version', '', ui.at(-48, -48, 400, 40, 'top_right'), 22, 'Right', ui.colors.dim),
     ui.button('ResetData', 'Reset all data', ui.at(0, 60, 300, 76, 'bottom'), s.call('../..', 'OnClickConfirmResetData')),
   ]) + {
     active: false,
     components+: [{ type: 'UIMainMenuOption', MainMenuCom: '..',
                     BtnLanguageCHN: './ButtonCH', BtnLanguageEN: './ButtonEG', BtnStereo: './Stereo', BtnSurround: './Surround',
-                    AudioScroll: './ButtonAudio/ScrollbarAudio', CountsOfStoreVersion: 4, EachHeightOfRedLineSeg: 0.25 }],
+                    AudioScroll: './ButtonAudio/ScrollbarAudio', TxtVersion: './Version', CountsOfStoreVersion: 4, EachHeightOfRedLineSeg: 0.25 }],
   };
 
 local levelSelect =
@@ -164,8 +165,9 @@ local mainMenu =
                ui.button('CloseBtn', 'Close', ui.at(-40, -40, 200, 70, 'top_right'), s.call('..', 'BackToMainMenu')),
              ]) + { active: false, components+: [{ type: 'UICreditComponent', ObjCloseButton: './CloseBtn', CreditViewCom: './Viewport/CreditView' }] },
              ui.label('DataReset', 'All data has been reset.', ui.at(0, 120, 900, 60, 'bottom'), 28, 'Center', ui.colors.amber) + { active: false },
+             // Shown while the bundles load on a later visit of the start menu.
              s.object('LoadABMask', [ui.fill(), { type: 'Image', color: '#0b1626ff', enabled: false }],
-                      [localized('Text', 'Menu_Loading', ui.at(0, 0, 800, 60), 30, 'Center')]),
+                      [localized('Text', 'Menu_Loading', ui.at(0, 0, 800, 60), 30, 'Center')], more={ active: false }),
            ]);
 
 // The pause menu of a scene other than the start-up one, at `path`: Esc or its menu button opens it.
@@ -213,6 +215,7 @@ local pauseMenu(path) =
       localized('Disclaimer', 'Start_Disclaimer', ui.at(0, 0, 1400, 300), 30, 'Center') + { active: false },
       localized('Loading', 'Menu_Loading', ui.at(0, 0, 800, 60), 30, 'Center') + { active: false },
       localized('HeadPhone', 'Start_Headphones', ui.at(0, 0, 1200, 200), 34, 'Center') + { active: false },
+      localized('SaveBroken', 'Start_SaveBroken', ui.at(0, 120, 1400, 80, 'bottom'), 28, 'Center', ui.colors.amber) + { active: false },
       mainMenu + { active: false },
       license,
     ]) + {
@@ -224,7 +227,8 @@ local pauseMenu(path) =
                       NextVideoComponent: './Logo', GameVideoComponent: './GameLogo', UserLicenseObject: './UserLicense',
                       BtnUserLicense: './Mainmenu/MenuRoot/Agreement', TxtAbLoaded: './Loading',
                       NextVideoName: 'studio_logo.webm', GameVideoCNName: 'game_logo_cn.webm', GameVideoENName: 'game_logo_en.webm',
-                      TimeToPlayNextVideo: 0, UpdateDelayTime: 0, TxtDisclaimerText: './Disclaimer' }],
+                      TimeToPlayNextVideo: 0, UpdateDelayTime: 0, TxtDisclaimerText: './Disclaimer',
+                      SaveDataBrokenText: './SaveBroken' }],
     },
   ],
 }

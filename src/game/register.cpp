@@ -12,6 +12,7 @@
 #include "game/scenes/story/register.h"
 #include "game/screens/register.h"
 #include "game/timeline/register.h"
+#include "game/world/kit/register.h"
 #include "game/world/register.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   RegisterDevtoolsTypes(types);
   RegisterCardTypes(types);
   RegisterStoryScenesTypes(types);
+  RegisterKitTypes(types);
 }
 
 }  // namespace game

@@ -13,13 +13,14 @@
 #include "game/devtools/replay/replay_markers.h"
 #include "game/devtools/replay/replay_play_controller.h"
 #include "game/devtools/replay/replay_record_controller.h"
+#include "game/devtools/side_scene_menu.h"
 
 namespace game {
 
 void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
   types.Add<AnimationStage, MusicSoundController, RecordController, ReplayManager, ReplayObject, ReplayParentObject,
             ReplayPlayController, ReplayRecordController>();
-  types.Add<Corvane::Debuger::LogDebuger, DebugCommandRunner>();
+  types.Add<Corvane::Debuger::LogDebuger, DebugCommandRunner, SideSceneMenu>();
   types.Add<MemoryCheck, MicrophoneManager, RoomInfoLog, ShowFPS, Test, TestLines>();
   types.Add<DesktopScreenShot, MovieTestEvent, OptionClick, ReportManager, RestartManager, StartSceneController,
             SystemController, TestRecord, Tester, TextManager>();
