@@ -1,13 +1,14 @@
 // The third chapter: on the ferry to Saltmere two brown trunks with brass corners ride in the hold, and only one of
 // them is meant to go ashore at Gull Point.
 local chapter = import 'lib/chapter.libsonnet';
+local screen = import 'lib/level_screen.libsonnet';
 local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from;
 
-chapter.level({
+local play = {
   name: 'Level03Ferry',
   id: 2,
   title: { en: 'The ferry', zh: '渡船' },
-  date: { en: 'Regatta eve', zh: '赛船节前夕' },
+  date: { en: 'Tuesday, 3 May', zh: '5月3日 星期二' },
   clock: '01:45:00 PM',
   plan: [0, 0, 14, 10],
   rooms: {
@@ -126,4 +127,8 @@ chapter.level({
     { text: { en: 'Whose trunk went ashore?', zh: '谁的箱子下了船？' }, answer: 'hollis' },
     { text: { en: 'Who went ashore with it?', zh: '谁跟着它上了岸？' }, answer: 'juno' },
   ],
-})
+};
+
+// The story on the level's screen.
+local level = screen.fromChapter(play { notes: true });
+chapter.level(play { screen: screen.objects(level) }) + [screen.unit(level)]

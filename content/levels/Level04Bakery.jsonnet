@@ -1,13 +1,14 @@
 // The fourth chapter: the regatta's honey cake is due, the harbourmaster has come for the old recipe book as well,
 // and the book is no longer on its shelf.
 local chapter = import 'lib/chapter.libsonnet';
+local screen = import 'lib/level_screen.libsonnet';
 local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from;
 
-chapter.level({
+local play = {
   name: 'Level04Bakery',
   id: 3,
   title: { en: 'The bakery', zh: '面包房' },
-  date: { en: 'Regatta eve', zh: '赛船节前夕' },
+  date: { en: 'Tuesday, 3 May', zh: '5月3日 星期二' },
   clock: '04:10:00 PM',
   plan: [0, 0, 13, 10],
   rooms: {
@@ -135,4 +136,8 @@ chapter.level({
     { text: { en: 'Who hid something in the flour store?', zh: '谁在面粉库里藏了东西？' }, answer: 'lotte' },
     { text: { en: 'Whose was the thing hidden there?', zh: '藏起来的是谁的东西？' }, answer: 'bruno' },
   ],
-})
+};
+
+// The story on the level's screen.
+local level = screen.fromChapter(play { notes: true });
+chapter.level(play { screen: screen.objects(level) }) + [screen.unit(level)]

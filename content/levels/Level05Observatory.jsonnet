@@ -1,33 +1,34 @@
 // The last chapter: the evening before the regatta at the Saltmere observatory. The great lens lies out of its tube
 // on the workshop bench, waiting for its new fittings, and by moonrise the bench is bare.
 local chapter = import 'lib/chapter.libsonnet';
+local screen = import 'lib/level_screen.libsonnet';
 local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from;
 
 local play = {
   name: 'Level05Observatory',
   id: 4,
   title: { en: 'The observatory', zh: '天文台' },
-  date: { en: 'Regatta eve', zh: '赛船节前夕' },
+  date: { en: 'Tuesday, 3 May', zh: '5月3日 星期二' },
   clock: '08:20:00 PM',
-  plan: [0, 0, 16, 11],
+  plan: [0, 0, 14.4, 11],
   rooms: {
-    path: { label: { en: 'Hill path', zh: '山路' }, rect: [0, 0, 3.6, 4.8], tone: 'water', reverb: 0.2 },
-    hall: { label: { en: 'Entrance hall', zh: '门厅' }, rect: [4.0, 0, 4.4, 4.8], tone: 'hall', reverb: 1.2 },
-    store: { label: { en: 'Store room', zh: '储藏室' }, rect: [8.8, 0, 3.4, 4.8], tone: 'room', reverb: 0.3 },
-    terrace: { label: { en: 'Terrace', zh: '露台' }, rect: [12.6, 0, 3.4, 4.8], tone: 'wind', reverb: 0.2 },
-    library: { label: { en: 'Star library', zh: '星图室' }, rect: [0, 5.2, 5.0, 5.8], tone: 'clock', reverb: 0.4 },
-    dome: { label: { en: 'Dome', zh: '穹顶' }, rect: [5.4, 5.2, 5.2, 5.8], tone: 'machine', reverb: 1.4 },
-    workshop: { label: { en: 'Lens workshop', zh: '透镜工坊' }, rect: [11.0, 5.2, 5.0, 5.8], tone: 'fire', reverb: 0.5 },
+    path: { label: { en: 'Hill path', zh: '山路' }, rect: [0, 0, 3.2, 4.8], tone: 'water', reverb: 0.2 },
+    hall: { label: { en: 'Front hall', zh: '门厅' }, rect: [3.6, 0, 4.0, 4.8], tone: 'hall', reverb: 1.2 },
+    store: { label: { en: 'Storeroom', zh: '储藏室' }, rect: [8.0, 0, 3.0, 4.8], tone: 'room', reverb: 0.3 },
+    terrace: { label: { en: 'Terrace', zh: '露台' }, rect: [11.4, 0, 3.0, 4.8], tone: 'wind', reverb: 0.2 },
+    library: { label: { en: 'Star library', zh: '星图室' }, rect: [0, 5.2, 4.6, 5.8], tone: 'clock', reverb: 0.4 },
+    dome: { label: { en: 'Dome', zh: '穹顶' }, rect: [5.0, 5.2, 4.6, 5.8], tone: 'machine', reverb: 1.4 },
+    workshop: { label: { en: 'Lens workshop', zh: '透镜工坊' }, rect: [10.0, 5.2, 4.4, 5.8], tone: 'fire', reverb: 0.5 },
   },
   doors: [
-    { between: ['path', 'hall'], at: [3.8, 2.4], across: 'x' },
-    { between: ['hall', 'store'], at: [8.6, 2.4], across: 'x' },
-    { between: ['store', 'terrace'], at: [12.4, 2.4], across: 'x' },
-    { between: ['hall', 'dome'], at: [6.9, 5.0], across: 'z' },
-    { between: ['path', 'library'], at: [1.8, 5.0], across: 'z' },
-    { between: ['library', 'dome'], at: [5.2, 8.1], across: 'x' },
-    { between: ['dome', 'workshop'], at: [10.8, 8.1], across: 'x' },
-    { between: ['workshop', 'terrace'], at: [14.3, 5.0], across: 'z' },
+    { between: ['path', 'hall'], at: [3.4, 2.4], across: 'x' },
+    { between: ['hall', 'store'], at: [7.8, 2.4], across: 'x' },
+    { between: ['store', 'terrace'], at: [11.2, 2.4], across: 'x' },
+    { between: ['hall', 'dome'], at: [6.3, 5.0], across: 'z' },
+    { between: ['path', 'library'], at: [1.6, 5.0], across: 'z' },
+    { between: ['library', 'dome'], at: [4.8, 8.1], across: 'x' },
+    { between: ['dome', 'workshop'], at: [9.8, 8.1], across: 'x' },
+    { between: ['workshop', 'terrace'], at: [12.9, 5.0], across: 'z' },
   ],
   cast: {
     hollis: { name: { en: 'Hollis', zh: '霍利斯' }, voice: chapter.voices.tenor, home: 'library', floor: 'carpet' },
@@ -184,7 +185,7 @@ local play = {
       say('tobin', 'Windy up here. Nobody will hear the wheels.', '这上面风大。谁也听不见轮子响。'),
       wait(10),
       say('tobin', 'Brr. Should have brought my big coat.', '嘶。该穿我那件大外套来的。'),
-      from(80),
+      from(84),
       say('pip', 'Here it is, Tobin. Heavy as a bell.', '托宾，给。沉得像口钟。'),
       say('tobin', 'Give it here, lad. Gently does it.', '给我吧，小伙子。轻轻放。'),
       say('pip', 'Felt on both faces. Not a scratch.', '两面都垫了毛毡。一点没刮着。'),
@@ -219,13 +220,15 @@ local play = {
 };
 
 // The chapter library takes one name for each answer. The helpers' question has several, so the library is given
-// the first of them, and the level's data then gets the whole list back, as actor places.
+// the first of them, and the level's data then gets the whole list back, as actor places. The screen takes the list
+// as it is.
 local castOrder = std.objectFields(play.cast);
 local place(key) = std.find(key, castOrder)[0];
 local single = play {
   questions: [q { answer: if std.isArray(q.answer) then q.answer[0] else q.answer } for q in play.questions],
 };
 local dataFile = 'Resources/Data/Levels/%s.json' % play.name;
+local level = screen.fromChapter(play { notes: true });
 [
   if std.objectHas(unit, 'files') && std.objectHas(unit.files, dataFile) then
     unit { files+: { [dataFile]+: { questions: [
@@ -233,5 +236,5 @@ local dataFile = 'Resources/Data/Levels/%s.json' % play.name;
       for i in std.range(0, std.length(play.questions) - 1)
     ] } } }
   else unit
-  for unit in chapter.level(single)
-]
+  for unit in chapter.level(single { screen: screen.objects(level) })
+] + [screen.unit(level)]
