@@ -67,7 +67,7 @@ local play = {
       from(112),
       walk('lotte', 'kitchen'),
       say('lotte', 'Papa, does the honey cake go away with the book?', '爸爸，蜂蜜蛋糕也会跟着书一起走吗？'),
-      say('bruno', 'No, little one. The cake lives in my hands.', '不会，小家伙。蛋糕长在我的手上。'),
+      say('bruno', 'No, little one. The cake lives in my hands.', '不会，小家伙。蛋糕的手艺在我手里。'),
       say('lotte', 'Oh.', '哦。'),
       say('lotte', 'Then maybe the book could go. Just for a copy.', '那也许书可以去。就抄一份。'),
     ],

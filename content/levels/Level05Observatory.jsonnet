@@ -194,9 +194,9 @@ local play = {
       walk('tobin', 'hall'),
       walk('tobin', 'path'),
       walk('pip', 'store'),
-      say('pip', 'I shall fold the felt away in here.', '我把毛毡收到这里来。'),
+      say('pip', 'I shall hide in here till it is quiet.', '我先躲在这里，等没动静了再说。'),
       wait(6),
-      say('pip', 'One sheet short. Oh well.', '少了一张。算了。'),
+      say('pip', 'Now where did that scrap of felt go?', '咦，那一小块毛毡跑哪儿去了？'),
       from(150),
       say('pip', 'Whistle a tune. Look innocent.', '吹个口哨。装得无辜点。'),
     ],
@@ -211,8 +211,9 @@ local play = {
     //    Pip, has him wrap the lens, lifts it herself ("I shall answer for this myself") and has him carry it out.
     // 4. On the terrace the boy hands it to Tobin, who wheels it away in his cart to the hill path and waits there
     //    to walk Odile down (about 1:20 to 1:45).
-    // 5. Back in the hall, Odile asks "Is it done, Maren?" and is thanked. Hollis finds only grey felt on the
-    //    bench; Vesna, her eye to the sky all evening, never looked round, and Maren promises him the lens back.
+    // 5. Back in the hall, Odile asks "Is it done, Maren?" and is thanked. Hollis finds a scrap of grey felt on
+    //    the bench, the scrap the boy misses in the storeroom; Vesna, her eye to the sky all evening, never looked
+    //    round; and Maren promises him the lens back.
     // The professor is Hollis: Vesna names him in the dome, and Maren calls him Professor.
     { text: { en: 'Who took the lens?', zh: '谁拿走了透镜？' }, answer: 'maren' },
     { text: { en: 'Who helped to take it?', zh: '谁帮忙拿走了它？' }, answer: ['odile', 'pip', 'tobin'] },
