@@ -1,6 +1,6 @@
 // The first scene, the start-up scene's global manager, and the same manager as a template for a start straight into a
 // scene. The start-up screen's own objects join it in "BeforeGameSetting".
-local s = import 'lib/scene.libsonnet';
+local s = import 'lib/scene.libsonnet', frontend = import 'lib/frontend.libsonnet';
 
 local level(scene, video) = { TagLevelName: scene + 'Name', TagTimeLine: '', TagLevelSceneName: scene, PathOfLevelVideo: video };
 
@@ -17,7 +17,13 @@ local chapterSet(id, name, levels) = {
   SupportEnglish: true,
 };
 
+// The languages are read by the localization manager that the global manager makes from this.
+local localizationManager = s.object('LocalizationManager', [s.component('LocalizationManager', {
+  languageFiles: ['Language/Chinese.xml', 'Language/English.xml'],
+})]);
+
 local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
+  TemplateLocalizationManager: '@Templates/LocalizationManager',
   LstStringSceneName: ['Level01Harbour', 'Level02Printshop', 'Level03Ferry', 'Level04Bakery', 'Level05Observatory'],
   LstEndingLevelID: [5, 6, 7],
   FinalLevelID: 4,
@@ -26,6 +32,7 @@ local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
   EndingLevelIDForTrialRoom: 5,
   GotoMovieSceneAfterFinishingLv: true,
   MovieSceneNameAfterFinishingLv: 'MovieEstimationScene',
+  TemplateGameVideoManager: '@Templates/GameVideoManager',
   TrialRoomSceneName: 'TrialRoom',
   CreditSceneName: 'CreditScene',
   StartMenuSceneName: 'StartMenu',
@@ -56,6 +63,7 @@ local startBundle(name, purpose) = s.bundled('StreamingAssets/AssetBundles/' + n
   startBundle('levelpicturebundle', 'The pictures of the level select.'),
   startBundle('scenebundle', 'The level scenes.'),
   s.scene('Entry', [s.object('GameEntry', [s.component('GameEntry')])]),
-  s.scene('BeforeGameSetting', [globalManager]),
+  s.scene('BeforeGameSetting', [globalManager] + frontend.startScreen),
   s.template('Templates/GlobalManager', globalManager),
+  s.template('Templates/LocalizationManager', localizationManager),
 ]

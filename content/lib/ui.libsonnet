@@ -98,9 +98,11 @@ local sliced = { density: 2, border: [12, 12, 12, 12] };
     s.object(name, [frame, { type: 'Image', color: colors.clear },
                     { type: 'Toggle', is_on: on, mark: './Box/Mark', value_changed: changed, navigable: true } +
                     (if group != null then { group: group } else {})],
-             [s.object('Box', [$.at(18, 0, 36, 36, 'left'), { type: 'Image', sprite: 'Pictures/UI/Outline', color: colors.line }],
-                       [$.image('Mark', $.at(0, 0, 18, 18), colors.amber, 'Pictures/UI/Dot')]),
-              $.label('Label', text, $.fill([56, 0, 0, 0]), 26, 'Left')]),
+             // Two filled shapes rather than an outline, which would thin away on a small screen.
+             [s.object('Box', [$.at(0, 0, 36, 36, 'left'), { type: 'Image', sprite: 'Pictures/UI/Panel', color: colors.line }],
+                       [$.image('Inside', $.fill([2, 2, 2, 2]), colors.ground, 'Pictures/UI/Panel'),
+                        $.image('Mark', $.at(0, 0, 18, 18), colors.amber, 'Pictures/UI/Dot')]),
+              $.label('Label', text, $.fill([52, 0, 0, 0]), 26, 'Left')]),
   toggleGroup(name, children, allowNone=false)::
     s.object(name, [{ type: 'ToggleGroup', allow_none: allowNone }, $.fill()], children),
 
@@ -136,7 +138,7 @@ local sliced = { density: 2, border: [12, 12, 12, 12] };
   field(name, placeholder, frame, text='', limit=0, submitted=[])::
     s.object(name, [frame, { type: 'Image', sprite: 'Pictures/UI/Panel', color: colors.ground },
                     { type: 'TextField', label: './Text', placeholder: './Placeholder', text: text,
-                      character_limit: limit, submitted: submitted, navigable: true }],
+                      character_limit: limit, submitted: submitted, navigable: true }, { type: 'ClipArea' }],
              [$.rim(colors.line),
               $.label('Placeholder', placeholder, $.fill([18, 6, 18, 6]), 26, 'Left', colors.dim, wrap=false),
               $.label('Text', text, $.fill([18, 6, 18, 6]), 26, 'Left', colors.text, wrap=false)]),

@@ -1,13 +1,18 @@
 #include "game/register.h"
 
+#include "game/devtools/register.h"
 #include "game/framework/register.h"
+#include "game/frontend/cards/register.h"
 #include "game/frontend/register.h"
+#include "game/hub/register.h"
 #include "game/input/register.h"
 #include "game/naming/register.h"
 #include "game/save/register.h"
 #include "game/scenes/register.h"
+#include "game/scenes/story/register.h"
 #include "game/screens/register.h"
 #include "game/timeline/register.h"
+#include "game/world/kit/register.h"
 #include "game/world/register.h"
 
 namespace game {
@@ -15,6 +20,7 @@ namespace game {
 void RegisterGameTypes(engine::TypeRegistry& types) {
   // Each folder keeps its own list.
   RegisterFrameworkTypes(types);
+  RegisterHubTypes(types);
   RegisterSaveTypes(types);
   RegisterFrontendTypes(types);
   RegisterScenesTypes(types);
@@ -23,6 +29,10 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   RegisterScreensTypes(types);
   RegisterNamingTypes(types);
   RegisterInputTypes(types);
+  RegisterDevtoolsTypes(types);
+  RegisterCardTypes(types);
+  RegisterStoryScenesTypes(types);
+  RegisterKitTypes(types);
 }
 
 }  // namespace game

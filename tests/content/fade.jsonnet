@@ -12,7 +12,7 @@ local room(name, title) = s.scene(name, [
 ]);
 
 [
-  s.file('settings.json', { scenes: ['FadeHall', 'FadeCellar'] }),
+  s.file('settings.json', { scenes: ['FadeHall', 'FadeCellar', 'ScreenProbe'] }),
   room('FadeHall', 'FadeHallTitle'),
   room('FadeCellar', 'FadeCellarTitle'),
   { texts: { FadeHallTitle: { en: 'The hall', zh: '大厅' }, FadeCellarTitle: { en: 'The cellar', zh: '地窖' } } },

@@ -67,7 +67,7 @@ local second = s.object('PictureEye', [{ type: 'Camera', orthographic: true, ort
 
 [
   ui.pictures,
-  s.file('settings.json', { scenes: ['Gallery', 'Probe'], layers: ['Default', 'UI'] }),
+  s.file('settings.json', { scenes: ['Gallery', 'Crowd'], layers: ['Default', 'UI'] }),
   s.file('Resources/Shaders/Effects/Vignette.glsl', |||
     uniform float _Amount;
 
@@ -81,12 +81,13 @@ local second = s.object('PictureEye', [{ type: 'Camera', orthographic: true, ort
   s.file('Resources/Materials/Vignette.material', { shader: 'Shaders/Effects/Vignette', floats: { _Amount: 0.7 } }),
   s.file('Resources/Textures/Eye.rendertexture', { width: 512, height: 288 }),
   s.scene('Gallery', world + [second, screen]),
-  s.scene('Probe', [
-    s.object('Eye', [{ type: 'Camera', orthographic: true, orthographic_size: 5, background: '#0000ff' }],
-             more={ tag: 'MainCamera', position: [0, 0, -10] }),
-    s.object('Red', [{ type: 'SpriteRenderer', size: [4, 4], color: '#ff0000' }], more={ position: [-3, 0, 0] }),
-    s.object('Green', [{ type: 'SpriteRenderer', size: [4, 4], color: '#00ff00' }], more={ position: [3, 0, 0] }),
-    s.object('Dot', [{ type: 'SpriteRenderer', sprite: 'Pictures/UI/Panel', size: [3, 3], color: '#ffffff' }], more={ position: [0, 3, 0] }),
-    s.object('Sun', [{ type: 'Light', kind: 'Directional', color: '#ffffff', intensity: 1 }], more={ rotation: [50, -30, 0] }),
+  // 300 widgets on one screen, to measure drawing.
+  s.scene('Crowd', [
+    s.object('Eye', [{ type: 'Camera', background: c.ground }], more={ tag: 'MainCamera' }),
+    ui.canvas('Screen', [
+      ui.button('B%d' % i, 'Room %d' % i, ui.at(16 + (i % 20) * 95, -16 - std.floor(i / 20) * 70, 88, 62, 'top_left'),
+                primary=i % 7 == 0, size=18)
+      for i in std.range(0, 299)
+    ]),
   ]),
 ]

@@ -4,11 +4,7 @@
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
 #include "engine/scene/codec.h"
-#include "game/framework/game_mgr.h"
-#include "game/framework/global_manager.h"
-#include "game/framework/register.h"
-#include "game/timeline/register.h"
-#include "game/world/register.h"
+#include "game/register.h"
 
 namespace testing_support {
 
@@ -17,11 +13,7 @@ StoryTest::StoryTest() {
   engine::RegisterAnimationTypes(world.types);
   engine::RegisterRenderTypes(world.types);
   engine::InstallAnimation(world);
-  game::RegisterFrameworkTypes(world.types);
-  game::RegisterTimelineTypes(world.types);
-  game::RegisterWorldTypes(world.types);
-  // Until the framework lists them itself.
-  if (!world.types.Find("GameMgr")) world.types.Add<game::GameMgr, game::GlobalManager>();
+  game::RegisterGameTypes(world.types);
   for (const char* layer : {"UnConnected", "Actor", "Effect", "ClosedDoor", "OpenedDoor"})
     world.layers.emplace_back(layer);
   Spawn(R"([{"name": "EventManager", "components": [{"type": "EventManager"}]},

@@ -10,7 +10,7 @@
 
 namespace testing_support {
 
-ScreenTest::ScreenTest() {
+ScreenTest::ScreenTest(const std::string& content_folder) : WorldTest(content_folder) {
   engine::RegisterRenderTypes(world.types);
   engine::RegisterUiTypes(world.types);
   engine::RegisterPhysicsTypes(world.types);

@@ -9,7 +9,9 @@ namespace testing_support {
 /// mouse would and run the frames it takes.
 class ScreenTest : public WorldTest {
  protected:
-  ScreenTest();
+  ScreenTest() : ScreenTest(std::string()) {}
+  /// With a built content folder.
+  explicit ScreenTest(const std::string& content_folder);
 
   void Resize(glm::ivec2 size);
   void MoveTo(engine::Vec2 point);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: real_window_click.sh GAME
-# Opens the gallery in a real window on a virtual display, clicks its Play button with the X server's own pointer, and
-# expects the game to have seen the click. Also checks the message for a missing display.
+# Opens the gallery in a real window on a virtual display, clicks its Play button and types into its text field with
+# the X server's own pointer and keyboard, and expects the game to have seen both. Also checks the message for a missing
+# display.
 set -euo pipefail
 # The system's graphics drivers are unloaded before a leak check could name what they kept.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
@@ -24,6 +25,7 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 
 cat >"$scratch/wait.play" <<'PLAY'
 until field Screen/Status Text.text Play
+until field NameField TextField.text Ada
 PLAY
 LIBGL_ALWAYS_SOFTWARE=1 timeout 60 "$game" --content "$content" --save-dir "$scratch/data" --windowed --size 1280x720 \
   --script "$scratch/wait.play" --stats >"$scratch/stats.json" &
@@ -35,6 +37,11 @@ sleep 1.5
 xdotool mousemove --window "$window" 184 152
 sleep 0.3
 xdotool click --window "$window" 1
+# The name field lies at (672, 760).
+sleep 0.3
+xdotool mousemove --window "$window" 448 213 click 1
+sleep 0.3
+xdotool windowfocus --sync "$window" type --delay 50 Ada
 wait "$game_pid"
 grep -q '"first_frame_ms"' "$scratch/stats.json"
 cat "$scratch/stats.json"

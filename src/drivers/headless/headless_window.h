@@ -23,6 +23,7 @@ class HeadlessWindow final : public engine::Window {
   void SetCursorPicture(const engine::Texture*, engine::Vec2) override {}
   void SetCursorMode(bool, bool) override {}
   bool OpenWebAddress(const std::string&) override { return true; }
+  void SetTextInputArea(std::optional<engine::Rect>) override {}
   void Present(int) override {}
 
  private:

@@ -9,6 +9,9 @@
 namespace drivers {
 namespace {
 
+// The widest value is handed on first, and the fragment shaders take the values under other names than the ones that
+// shaders use: a software renderer of this system mixed up the colour and the texture coordinates otherwise, whenever a
+// shader used both.
 constexpr std::string_view kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 vertex_position;
 layout(location = 1) in vec2 vertex_uv;

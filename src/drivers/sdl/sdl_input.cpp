@@ -140,7 +140,7 @@ SdlInput::SdlInput(SdlWindow& window) : window_(window) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-  SDL_StartTextInput();
+  SDL_StopTextInput();
   window_.Listen([this](const SDL_Event& event) { Take(event); });
 }
 

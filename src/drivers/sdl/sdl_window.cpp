@@ -58,7 +58,8 @@ bool SdlWindow::Create() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   const glm::ivec2 size = options_.size.value_or(FitInto(DisplaySize(), kUsualSize));
@@ -109,7 +110,9 @@ glm::ivec2 SdlWindow::DisplaySize() const {
   return {mode.w, mode.h};
 }
 
-bool SdlWindow::IsWatched() const { return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+bool SdlWindow::IsWatched() const {
+  return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
 
 void SdlWindow::SetMode(glm::ivec2 size, bool full_screen) {
   if (options_.windowed || options_.size) return;
@@ -152,6 +155,18 @@ bool SdlWindow::OpenWebAddress(const std::string& address) {
   if (SDL_OpenURL(address.c_str()) == 0) return true;
   engine::LogError("Cannot open {}: {}", address, SDL_GetError());
   return false;
+}
+
+/// Only while a field takes text, so that an input method does not swallow the keys that play the game.
+void SdlWindow::SetTextInputArea(std::optional<engine::Rect> area) {
+  if (!area) return SDL_StopTextInput();
+  glm::ivec2 points{1};
+  SDL_GetWindowSize(window_, &points.x, &points.y);
+  const engine::Vec2 scale = engine::Vec2(points) / engine::Vec2(size_);
+  SDL_Rect rect{static_cast<int>(area->x * scale.x), static_cast<int>((size_.y - area->Max().y) * scale.y),
+                static_cast<int>(area->width * scale.x) + 1, static_cast<int>(area->height * scale.y) + 1};
+  SDL_SetTextInputRect(&rect);
+  SDL_StartTextInput();
 }
 
 void SdlWindow::Present(int frame_rate) {

@@ -48,6 +48,7 @@ class SdlWindow final : public engine::Window {
   void SetCursorPicture(const engine::Texture* picture, engine::Vec2 hot_spot) override;
   void SetCursorMode(bool visible, bool locked) override;
   bool OpenWebAddress(const std::string& address) override;
+  void SetTextInputArea(std::optional<engine::Rect> area) override;
   void Present(int frame_rate) override;
 
  private:

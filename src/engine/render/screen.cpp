@@ -18,6 +18,7 @@ struct Wishes {
   Ref<Texture> cursor;
   bool cursor_visible = true;
   bool cursor_locked = false;
+  std::optional<Rect> text_input_area;
 };
 
 Window* TheWindow() { return RunWide<Stage>().window; }
@@ -77,6 +78,13 @@ bool Screen::IsCursorVisible() { return RunWide<Wishes>().cursor_visible; }
 void Screen::SetCursorLocked(bool locked) { SetCursorMode(IsCursorVisible(), locked); }
 
 bool Screen::IsCursorLocked() { return RunWide<Wishes>().cursor_locked; }
+
+void Screen::SetTextInputArea(std::optional<Rect> area) {
+  std::optional<Rect>& known = RunWide<Wishes>().text_input_area;
+  if (known == area) return;
+  known = area;
+  if (Window* window = TheWindow()) window->SetTextInputArea(area);
+}
 
 Pixels Screen::Capture() { return RunWide<Painter>().PaintFrame() ? RunWide<Stage>().graphics->ReadScreen() : Pixels(); }
 

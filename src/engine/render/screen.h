@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,9 @@ class Screen {
   /// A locked cursor is hidden and stays in the window, and the mouse reports only its movement.
   static void SetCursorLocked(bool locked);
   static bool IsCursorLocked();
+
+  /// Where text is being typed, for the system's input method; nothing while no text field has the focus.
+  static void SetTextInputArea(std::optional<Rect> area);
 
   /// Draws the scene as it is now and reads it back. Best called at the end of a frame. Empty, with an error in the
   /// log, when there is nothing to draw with.

@@ -78,17 +78,16 @@ void Canvas::Fit() {
     frame_->SetSizeDelta(size);
   }
   const Camera* camera = mode_ == CanvasMode::Camera ? camera_.Get() : nullptr;
-  if (!camera) {
-    object().SetPosition({screen / 2.0f, 0});
-    object().SetRotation(Quat(1, 0, 0, 0));
-    object().SetLocalScale({scale, scale, 1});
-    return;
-  }
+  // Set only on a change, so that nothing below has to be placed anew.
+  const auto place = [this](Vec3 position, Quat rotation, Vec3 scale) {
+    if (object().Position() != position) object().SetPosition(position);
+    if (object().Rotation() != rotation) object().SetRotation(rotation);
+    if (object().LocalScale() != scale) object().SetLocalScale(scale);
+  };
+  if (!camera) return place({screen / 2.0f, 0}, kNoRotation, {scale, scale, 1});
   const SceneObject& eye = camera->object();
-  object().SetPosition(eye.Position() + eye.Forward() * plane_distance);
-  object().SetRotation(eye.Rotation());
   const float units = camera->ViewHeightAt(plane_distance) / size.y;
-  object().SetLocalScale({units, units, units});
+  place(eye.Position() + eye.Forward() * plane_distance, eye.Rotation(), Vec3(units));
 }
 
 std::vector<Canvas*> Canvas::FrontToBack() {

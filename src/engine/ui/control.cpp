@@ -127,7 +127,7 @@ void Control::ShowState(float fade_seconds) {
       image->state_sprite = sprite;
     }
   }
-  if (disabled_alpha < 1) object().GetOrAdd<CanvasGroup>().alpha = usable ? 1 : disabled_alpha;
+  if (disabled_alpha < 1 && object().IsActive()) object().GetOrAdd<CanvasGroup>().alpha = usable ? 1 : disabled_alpha;
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 void DropDown::Describe(Type<DropDown>& type) {
   type.Base<Control>()
-      .Property("value", &DropDown::GetValue, &DropDown::SetValue)
+      .Property("value", &DropDown::GetValue, &DropDown::SetValueQuietly)
       .Field("options", &DropDown::options)
       .Field("caption", &DropDown::caption)
       .Field("list_template", &DropDown::list_template)
@@ -26,8 +26,10 @@ void DropDown::SetValue(int index) {
   if (index == value_) return ShowCaption();
   value_ = index;
   ShowCaption();
-  if (IsActiveAndEnabled()) value_changed(index);
+  value_changed(index);
 }
+
+void DropDown::SetValueQuietly(int index) { value_ = std::max(index, 0); }
 
 void DropDown::Show() {
   if (list_ || !list_template || !IsUsable()) return;

@@ -36,6 +36,8 @@ class DropDown final : public Control, public ClickHandler {
   void AddRow(const SceneObject& pattern, int index);
   void AddBlocker();
   void PlaceOver(SceneObject& list, SceneObject& canvas);
+  /// How content and copies set it: nothing is told.
+  void SetValueQuietly(int index);
   void ShowCaption();
 
   int value_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "engine/render/draw_list.h"
@@ -52,6 +53,25 @@ std::pair<Rect, Rect> Filled(Rect rect, ImageFill fill, float amount) {
   return {rect, uv};
 }
 
+/// Whether the middle of a sliced picture is fully transparent, as in a frame: then it need not be drawn at all.
+bool HasHollowMiddle(const Texture& picture) {
+  struct Known {
+    std::map<const Texture*, std::pair<Ref<const Texture>, bool>> pictures;
+  };
+  auto& [kept, hollow] = RunWide<Known>().pictures[&picture];
+  if (kept) return hollow;
+  kept = &picture;
+  const Pixels& pixels = picture.pixels();
+  const Vec4 border = picture.border * picture.density;
+  const int left = static_cast<int>(border.x), right = pixels.width - static_cast<int>(border.z);
+  const int bottom = static_cast<int>(border.y), top = pixels.height - static_cast<int>(border.w);
+  hollow = left < right && bottom < top;
+  for (int y = bottom; hollow && y < top; ++y) {
+    for (int x = left; hollow && x < right; ++x) hollow = pixels.At(x, y).a == 0;
+  }
+  return hollow;
+}
+
 }  // namespace
 
 void Image::Describe(Type<Image>& type) {
@@ -82,7 +102,8 @@ void Image::Paint(DrawList& list, float alpha) {
   }
   if (picture && picture->border != Vec4(0)) {
     const float largest = std::max({picture->border.x, picture->border.y, picture->border.z, picture->border.w});
-    return list.AddSliced(rect, shown, paint, corner > 0 && largest > 0 ? corner / largest : 1);
+    return list.AddSliced(rect, shown, paint, corner > 0 && largest > 0 ? corner / largest : 1,
+                          !HasHollowMiddle(*picture));
   }
   list.AddRect(rect, shown, paint);
 }

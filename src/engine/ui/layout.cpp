@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/scene/roster.h"
 #include "engine/ui/frame.h"
@@ -199,21 +200,22 @@ void GridLayout::Arrange(int axis) {
   }
 }
 
-/// Layouts are cheap to redo, so every enabled one is redone once a frame, parents first.
+/// Layouts are cheap to redo, so every enabled one is redone once a frame, parents first. Only groups and fitters
+/// arrange anything; an item merely states its wishes.
 void RunLayouts() {
-  std::vector<LayoutPart*> parts;
+  std::set<const SceneObject*> arranged;
   for (LayoutPart* part : Roster<LayoutPart>::Members()) {
-    if (part->IsActiveAndEnabled()) parts.push_back(part);
+    if (part->IsActiveAndEnabled() && !dynamic_cast<LayoutItem*>(part)) arranged.insert(&part->object());
   }
   std::vector<SceneObject*> tops;
-  for (LayoutPart* part : parts) {
-    SceneObject* top = &part->object();
+  for (const SceneObject* object : arranged) {
     bool covered = false;
-    for (const LayoutPart* other : parts) {
-      if (&other->object() != top && top->IsBelow(other->object())) covered = true;
+    for (const SceneObject* above = object->Parent(); above && !covered; above = above->Parent()) {
+      covered = arranged.contains(above);
     }
-    if (!covered && std::ranges::find(tops, top) == tops.end()) tops.push_back(top);
+    if (!covered) tops.push_back(const_cast<SceneObject*>(object));
   }
+  std::ranges::sort(tops, {}, &SceneObject::InstanceId);
   for (SceneObject* top : tops) RebuildLayout(*top);
 }
 

@@ -125,6 +125,7 @@ void Select(SceneObject* object) {
   SceneObject* old = pointers.selected;
   if (old == object) return;
   pointers.selected = object;
+  pointers.selected_by_pointer = pointers.selecting_by_pointer;
   Deliver(old, UiEvent::Deselect);
   if (pointers.selected == object) Deliver(object, UiEvent::Select);
 }

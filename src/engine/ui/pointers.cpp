@@ -6,6 +6,7 @@
 #include "engine/input/input_state.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/frame.h"
@@ -18,39 +19,38 @@ namespace {
 /// In pixels at the reference size: a press that moves less is still a click.
 constexpr float kDragThreshold = 10;
 
-bool IsHitBy(const SceneObject& object, Vec2 screen, const Camera* camera) {
-  for (Component* component : object.Components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(component);
-    if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->takes_hits) continue;
-    const std::optional<Vec2> local = graphic->frame().ScreenToLocal(screen, camera);
-    if (local && graphic->frame().LocalRect().Contains(*local)) return true;
-  }
-  return false;
-}
-
-/// The frontmost object of the tree that takes the point.
-SceneObject* HitInTree(SceneObject& object, Vec2 screen, const Camera* camera) {
+/// The frontmost object of the tree that takes the point. Each object's components are looked at once.
+SceneObject* HitInTree(SceneObject& object, Vec2 screen, const Camera* camera, bool is_top) {
   if (!object.IsActive()) return nullptr;
-  if (const CanvasGroup* group = object.Get<CanvasGroup>();
-      group && group->IsActiveAndEnabled() && !group->takes_hits) {
-    return nullptr;
-  }
-  const ClipArea* clip = object.Get<ClipArea>();
-  const Frame* frame = object.Get<Frame>();
-  bool children_hit = true;
-  if (clip && clip->IsActiveAndEnabled() && frame) {
-    const std::optional<Vec2> local = frame->ScreenToLocal(screen, camera);
-    children_hit = local && frame->LocalRect().Contains(*local);
-  }
-  if (children_hit) {
-    const std::vector<SceneObject*>& children = object.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-      const Canvas* inner = (*child)->Get<Canvas>();
-      if (inner && inner->IsActiveAndEnabled() && !inner->takes_hits) continue;
-      if (SceneObject* hit = HitInTree(**child, screen, camera)) return hit;
+  const Frame* frame = nullptr;
+  bool clips = false, hit_here = false;
+  std::vector<const Graphic*> graphics;
+  for (const Component* component : object.Components()) {
+    if (const auto* own_frame = dynamic_cast<const Frame*>(component)) {
+      frame = own_frame;
+      continue;
+    }
+    if (!component->IsActiveAndEnabled()) continue;
+    if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
+      if (graphic->takes_hits) graphics.push_back(graphic);
+    } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+      if (!group->takes_hits) return nullptr;
+    } else if (const auto* inner = dynamic_cast<const Canvas*>(component)) {
+      if (!is_top && !inner->takes_hits) return nullptr;
+    } else if (dynamic_cast<const ClipArea*>(component)) {
+      clips = true;
     }
   }
-  return IsHitBy(object, screen, camera) ? &object : nullptr;
+  const std::optional<Vec2> local = frame ? frame->ScreenToLocal(screen, camera) : std::nullopt;
+  const bool inside = local && frame->LocalRect().Contains(*local);
+  hit_here = inside && !graphics.empty();
+  if (!clips || inside) {
+    const std::vector<SceneObject*>& children = object.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      if (SceneObject* hit = HitInTree(**child, screen, camera, false)) return hit;
+    }
+  }
+  return hit_here ? &object : nullptr;
 }
 
 bool Contains(const std::vector<Ref<SceneObject>>& list, const SceneObject* object) {
@@ -83,7 +83,7 @@ PointerHit HitTest(Vec2 screen) {
     for (Canvas* canvas : Canvas::FrontToBack()) {
       if (!canvas->takes_hits || canvas->IsScreenOverlay() != on_screen) continue;
       const Camera* camera = canvas->ViewCamera();
-      if (SceneObject* hit = HitInTree(canvas->object(), screen, camera)) {
+      if (SceneObject* hit = HitInTree(canvas->object(), screen, camera, true)) {
         PointerHit result{hit, {screen, 0}, true};
         if (camera) result.point = hit->Position();
         return result;
@@ -118,6 +118,7 @@ void Pointers::Update() {
   if (focused_field && !focused_field->IsActiveAndEnabled()) focused_field = nullptr;
   if (focused_field) focused_field->TakeKeystrokes();
   input.keyboard_taken = static_cast<bool>(focused_field);
+  Screen::SetTextInputArea(focused_field ? focused_field->CaretArea() : std::nullopt);
 
   Report mouse{.position = Input::MousePosition(), .present = input.pointer_in_window, .wheel = Input::MouseWheel()};
   for (int button = 0; button < static_cast<int>(MouseButton::Count); ++button) {
@@ -232,10 +233,11 @@ void Pointers::Navigate() {
   const float y = Input::Amount(Key::Up) - Input::Amount(Key::Down) + Input::DPad().y + Input::LeftStick().y;
   direction_.Feed({x, y}, Time().unscaled_delta);
   SceneObject* current = selected;
-  if (current && (Input::WasPressed(Key::Return) || Input::WasPressed(PadControl::South))) {
+  const bool takes_keys = current && !selected_by_pointer;
+  if (takes_keys && (Input::WasPressed(Key::Return) || Input::WasPressed(PadControl::South))) {
     Deliver(current, UiEvent::Submit);
   }
-  if (current && (Input::WasPressed(Key::Escape) || Input::WasPressed(PadControl::East))) {
+  if (takes_keys && (Input::WasPressed(Key::Escape) || Input::WasPressed(PadControl::East))) {
     Deliver(current, UiEvent::Cancel);
   }
   const std::pair<const FilteredDirection::Side*, Vec2> sides[] = {

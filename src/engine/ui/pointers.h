@@ -32,6 +32,9 @@ class Pointers {
   Ref<SceneObject> selected;
   /// Set while a press selects something.
   bool selecting_by_pointer = false;
+  /// The selection came from a press. Return and Escape then leave it alone, so that a button clicked with the mouse is
+  /// not pressed again by a key meant for something else.
+  bool selected_by_pointer = false;
   Ref<TextField> focused_field;
 
  private:

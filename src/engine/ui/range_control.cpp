@@ -23,7 +23,7 @@ void RangeControl::Describe(Type<RangeControl>& type) {
       .Field("whole_numbers", &RangeControl::whole_numbers)
       .Field("direction", &RangeControl::direction)
       .Field("handle", &RangeControl::handle)
-      .Property("value", &RangeControl::GetValue, &RangeControl::SetValue)
+      .Property("value", &RangeControl::GetValue, &RangeControl::SetValueSilently)
       .Field("value_changed", &RangeControl::value_changed)
       .Method("SetValue", &RangeControl::SetValue)
       .Method("SetNormalized", &RangeControl::SetNormalized);
@@ -32,7 +32,7 @@ void RangeControl::Describe(Type<RangeControl>& type) {
 void RangeControl::SetValue(float value) {
   const float before = value_;
   SetValueSilently(value);
-  if (woke_ && value_ != before) value_changed(value_);
+  if (value_ != before) value_changed(value_);
 }
 
 void RangeControl::SetValueSilently(float value) {

@@ -18,6 +18,7 @@ class RangeControl : public Control, public DragHandler {
   float GetValue() const { return value_; }
   /// Limits it to the range, and runs `value_changed` when that is a change.
   void SetValue(float value);
+  /// As content and copies set it: nothing is told.
   void SetValueSilently(float value);
   /// The value as a share of the range.
   float Normalized() const;

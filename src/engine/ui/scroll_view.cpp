@@ -1,10 +1,19 @@
 #include "engine/ui/scroll_view.h"
 
+#include <cmath>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/scroll_bar.h"
 
 namespace engine {
+namespace {
+
+/// What is left of a flick's speed after a second.
+constexpr float kSpeedKeptPerSecond = 0.135f;
+constexpr float kSlowest = 5;
+
+}  // namespace
 
 void ScrollView::Describe(Type<ScrollView>& type) {
   type.Field("content", &ScrollView::content)
@@ -27,6 +36,7 @@ Vec2 ScrollView::NormalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
+  velocity_ = Vec2(0);
   const Extent extent = Measure();
   Vec2 distance{0};
   for (int axis = 0; axis < 2; ++axis) {
@@ -42,9 +52,13 @@ void ScrollView::OnWake() {
   if (vertical_bar) vertical_bar->value_changed.Add({this, &ScrollView::OnBarMoved});
 }
 
-void ScrollView::OnDisable() { dragging_ = false; }
+void ScrollView::OnDisable() {
+  dragging_ = false;
+  velocity_ = Vec2(0);
+}
 
 void ScrollView::AfterFrame() {
+  Coast();
   const Extent extent = Measure();
   if (extent == shown_) return;
   shown_ = extent;
@@ -52,17 +66,38 @@ void ScrollView::AfterFrame() {
   value_changed(NormalizedPosition());
 }
 
-void ScrollView::OnBeginDrag(const PointerEvent&) { dragging_ = true; }
+void ScrollView::OnBeginDrag(const PointerEvent&) {
+  dragging_ = true;
+  velocity_ = Vec2(0);
+}
 
 void ScrollView::OnDrag(const PointerEvent& event) {
   if (!dragging_) return;
   const Canvas* canvas = Canvas::RootOf(object());
-  Move(event.delta / (canvas ? canvas->ScaleFactor() : 1.0f));
+  const Vec2 distance = event.delta / (canvas ? canvas->ScaleFactor() : 1.0f);
+  Move(distance);
+  const float seconds = Time().unscaled_delta;
+  if (seconds > 0) velocity_ = glm::mix(velocity_, distance / seconds, 0.5f);
+}
+
+/// Runs on unscaled time, like the rest of the UI.
+void ScrollView::Coast() {
+  if (dragging_ || velocity_ == Vec2(0)) return;
+  const float seconds = Time().unscaled_delta;
+  const Vec2 before = content ? Vec2(content->AnchoredPosition()) : Vec2(0);
+  Move(velocity_ * seconds);
+  velocity_ *= std::pow(kSpeedKeptPerSecond, seconds);
+  // Stopped by an edge, or slow enough to stop.
+  const bool moved = content && Vec2(content->AnchoredPosition()) != before;
+  if (!moved || glm::length(velocity_) < kSlowest) velocity_ = Vec2(0);
 }
 
 void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
 
-void ScrollView::OnWheel(const PointerEvent& event) { Move({0, -event.wheel * wheel_step}); }
+void ScrollView::OnWheel(const PointerEvent& event) {
+  velocity_ = Vec2(0);
+  Move({0, -event.wheel * wheel_step});
+}
 
 ScrollView::Extent ScrollView::Measure() const {
   Extent extent;

@@ -51,13 +51,13 @@ class ScrollView final : public Component, public DragHandler, public WheelHandl
   Extent Measure() const;
   void Move(Vec2 distance);
   void OnBarMoved(float value);
+  void Coast();
   void ShowBar(const Extent& extent);
 
   Ref<Frame> viewport_;
   Extent shown_;
+  /// Units a second in which a flicked list goes on moving.
   Vec2 velocity_{0};
-  Vec2 drag_point_{0};
-  Vec2 dragged_{0};
   bool dragging_ = false;
 };
 

@@ -24,7 +24,7 @@ std::u32string Typable(std::string_view text) {
 
 void TextField::Describe(Type<TextField>& type) {
   type.Base<Control>()
-      .Property("text", &TextField::GetText, &TextField::SetText)
+      .Property("text", &TextField::GetText, &TextField::SetTextQuietly)
       .Field("label", &TextField::label)
       .Field("placeholder", &TextField::placeholder)
       .Field("character_limit", &TextField::character_limit)
@@ -37,14 +37,17 @@ void TextField::Describe(Type<TextField>& type) {
 }
 
 void TextField::SetText(std::string_view text) {
+  const std::string before = text_;
+  SetTextQuietly(text);
+  if (text_ != before) value_changed(text_);
+}
+
+void TextField::SetTextQuietly(std::string_view text) {
   std::u32string characters = Typable(text);
   if (character_limit > 0 && static_cast<int>(characters.size()) > character_limit) characters.resize(character_limit);
-  const std::string kept = EncodeUtf8(characters);
-  if (kept == text_) return;
-  text_ = kept;
+  text_ = EncodeUtf8(characters);
   caret_ = std::min(caret_, static_cast<int>(characters.size()));
-  ShowText();
-  value_changed(text_);
+  if (IsActiveAndEnabled()) ShowText();
 }
 
 void TextField::Focus() {
@@ -52,7 +55,6 @@ void TextField::Focus() {
   if (!focused_) {
     focused_ = true;
     caret_ = CharacterCount(text_);
-    first_shown_ = 0;
   }
   blink_start_ = Time().unscaled_now;
   ThePointers().focused_field = this;
@@ -176,6 +178,31 @@ void TextField::ShowText() {
                                               Characters(text_, caret_, CharacterCount(text_)));
   }
   if (Graphic* hint = placeholder) hint->SetEnabled(text_.empty() && composition_.empty());
+  KeepCaretInView();
+}
+
+void TextField::KeepCaretInView() {
+  Text* shown = label;
+  if (!shown || shown->wrap) return;
+  Frame& frame = shown->frame();
+  if (!label_home_) label_home_ = frame.AnchoredPosition();
+  const Rect box = frame.LocalRect();
+  const float caret = shown->CaretRect(caret_ + CharacterCount(composition_)).x - box.x;
+  if (shown->PreferredWidth() <= box.width) {
+    scrolled_ = 0;
+  } else {
+    scrolled_ = std::clamp(scrolled_, caret - box.width, caret);
+  }
+  frame.SetAnchoredPosition(*label_home_ - Vec2(scrolled_, 0));
+}
+
+std::optional<Rect> TextField::CaretArea() const {
+  const Text* shown = label;
+  if (!focused_ || !shown) return std::nullopt;
+  const Rect caret = shown->CaretRect(caret_);
+  const Vec2 low = shown->frame().LocalToScreen(caret.Min()), high = shown->frame().LocalToScreen(caret.Max());
+  const Vec2 min = glm::min(low, high), max = glm::max(low, high);
+  return Rect{min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
 void TextField::PaintCaret(DrawList& list, float alpha) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/control.h"
@@ -32,6 +33,8 @@ class TextField final : public Control {
   /// The UI's own business, once a frame while it has the focus.
   void TakeKeystrokes();
   void PaintCaret(DrawList& list, float alpha) const;
+  /// The caret's place on screen, where an input method shows its choices.
+  std::optional<Rect> CaretArea() const;
 
   /// Shows the text. When it does not wrap, it shows the stretch around the caret.
   Ref<Text> label;
@@ -47,14 +50,19 @@ class TextField final : public Control {
 
  private:
   bool ShowsSelection() const override { return true; }
+  /// How content and copies set it: nothing is told.
+  void SetTextQuietly(std::string_view text);
   void Apply(const Keystroke& stroke);
   void Replace(int first, int count, std::string_view with);
   void ShowText();
+  void KeepCaretInView();
 
   std::string text_;
   std::string composition_;
   int caret_ = 0;
-  int first_shown_ = 0;
+  /// How far a label that does not wrap is moved left to keep the caret in view, from where content put it.
+  float scrolled_ = 0;
+  std::optional<Vec2> label_home_;
   double blink_start_ = 0;
   bool focused_ = false;
 };

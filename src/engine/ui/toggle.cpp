@@ -10,7 +10,7 @@ Toggle* ToggleGroup::Current() const { return current_ && current_->IsOn() ? cur
 
 void Toggle::Describe(Type<Toggle>& type) {
   type.Base<Control>()
-      .Property("is_on", &Toggle::IsOn, &Toggle::SetOn)
+      .Property("is_on", &Toggle::IsOn, &Toggle::SetOnQuietly)
       .Field("mark", &Toggle::mark)
       .Field("group", &Toggle::group)
       .Field("value_changed", &Toggle::value_changed)
@@ -20,11 +20,12 @@ void Toggle::Describe(Type<Toggle>& type) {
 void Toggle::SetOn(bool on) {
   if (on_ == on) return;
   on_ = on;
-  if (!woke_) return;
   if (on) ClaimGroup();
   ShowMark(0.1f);
   value_changed(on);
 }
+
+void Toggle::SetOnQuietly(bool on) { on_ = on; }
 
 void Toggle::OnEnable() {
   Control::OnEnable();

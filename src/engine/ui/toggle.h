@@ -32,7 +32,6 @@ class Toggle final : public Control, public ClickHandler {
   /// Runs `value_changed` when that is a change.
   void SetOn(bool on);
 
-  void OnWake() override { woke_ = true; }
   void OnEnable() override;
   void OnPointerClick(const PointerEvent& event) override;
 
@@ -42,12 +41,12 @@ class Toggle final : public Control, public ClickHandler {
   Event<bool> value_changed;
 
  private:
+  /// How content and copies set it: nothing is told.
+  void SetOnQuietly(bool on);
   void ClaimGroup();
   void ShowMark(float fade_seconds);
 
   bool on_ = false;
-  /// Content sets the state quietly before it wakes.
-  bool woke_ = false;
 };
 
 }  // namespace engine

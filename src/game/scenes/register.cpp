@@ -6,6 +6,7 @@
 #include "game/scenes/effects/glitch_effect.h"
 #include "game/scenes/effects/glitch_image_effect.h"
 #include "game/scenes/effects/old_movie_effect_controller.h"
+#include "game/scenes/effects/second_dlc_ending_logic.h"
 #include "game/scenes/trial_room/trial_room_clickers.h"
 #include "game/scenes/trial_room/trial_room_controller.h"
 #include "game/scenes/trial_room/trial_room_video_component.h"
@@ -18,7 +19,8 @@
 namespace game {
 
 void RegisterScenesTypes(engine::TypeRegistry& types) {
-  types.Add<BlinkEffect, EyesOpenController, GlitchEffect, GlitchImageEffect, OldMovieEffectController>();
+  types.Add<BlinkEffect, EyesOpenController, GlitchEffect, GlitchImageEffect, OldMovieEffectController,
+            SecondDLCEndingLogicAsset>();
   types.Add<TrialRoomClicker, PadUIController, RoomDoorUIController, DrugUIController, AshtrayUIController>();
   types.Add<TrialRoomController, TrialRoomVideoComponent>();
   types.Add<GameVideoManager, KestrumVideoPlay, MovieEstimationCanvas, MovieEstimationComponent, MoviePlayer,

@@ -10,6 +10,7 @@
 #include "game/screens/transport/hold_buttons.h"
 #include "game/screens/transport/play_panel_controller.h"
 #include "game/screens/tutorial/guide_manager.h"
+#include "game/screens/tutorial/tutorial_clips.h"
 #include "game/screens/tutorial/ui_tutorial_canvas.h"
 #include "game/screens/tutorial/ui_tutorial_object.h"
 #include "game/screens/tutorial/ui_tutorial_tips.h"
@@ -30,6 +31,8 @@ void RegisterScreensTypes(engine::TypeRegistry& types) {
   types.Add<ConfirmPanelController, EndingPanelController, RightModePanelController>();
   types.Add<GuideManager, GuidePanelController, UITutorialsComponent, UITutorialCanvas, UITutorialObject,
             UITutorialTipsWindow, UITutorialTipsComponent>();
+  types.Add<TutorialTipsFollowActorTrack, TutorialTipsFollowActorClip, TutorialTipsQuestionFunctionBehaviour,
+            GuideBehaviour>();
   types.Add<Android_Layout, AndroidContent, BeforScreenContent, Image_layout>();
   types.Add<ButtonUI, UIPressAnyKeyComponent, UISoundEffectComponent, UITextLocalizationComponent, UITimeExecuteHandler,
             UICameraOrthorGraphicSizeChange, UILerpMoveComponent, UICameraFollow, TextSpacing, LookAtCamera,

@@ -44,6 +44,7 @@ class UIRoot final : public engine::Component {
   static UIRoot* GetInstance();
   /// The class of the screen's aspect ratio.
   static _EnumScreenRate DudgeScreenRate();
+  static _EnumScreenRate ScreenRateOf(int width, int height);
 
   void OnWake() override;
   void OnEnable() override;

@@ -10,6 +10,7 @@
 #include "game/framework/global_manager.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/framework/util.h"
+#include "game/screens/story_clock.h"
 #include "game/screens/transport/play_panel_controller.h"
 #include "game/screens/ui_root.h"
 #include "game/timeline/one_timeline.h"
@@ -24,18 +25,18 @@ constexpr double kJumpSpacing = 0.1;
 /// "08:15:00 PM".
 constexpr std::size_t kClockTextLength = 11;
 
-std::string Localized(const std::string& key) {
-  const LocalizationManager* localization = LocalizationManager::Instance();
-  return localization ? localization->GetText(key) : std::string(LocalizationManager::kUndefined);
-}
-
 int TwoDigits(const std::u32string& text, std::size_t at) {
   int value = 0;
   for (std::size_t i = at; i < at + 2; ++i) {
-    if (text[i] < '0' || text[i] > '9') return 0;
-    value = value * 10 + (text[i] - '0');
+    if (text[i] < U'0' || text[i] > U'9') return 0;
+    value = value * 10 + static_cast<int>(text[i] - U'0');
   }
   return value;
+}
+
+std::string Localized(const std::string& key) {
+  const LocalizationManager* localization = LocalizationManager::Instance();
+  return localization ? localization->GetText(key) : std::string(LocalizationManager::kUndefined);
 }
 
 /// The share of the story that has passed; 0 for a story without length.
@@ -52,9 +53,21 @@ bool HoldsBackJumps(const GameMgr& level) {
 
 }  // namespace
 
+std::optional<StoryClock> ParseClockText(std::string_view text) {
+  const std::u32string characters = engine::DecodeUtf8(text);
+  if (characters.size() != kClockTextLength) return std::nullopt;
+  StoryClock clock;
+  clock.base_seconds = TwoDigits(characters, 0) * 3600.0 + TwoDigits(characters, 3) * 60.0 + TwoDigits(characters, 6);
+  clock.meridiem = engine::EncodeUtf8(characters.substr(9, 2));
+  return clock;
+}
+
 UIRoot::_EnumScreenRate UIRoot::DudgeScreenRate() {
-  const int height = engine::Screen::Height();
-  const float a = height > 0 ? static_cast<float>(engine::Screen::Width()) / static_cast<float>(height) : 0.f;
+  return ScreenRateOf(engine::Screen::Width(), engine::Screen::Height());
+}
+
+UIRoot::_EnumScreenRate UIRoot::ScreenRateOf(int width, int height) {
+  const float a = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.f;
   if (a + 0.1f > 1.7777778f && a - 0.1f < 1.7777778f) return _EnumScreenRate::_16_X_9;
   if (a + 0.1f > 1.3333334f && a - 0.1f < 1.3333334f) return _EnumScreenRate::_4_X_3;
   if (a > 2.0653334f && a < 2.2653332f) return _EnumScreenRate::_812_X_375;
@@ -87,13 +100,13 @@ void UIRoot::InitDateTime() {
   const int number = level->CurrentLevelID + 1;
   DateString = Localized(fmt::format("{0}_Date{1}", prefix, number));
   const std::string clock = Localized(fmt::format("{0}_Time{1}", prefix, number));
-  const std::u32string characters = engine::DecodeUtf8(clock);
-  if (characters.size() != kClockTextLength) {
+  const std::optional<StoryClock> start = ParseClockText(clock);
+  if (!start) {
     engine::LogInfo("Level{0} Time initialize Error!", number);
     return;
   }
-  BaseTime = TwoDigits(characters, 0) * 3600.0 + TwoDigits(characters, 3) * 60.0 + TwoDigits(characters, 6);
-  MeridiemString = engine::EncodeUtf8(characters.substr(9, 2));
+  BaseTime = start->base_seconds;
+  MeridiemString = start->meridiem;
 }
 
 void UIRoot::ShowClock(double story_seconds) {

@@ -1,6 +1,8 @@
+#include "engine/core/text.h"
 #include "engine/input/action_set.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -125,6 +127,25 @@ TEST_F(UiTest, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
   EXPECT_EQ(clicks["Right"], 1);
 }
 
+TEST_F(UiTest, ReturnPressesWhatTheKeysSelectedButNotWhatTheMouseClicked) {
+  SceneObject& screen = SpawnCanvas(ButtonJson("Play", {-300, 0}, R"(, "navigable": true)") + "," +
+                                    ButtonJson("Quit", {300, 0}, R"(, "navigable": true)"));
+  CountClicks(screen);
+  Click(*screen.Find("Play"));
+  EXPECT_EQ(Selected(), screen.Find("Play"));
+  InputFeed::Tap(Key::Return);
+  RunFrames(2);
+  EXPECT_EQ(clicks["Play"], 1);
+
+  screen.Find<Button>("Play")->Select();
+  InputFeed::Tap(Key::Right);
+  RunFrames(2);
+  EXPECT_EQ(Selected(), screen.Find("Quit"));
+  InputFeed::Tap(Key::Return);
+  RunFrames(2);
+  EXPECT_EQ(clicks["Quit"], 1);
+}
+
 TEST_F(UiTest, TheMouseIsFingerZeroFromTheFrameOfThePress) {
   SpawnCanvas(ButtonJson("Button", {0, 0}));
   InputFeed::MoveMouseTo({960, 540});
@@ -161,6 +182,65 @@ TEST_F(UiTest, AnotherFingerPressesAButtonOfItsOwn) {
   EXPECT_EQ(clicks["Button"], 1);
 }
 
+/// Counts the clicks that reach a thing in the world.
+class Tappable final : public Component, public ClickHandler {
+ public:
+  void OnPointerClick(const PointerEvent& event) override {
+    ++clicks;
+    point = event.hit_point;
+  }
+  int clicks = 0;
+  Vec3 point{0};
+};
+
+TEST_F(UiTest, AThingInTheWorldIsClickedThroughTheMainCameraUnlessTheUiIsInTheWay) {
+  world.types.Add<Tappable>();
+  Spawn(R"([{"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+            {"name": "Crate", "components": [{"type": "BoxCollider", "size": [2, 2, 2]}, {"type": "Tappable"}]}])");
+  SpawnCanvas(ButtonJson("Button", {300, 0}));
+  Tappable& crate = *FindObject("Crate")->Get<Tappable>();
+  Click(Vec2(960, 540));
+  EXPECT_EQ(crate.clicks, 1);
+  EXPECT_NEAR(crate.point.z, -1, 1e-3f);
+  EXPECT_FALSE(IsPointerOverUi(0));
+  // The button covers the crate's right edge.
+  FindObject("Screen/Button")->Get<Frame>()->SetAnchoredPosition({60, 0});
+  Click(Vec2(960 + 40, 540));
+  EXPECT_EQ(crate.clicks, 1);
+  EXPECT_TRUE(IsPointerOverUi(0));
+}
+
+/// Moves the k-th character of the text right by k times ten units.
+class Spacing final : public Component, public TextEffect {
+ public:
+  void ModifyMesh(std::vector<Vec2>& corners) override {
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) corners[corner].x += 10.0f * (corner / 4);
+  }
+};
+
+TEST_F(UiTest, ATextEffectMovesTheCharacters) {
+  world.types.Add<Spacing>();
+  SceneObject& screen = SpawnCanvas(R"({"name": "Label", "components": [{"type": "Frame", "size_delta": [600, 100]},
+      {"type": "Text", "text": "IIII"}]})");
+  const auto width = [&] {
+    DrawList list;
+    list.Begin(View::OfPixels({1920, 1080}));
+    list.SetTransform(screen.Find("Label")->WorldMatrix());
+    screen.Find<Text>("Label")->Paint(list, 1);
+    float least = 1e9f, most = -1e9f;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      for (const Vertex& vertex : batch.vertices) {
+        least = std::min(least, vertex.position.x);
+        most = std::max(most, vertex.position.x);
+      }
+    }
+    return most - least;
+  };
+  const float plain = width();
+  screen.Find("Label")->Add<Spacing>();
+  EXPECT_NEAR(width() - plain, 30, 1);
+}
+
 TEST_F(UiTest, TheUiWorksWhileTheGameIsPaused) {
   SceneObject& screen = SpawnCanvas(ButtonJson("Button", {0, 0}));
   CountClicks(screen);
@@ -190,6 +270,20 @@ TEST_F(UiTest, ValuesSetFromCodeAnnounceOnlyChanges) {
   slider.SetValue(12);
   EXPECT_EQ(heard, (std::vector<std::string>{"A false", "B true", "V 10"}));
   EXPECT_EQ(screen.Find<ToggleGroup>("Group")->Current(), &b);
+
+  // Also in a panel that has never been shown.
+  SceneObject& hidden = SpawnCanvas(R"({"name": "Hidden", "active": false, "children": [
+      {"name": "Check", "components": [{"type": "Frame"}, {"type": "Image"}, {"type": "Toggle", "is_on": true}]},
+      {"name": "Field", "components": [{"type": "Frame"}, {"type": "Image"}, {"type": "TextField", "text": "Ada"}]}]})");
+  Toggle& check = *hidden.Find<Toggle>("Hidden/Check");
+  TextField& field = *hidden.Find<TextField>("Hidden/Field");
+  check.value_changed.Add({&check, [&](bool on) { heard.push_back(fmt::format("C {}", on)); }});
+  field.value_changed.Add({&field, [&](const std::string& text) { heard.push_back("F " + text); }});
+  check.SetOn(false);
+  field.SetText("Ada");
+  field.SetText("Bo");
+  EXPECT_EQ(heard.back(), "F Bo");
+  EXPECT_EQ(heard.at(heard.size() - 2), "C false");
 }
 
 TEST_F(UiTest, DraggingTheSliderSetsItsValueAndTheKeysStepIt) {
@@ -242,6 +336,21 @@ TEST_F(UiTest, TypedKeysGoToTheFocusedFieldAndNotToTheActions) {
   InputFeed::SetHeld(Key::A, true);
   RunFrames();
   EXPECT_TRUE(actions.jump.WasPressed());
+
+  // A long text that does not wrap moves left, so that the caret stays in view.
+  Text& label = *screen.Find<Text>("Name/Text");
+  label.wrap = false;
+  field.character_limit = 0;
+  Click(screen.Find("Name")->Get<Frame>()->ScreenCenter());
+  InputFeed::TypeText(std::string(60, 'w'));
+  RunFrames();
+  const Rect caret = label.CaretRect(CharacterCount(field.GetText()));
+  const Vec2 caret_on_screen = label.frame().LocalToScreen(caret.Center());
+  EXPECT_LT(caret_on_screen.x, 960 + 200);
+  EXPECT_GT(caret_on_screen.x, 960 + 150);
+  InputFeed::Tap(Key::Home);
+  RunFrames(2);
+  EXPECT_EQ(label.frame().AnchoredPosition().x, 0);
 }
 
 TEST_F(UiTest, AStackPlacesItsRowsAndTheScrollViewMovesThem) {
@@ -274,12 +383,53 @@ TEST_F(UiTest, AStackPlacesItsRowsAndTheScrollViewMovesThem) {
   EXPECT_EQ(content.AnchoredPosition().y, 160);
   view.SetVerticalPosition(0);
   EXPECT_EQ(content.AnchoredPosition().y, 390);
+
+  // A flick goes on after the finger has left, slows down and stops at the edge.
+  view.SetVerticalPosition(1);
+  Press({960, 500});
+  for (int step = 1; step <= 4; ++step) MoveTo({960, 500.0f + step * 15});
+  Release();
+  const float released = content.AnchoredPosition().y;
+  RunFrames(5);
+  EXPECT_GT(content.AnchoredPosition().y, released + 10);
+  RunSeconds(3);
+  const float resting = content.AnchoredPosition().y;
+  RunFrames(5);
+  EXPECT_EQ(content.AnchoredPosition().y, resting);
+  EXPECT_LE(resting, 390);
+}
+
+TEST_F(UiTest, AGridFillsRowsFromTheTopLeftAndSkipsWhatIsIgnoredOrInactive) {
+  std::string cells;
+  for (int cell = 0; cell < 6; ++cell) {
+    cells += fmt::format(R"({}{{"name": "C{}", {} "components": [{{"type": "Frame"}}{}]}})", cell ? "," : "", cell,
+                         cell == 4 ? R"("active": false,)" : "",
+                         cell == 1 ? R"(, {"type": "LayoutItem", "ignored": true})" : "");
+  }
+  SceneObject& screen = SpawnCanvas(R"({"name": "Grid", "components": [{"type": "Frame", "size_delta": [340, 400]},
+      {"type": "GridLayout", "cell_size": [100, 50], "spacing": [10, 20], "padding": [5, 10, 0, 0]}],
+      "children": [)" + cells + "]}");
+  RunFrames();
+  // Three columns fit in 335 units; the grid's top left is at (790, 740).
+  const auto center = [&](const char* name) {
+    return screen.Find(std::string("Grid/") + name)->Get<Frame>()->ScreenCenter();
+  };
+  EXPECT_EQ(center("C0"), Vec2(790 + 5 + 50, 740 - 10 - 25));
+  EXPECT_EQ(center("C2"), Vec2(790 + 5 + 110 + 50, 740 - 10 - 25));
+  EXPECT_EQ(center("C3"), Vec2(790 + 5 + 220 + 50, 740 - 10 - 25));
+  EXPECT_EQ(center("C5"), Vec2(790 + 5 + 50, 740 - 10 - 70 - 25));
+  EXPECT_EQ(PreferredSize(*screen.Find("Grid"), 1), 10 + 50 + 20 + 50);
 }
 
 TEST_F(UiTest, TextMeasuresItselfAndBearsBrokenInput) {
   SceneObject& screen = SpawnCanvas(R"({"name": "Label", "components": [{"type": "Frame", "size_delta": [300, 100]},
       {"type": "Text", "text": "Listen"}]})");
   Text& text = *screen.Find<Text>("Label");
+  // Drawing it again does not lay it out again.
+  const TextLayout* laid_out = &text.Layout();
+  EXPECT_FALSE(Screen::Capture().bytes.empty());
+  RunFrames(2);
+  EXPECT_EQ(&text.Layout(), laid_out);
   const float one_word = text.PreferredWidth();
   EXPECT_GT(one_word, 40);
   text.SetText("Listen Listen Listen Listen Listen Listen");

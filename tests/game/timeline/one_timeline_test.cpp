@@ -1,6 +1,7 @@
 #include "game/timeline/one_timeline.h"
 
 #include "game/framework/events/ui_fallback.h"
+#include "game/save/game_save_manager.h"
 #include "game/timeline/current_time_args.h"
 #include "game/timeline/timeline_manager.h"
 #include "support/game_story.h"
@@ -159,6 +160,72 @@ TEST_F(OneTimelineTest, PauseHoldsTheStoryAndToPauseResumesByItself) {
   EXPECT_NEAR(director->Time(), held, 0.05);
   RunSeconds(0.3);
   EXPECT_TRUE(director->IsPlaying());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The free chapter set's first level when its save asks for the forced timeline: a story of 10 s whose first 4 s are
+/// the first stage, so that the second stage is story seconds 0 to 6 on director seconds 4 to 10.
+class SecondStageTest : public StoryTest {
+ protected:
+  SecondStageTest() {
+    Spawn(R"([{"name": "Global", "components": [{"type": "GlobalManager",
+                "DLCInfoIns": {"DurationOfFreeDlcLevel01": 4, "LstDlcData": [{"DLCAppid": 2101}]}}]},
+              {"name": "Save", "components": [{"type": "GameSaveManager"}]},
+              {"name": "Level", "components": [{"type": "GameMgr", "DlcVersionTag": 2101,
+                "NameOfLevelEnding1": "E1", "NameOfLevelEnding2": "E2", "NameOfLevelEnding3": "E3"}]}])");
+    auto* save = GameSaveManager::GetInstance();
+    save->InitGameSaveManager();
+    save->SetCurrentDlcID(2101);
+    save->GetSaveData()->GetDlcInfo()->FreeDlc_PlayForceTimeLine = true;
+    auto& root = engine::CreateObject("Timelines");
+    manager = &root.Add<TimelineManager>();
+    director = &MakeDirector(MakeTimeline(R"({"tracks": [], "fixed_duration": 10})"), "Level01");
+    director->object().SetParent(&root);
+    timeline = &director->object().Add<OneTimeline>();
+    manager->InitTimelineDirectors();
+    manager->PlayTimeline("Level01", {});
+    RunFrames();
+  }
+
+  TimelineManager* manager;
+  engine::Director* director;
+  OneTimeline* timeline;
+};
+
+TEST_F(SecondStageTest, StoryTimeBeginsWhereTheFirstStageEnded) {
+  ASSERT_TRUE(timeline->IsFreeDlcStage2());
+  EXPECT_FLOAT_EQ(timeline->GetTotalTime(), 6);
+  EXPECT_NEAR(director->Time(), 4, 0.05);
+  timeline->GotoTime(0.5);
+  EXPECT_DOUBLE_EQ(director->Time(), 7);
+  EXPECT_DOUBLE_EQ(timeline->GetCurrentTime(), 3);
+}
+
+TEST_F(SecondStageTest, StepsAndRoutinesStayInsideTheSecondStage) {
+  manager->FAST_FOWARD_TIME = 3;
+  timeline->GotoTime(0.1);
+  manager->DoFastBackward();
+  EXPECT_DOUBLE_EQ(director->Time(), 4) << "a single step back stops at the stage's start";
+  timeline->GotoTime(0.9);
+  manager->DoFastForward();
+  EXPECT_DOUBLE_EQ(director->Time(), 10) << "and a single step forward at the asset's end";
+
+  manager->PlayTimeline("Level01", {});
+  timeline->GotoTime(0.5);
+  manager->FAST_FOWARD_TIME = 0.5f;
+  manager->FastBackward();
+  double lowest = director->Time();
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    lowest = std::min(lowest, director->Time());
+  }
+  EXPECT_GE(lowest, 4) << "the rewind never goes below the stage";
+  EXPECT_LT(lowest, 4.5) << "it comes within a step of it";
 }
 
 }  // namespace

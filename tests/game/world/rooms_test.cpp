@@ -136,6 +136,7 @@ TEST_F(RoomsTest, ATriggerForARoomThatDoesNotExistHarmsNothing) {
   auto& stray = engine::CreateObject("Stray").Add<RoomTrigger>();
   stray.RoomIndex = 20;
   stray.OnTriggerStay(*avatar);
+  EXPECT_EQ(LevelPlayer()->GetPlayerRoomIndex(), -1) << "it names no room";
   stray.OnTriggerExit(*avatar);
   EXPECT_EQ(LevelPlayer()->GetPlayerRoomIndex(), -1);
   EXPECT_FALSE(rooms->IsRoomConnected(20, 0));

@@ -10,6 +10,7 @@
 #include "game/framework/events/events.h"
 #include "game/framework/fader.h"
 #include "game/framework/global_manager.h"
+#include "game/frontend/menu/ui_main_menu_component.h"
 #include "game/input/handlers/input_module.h"
 #include "game/input/handlers/page_handlers.h"
 #include "game/save/game_save_manager.h"
@@ -83,6 +84,13 @@ void UICreditElementComponent::OnStart() {
 void UICreditGroupComponent::Describe(engine::Type<UICreditGroupComponent>& type) {
   type.Field("ElementTemplate", &UICreditGroupComponent::ElementTemplate)
       .Field("LayoutTrans", &UICreditGroupComponent::LayoutTrans);
+}
+
+void UICreditGroupComponent::OnStart() {
+  const float height = engine::Screen::Size().y;
+  if (engine::StackLayout* layout = LayoutTrans ? LayoutTrans->Get<engine::StackLayout>() : nullptr;
+      layout && height > 0)
+    layout->spacing *= 1080 / height;
 }
 
 void UICreditGroupComponent::SetCreditGroupData(const std::vector<CreditsPersonInfo>& data) {
@@ -363,6 +371,11 @@ void UICreditComponent::OnEnable() {
 
 void UICreditComponent::OnDisable() {
   if (input) InputModuleManager::Pop(input.get());
+}
+
+void UICreditComponent::BackToMainMenu() {
+  object().SetActive(false);
+  if (UIMainMenuComponent* menu = engine::FindComponent<UIMainMenuComponent>()) menu->RemoveFromBackStack(&object());
 }
 
 void UICreditComponent::RestartToPlay() {

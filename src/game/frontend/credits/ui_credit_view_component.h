@@ -59,6 +59,8 @@ class UICreditElementComponent final : public engine::Component {
 class UICreditGroupComponent final : public engine::Component {
  public:
   static void Describe(engine::Type<UICreditGroupComponent>& type);
+  /// Keeps the entries as far apart on every screen height as on the reference screen.
+  void OnStart() override;
   void SetCreditGroupData(const std::vector<CreditsPersonInfo>& data);
   /// A narrow title gets room, and its name moves along.
   static void SetPersonInfoWidth(engine::SceneObject& entry);
@@ -158,7 +160,8 @@ class UICreditComponent final : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void RestartToPlay();
-  void BackToMainMenu() { object().SetActive(false); }
+  /// Closes the panel, which then leaves the menu's back stack.
+  void BackToMainMenu();
 
   engine::Ref<engine::SceneObject> ObjCloseButton;
   engine::Ref<UICreditViewComponent> CreditViewCom;

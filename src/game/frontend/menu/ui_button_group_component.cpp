@@ -22,6 +22,11 @@ constexpr std::string_view kStartScene = "BeforeGameSetting";
 constexpr long long kWatchPeriod = 5;
 
 bool InStartScene() { return engine::Scenes().ActiveName() == kStartScene; }
+
+bool BundlesLoaded() {
+  const GlobalManager* global = GlobalManager::Instance();
+  return !global || global->m_LoadAssetBundleSuccessly();
+}
 }  // namespace
 
 void UIMainMenuButton::Describe(engine::Type<UIMainMenuButton>& type) {
@@ -150,10 +155,10 @@ void UIButtonGroupComponent::OnStart() {
     engine::LogError("{}", name);
   }
   m_nCurrentIndex = 0;
-  const GlobalManager* global = GlobalManager::Instance();
-  changeFocus = !(global && global->m_LoadAssetBundleSuccessly());
+  changeFocus = !BundlesLoaded();
   if (!main) main = Get<UIMainMenuComponent>();
   isShieldButton = !main || main->isFirstGame;
+  // Bundles may arrive before the first periodic check, so that check looks at the state as it is now.
   CheckBundles();
 }
 
@@ -163,8 +168,7 @@ void UIButtonGroupComponent::OnFrame() {
 
 void UIButtonGroupComponent::CheckBundles() {
   if (isShieldButton) return;
-  const GlobalManager* global = GlobalManager::Instance();
-  const bool loaded = !global || global->m_LoadAssetBundleSuccessly();
+  const bool loaded = BundlesLoaded();
   if (loaded == changeFocus) return;
   for (const engine::Ref<UIMainMenuButton>& button : LstButtonGroup)
     if (button) button->SetEnabled(loaded);

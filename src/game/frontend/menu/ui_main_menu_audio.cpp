@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
-#include "engine/ui/scroll_bar.h"
+#include "engine/ui/range_control.h"
 #include "game/frontend/menu/ui_main_menu_option.h"
 #include "game/save/game_save_manager.h"
 
@@ -39,7 +39,7 @@ float UIMainMenuAudioScroll::SavedRate() const {
 }
 
 void UIMainMenuAudioScroll::OnStart() {
-  m_scrollBar = Get<engine::ScrollBar>();
+  m_scrollBar = Get<engine::RangeControl>();
   if (m_scrollBar) {
     m_scrollBar->SetValueSilently(SavedRate());
     m_scrollBar->value_changed.Add({this, &UIMainMenuAudioScroll::OnBarMoved});

@@ -4,7 +4,7 @@
 
 namespace engine {
 class Image;
-class ScrollBar;
+class RangeControl;
 class Texture;
 }  // namespace engine
 
@@ -36,7 +36,7 @@ class UIMainMenuAudioScroll final : public engine::Component {
   float GetCurrentVolumn() const { return m_fCurrentRate * SoundDBInterval; }
   /// The "Volume" parameter for a rate: whole steps, cut toward zero.
   static int VolumeFor(float interval, float rate) { return static_cast<int>(interval * rate); }
-  engine::ScrollBar* Bar() const { return m_scrollBar.Get(); }
+  engine::RangeControl* Bar() const { return m_scrollBar.Get(); }
 
   float SoundDBInterval = 60;
   engine::Ref<UIMainMenuOption> MainMenuOption;
@@ -45,7 +45,7 @@ class UIMainMenuAudioScroll final : public engine::Component {
   void OnBarMoved(float value);
   float SavedRate() const;
 
-  engine::Ref<engine::ScrollBar> m_scrollBar;
+  engine::Ref<engine::RangeControl> m_scrollBar;
   float m_fCurrentRate = 0;
   bool m_bStarted = false;
 };

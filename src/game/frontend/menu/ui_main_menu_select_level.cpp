@@ -139,7 +139,7 @@ void UIMainMenuSelectLevel::_removeLevelInfo(int nLevelID) {
   BulletDataManager* comments = BulletDataManager::Instance();
   if (!comments) return;
   if (const KestrumDLCData* dlc = ListedDlc(m_dlcAppid))
-    comments->DeleteDlcBulletData(dlc->DLCAppid, nLevelID);
+    comments->DeleteDlcBulletData(dlc->DLCAppid, nLevelID + 1);
   else
     comments->DeleteBulletDataByLevel(nLevelID + 1);
 }

@@ -3,6 +3,7 @@
 #include "engine//animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/core/text.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -603,8 +604,7 @@ void StartMenuSettingComponent::_startFadeLanguage() {
 void StartMenuSettingComponent::OpenWebAddressOfKey(std::string_view key) const {
   const std::string address = TextOf(std::string(key));
   if (!IsOpenableWebAddress(address)) return engine::LogWarning("Not a web address to open: {}", address);
-  // The launcher owns the system's browser; the game only names the address.
-  engine::LogInfo("Open web address: {}", address);
+  engine::Screen::OpenWebAddress(address);
 }
 
 void StartMenuSettingComponent::OnClickUserLicense() { OpenWebAddressOfKey("UI_UserLicenseWeb"); }

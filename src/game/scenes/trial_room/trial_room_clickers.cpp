@@ -15,7 +15,11 @@ void SetCursor(CursorType cursor) {
 void TrialRoomClicker::Describe(engine::Type<TrialRoomClicker>& type) {
   type.Field("HoverCursorTex", &TrialRoomClicker::HoverCursorTex)
       .Field("CanClick", &TrialRoomClicker::CanClick)
-      .Method("Click", &TrialRoomClicker::ClickByKey);
+      .Method("Click", &TrialRoomClicker::ClickByKey)
+      .Method(
+          "SetCanClick", +[](TrialRoomClicker& clicker, bool flag, engine::Callback<> handler) {
+            clicker.SetCanClick(flag, std::move(handler));
+          });
 }
 
 void TrialRoomClicker::OnDestroy() { SetCursor(CursorType::CursorType_Normal); }

@@ -97,6 +97,8 @@ engine::Routine TrialRoomVideoComponent::_prepareVideo() {
 
 void TrialRoomVideoComponent::PlayVideo() {
   videoIsPlay = true;
+  // A video asked for before the map prepared it is prepared now, so that the room does not wait for ever.
+  StartToPrepareVideo();
   StartRoutine(_playWithFadeIn(), "_playWithFadeIn");
 }
 

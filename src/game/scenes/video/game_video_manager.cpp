@@ -72,6 +72,11 @@ void GameVideoManager::Describe(engine::Type<GameVideoManager>& type) {
       .Method("ResumeVideoPlay", &GameVideoManager::ResumeVideoPlay);
 }
 
+void GameVideoManager::OnWake() {
+  object().GetOrAdd<MoviePlayer>();
+  m_kestrumVideoPlay = &object().GetOrAdd<KestrumVideoPlay>();
+}
+
 void GameVideoManager::OnStart() {
   m_kestrumVideoPlay = Get<KestrumVideoPlay>();
   if (m_nLastPlayeLevel >= 0) PrepareLevelVideo(m_nLastPlayeLevel);

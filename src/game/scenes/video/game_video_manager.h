@@ -18,6 +18,8 @@ class KestrumVideoPlay;
 class GameVideoManager final : public MonoSingleton<GameVideoManager> {
  public:
   static void Describe(engine::Type<GameVideoManager>& type);
+  /// Makes sure of its player, so that a manager made without its template still plays videos.
+  void OnWake() override;
   void OnStart() override;
 
   KestrumVideoPlay* kestrum_video_play() const { return m_kestrumVideoPlay.Get(); }

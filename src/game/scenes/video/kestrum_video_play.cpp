@@ -46,6 +46,7 @@ void KestrumVideoPlay::RegisterResumeWithMenu() {
 void KestrumVideoPlay::PrepareVideoByUrl(const std::string& strUrl) {
   engine::LogInfo("KestrumVideoPlay::PrepareVideoByUrl() video strUrl = {}", strUrl);
   m_bSoundPlayDeny = false;
+  m_bRequested = true;
   m_moviePlayer = Get<MoviePlayer>();
   StopRoutine("_prepareVideo");
   StartRoutine(_prepareVideo(strUrl), "_prepareVideo");
@@ -55,6 +56,7 @@ void KestrumVideoPlay::PrepareNoVideo(const std::string& reason) {
   engine::LogWarning("[VideoLog] no video to prepare: {}", reason);
   StopRoutine("_prepareVideo");
   if (MoviePlayer* player = movie_player()) player->Stop();
+  m_bRequested = true;
   m_bVideoPrepared = false;
   m_bVideoError = true;
   m_bPlayWanted = false;
@@ -113,7 +115,7 @@ void KestrumVideoPlay::PlayVideo(engine::RawImage* img) {
   if (GlobalManager* global = GlobalManager::Instance(); global && global->MovieBeforeCredit) RegisterResumeWithMenu();
   if (player && m_bVideoPrepared && player->isPrepared()) return _playVideo();
   engine::LogWarning("[VideoLog] PlayVideo failed cause prepared fail");
-  if (m_bVideoError) {
+  if (IsVideoFailed()) {
     engine::LogError("[VideoLog] VideoPlay playvideo video error");
     return FinishVideoOnce();
   }

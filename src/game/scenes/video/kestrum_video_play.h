@@ -31,8 +31,8 @@ class KestrumVideoPlay final : public engine::Component {
   void SetSoundPlayDeny(bool bDeny) { m_bSoundPlayDeny = bDeny; }
   void SetAudioSourceVolumn(float fVolumn);
   bool IsPrepared();
-  /// The last preparation failed, or there was nothing to prepare.
-  bool IsVideoFailed() const { return m_bVideoError; }
+  /// The last preparation failed, there was nothing to prepare, or no video was ever asked for.
+  bool IsVideoFailed() const { return m_bVideoError || !m_bRequested; }
   /// The current video has run its end-of-video logic; a later skip of it does nothing.
   bool HasEnded() const { return m_bEnded; }
   void OverVideo();
@@ -63,6 +63,7 @@ class KestrumVideoPlay final : public engine::Component {
   /// PlayVideo was asked for while the preparation still ran.
   bool m_bPlayWanted = false;
   bool m_bEnded = false;
+  bool m_bRequested = false;
   engine::Callback<> m_VideoCompleteAction;
   engine::Callback<> m_VideoReadyAction;
   engine::Callback<> m_VideoPlayAction;

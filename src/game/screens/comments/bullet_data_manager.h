@@ -53,7 +53,7 @@ class BulletDataManager final : public MonoSingleton<BulletDataManager> {
   /// Every level of the base game, or of the DLC that is being played.
   void DeleteALLBulletData();
 
-  int MaxRow = 0;
+  int MaxRow = 5;
   int MinRow = 0;
   std::map<int, std::vector<BulletData>> BulletDic;
   /// The last second whose comments were shown; -1 has the current second's shown again.

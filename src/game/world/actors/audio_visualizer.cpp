@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/core/files.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/asset.h"
 #include "game/framework/game_mgr.h"
@@ -31,7 +32,12 @@ void AudioVisualizer::Describe(engine::Type<AudioVisualizer>& type) {
       .Field("NumOfWaveSprite", &AudioVisualizer::NumOfWaveSprite)
       .Field("Radius", &AudioVisualizer::Radius)
       .Field("ShowFromFileData", &AudioVisualizer::ShowFromFileData)
+      .Field("WaveSpriteTemplate", &AudioVisualizer::WaveSpriteTemplate)
+      .Field("waveData", &AudioVisualizer::waveData)
       .Method("SetAimed", &AudioVisualizer::SetAimed)
+      .Method("GenerateWaveSprites", &AudioVisualizer::GenerateWaveSprites)
+      .Method("Save", &AudioVisualizer::Save)
+      .Method("SensitivityValueChangedHandler", &AudioVisualizer::SensitivityValueChangedHandler)
       .Method("SetPlaying", &AudioVisualizer::SetPlaying);
 }
 
@@ -75,6 +81,31 @@ void AudioVisualizer::readByte(std::string_view bytes) {
 float AudioVisualizer::Value(int i) const {
   if (i < 0 || i >= totalIndex) return 0;
   return ReadLittle<float>(WaveData.data() + static_cast<std::size_t>(i) * 4);
+}
+
+void AudioVisualizer::GenerateWaveSprites() {
+  if (!WaveSpriteTemplate || !ParentTransform || NumOfWaveSprite <= 0) return;
+  const int step = 360 / NumOfWaveSprite;
+  for (int i = 0; i < NumOfWaveSprite; ++i) {
+    const float degrees = static_cast<float>(i * step);
+    const float radians = degrees * engine::kPi / 180;
+    engine::LogInfo("angle{0} {1}", radians, degrees);
+    engine::SceneObject* bar = engine::Instantiate(WaveSpriteTemplate.Get(), ParentTransform.Get());
+    if (!bar) continue;
+    bar->SetLocalPosition({Radius * std::cos(radians), 0, Radius * std::sin(radians)});
+    bar->SetLocalEuler({0, 90 - degrees, 0});
+  }
+}
+
+bool AudioVisualizer::Save() const {
+  std::string bytes(4 + waveData.size() * 4, '\0');
+  const auto count = static_cast<std::int32_t>(waveData.size());
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(std::bit_cast<std::uint32_t>(count) >> (8 * i));
+  for (std::size_t k = 0; k < waveData.size(); ++k) {
+    const auto raw = std::bit_cast<std::uint32_t>(waveData[k]);
+    for (int i = 0; i < 4; ++i) bytes[4 + k * 4 + i] = static_cast<char>(raw >> (8 * i));
+  }
+  return engine::ReplaceFile(engine::StreamingAssetsPath() + "/2.bytes", bytes);
 }
 
 void AudioVisualizer::SetAimed(bool flag) {

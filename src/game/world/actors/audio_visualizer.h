@@ -35,6 +35,13 @@ class AudioVisualizer final : public engine::Component {
   /// The height of table value i; 0 before the table has been read.
   float Value(int i) const;
 
+  // Tools for laying out a ring by hand.
+  /// NumOfWaveSprite copies of the bar template on a circle of Radius round ParentTransform.
+  void GenerateWaveSprites();
+  /// Writes waveData as a table, to "2.bytes" in the streaming assets.
+  bool Save() const;
+  void SensitivityValueChangedHandler(float value) { heightMultiplier = value; }
+
   engine::Ref<engine::SceneObject> EffectParent;
   std::vector<engine::Ref<engine::SceneObject>> audioSpectrumObjects;
   float heightMultiplier = 1;

@@ -21,6 +21,7 @@ namespace game {
 void Player::Describe(engine::Type<Player>& type) {
   type.Field("DisableObjects", &Player::DisableObjects)
       .Field("CanMove", &Player::CanMove)
+      .Field("CurrentRoomIndex", &Player::CurrentRoomIndex)
       .Field("m_acVoiceCollect", &Player::m_acVoiceCollect)
       .Method("SetPlayerRoomIndex", &Player::SetPlayerRoomIndex)
       .Method("GetPlayerRoomIndex", &Player::GetPlayerRoomIndex)

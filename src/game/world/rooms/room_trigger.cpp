@@ -52,6 +52,8 @@ void RoomTrigger::OnTriggerEnter(engine::Collider& other) {
 }
 
 void RoomTrigger::OnTriggerStay(engine::Collider& other) {
+  // An index that names no room puts nobody anywhere.
+  if (RoomIndex < 0 || RoomIndex >= RoomManager::RoomCount) return;
   engine::SceneObject& body = other.object();
   if (body.tag == "Player") {
     ListenerStays(body);

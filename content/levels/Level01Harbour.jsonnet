@@ -1,0 +1,104 @@
+// The first chapter: on the quay, a crate for the observatory has come in, and somebody signed for it.
+local chapter = import 'lib/chapter.libsonnet';
+local screen = import 'lib/level_screen.libsonnet';
+local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from;
+
+local play = {
+  name: 'Level01Harbour',
+  id: 0,
+  title: { en: 'The harbour', zh: '港口' },
+  // The plan in metres: x to the right, z up the screen.
+  plan: [0, 0, 12, 10],
+  rooms: {
+    office: { label: { en: 'Harbour office', zh: '港务室' }, rect: [0, 0, 5.8, 5.8], tone: 'clock', reverb: 0.5 },
+    store: { label: { en: 'Crate store', zh: '货仓' }, rect: [6.2, 0, 5.8, 5.8], tone: 'room', reverb: 0.9 },
+    quay: { label: { en: 'Quay', zh: '码头' }, rect: [0, 6.2, 12, 3.8], tone: 'water', reverb: 0.3 },
+  },
+  // `across` is the way one walks through.
+  doors: [
+    { between: ['office', 'quay'], at: [2.9, 6.0], across: 'z' },
+    { between: ['store', 'quay'], at: [9.1, 6.0], across: 'z' },
+    { between: ['office', 'store'], at: [6.0, 2.9], across: 'x' },
+  ],
+  cast: {
+    maren: { name: { en: 'Maren', zh: '玛伦' }, voice: chapter.voices.alto, home: 'office', floor: 'wood' },
+    odile: { name: { en: 'Odile', zh: '奥黛尔' }, voice: chapter.voices.soprano, home: 'store', floor: 'stone' },
+    tobin: { name: { en: 'Tobin', zh: '托宾' }, voice: chapter.voices.bass, home: 'quay', floor: 'wood' },
+  },
+  listener: { room: 'office' },
+  // The first chapter opens the command log of the playthrough.
+  recorder: true,
+  // Each thread runs from the start at the same time as the others.
+  threads: [
+    // The office, then the store: Tobin brings the news and goes to ask.
+    [
+      say('tobin', 'Hup! Mind the rope there.', '嘿哟！小心那根缆绳。'),
+      walk('tobin', 'office'),
+      say('tobin', 'Morning, Maren! The observatory crate came in on the early boat.', '早上好，玛伦！天文台的箱子搭早班船到了。'),
+      say('maren', 'Good. Did you sign for it, Tobin?', '好。托宾，是你签收的吗？'),
+      say('tobin', 'Not me. My hands were full of rope.', '不是我。我两手都是缆绳。'),
+      say('tobin', 'Somebody in the store took the pen.', '是货仓里有人拿的笔。'),
+      say('maren', 'Then ask Odile. She keeps the ledger.', '那就去问奥黛尔。账本归她管。'),
+      say('tobin', 'Right away.', '马上去。'),
+      walk('tobin', 'store'),
+      say('tobin', 'Odile, the harbourmaster wants to know who signed.', '奥黛尔，港务长想知道是谁签的。'),
+      say('odile', 'It is here. Signed at dawn, in green ink.', '在这儿。天亮时签的，用的是绿墨水。'),
+      say('tobin', 'Green? Then it was not you.', '绿的？那就不是你了。'),
+      say('odile', 'I write in blue. Always have.', '我用蓝墨水，一向如此。'),
+      say('tobin', 'And I cannot write at all before breakfast.', '我嘛，早饭前连字都写不了。'),
+      walk('tobin', 'office'),
+      say('tobin', 'The signature is in green ink.', '签名是绿墨水写的。'),
+      say('maren', 'Green, you say. Well.', '绿的，是吗。好吧。'),
+      say('tobin', 'Who writes in green before the gulls are up?', '谁会在海鸥醒来前用绿墨水写字？'),
+      say('maren', 'Never mind who. Put the kettle on, Tobin.', '别管是谁了。托宾，去烧壶水。'),
+      wait(5),
+      say('tobin', 'Kettle is on. And the crate?', '水烧上了。那箱子呢？'),
+      say('maren', 'Up the hill to the observatory, after tea.', '喝完茶，送上山去天文台。'),
+      walk('tobin', 'quay'),
+      say('tobin', 'Up the hill it goes, then.', '那就送上山吧。'),
+    ],
+    // Meanwhile the store, then the quay: Odile at her ledger, with the harbour cat.
+    [
+      wait(2),
+      say('odile', 'Shoo, cat. Off the ledger.', '去，猫咪。别趴在账本上。'),
+      wait(4),
+      say('odile', 'Nails, rope, one crate of glass. Careful, that one.', '钉子，缆绳，一箱玻璃。那箱要小心。'),
+      wait(5),
+      say('odile', 'Only one of us writes in green, cat. And it is not me.', '我们当中只有一个人用绿墨水，猫咪。不是我。'),
+      from(70),
+      walk('odile', 'quay'),
+      say('odile', 'There you are, cat. The boats are in.', '你在这儿呀，猫咪。船都回来了。'),
+      wait(6),
+      say('odile', 'Lovely morning for a regatta.', '赛船的好天气。'),
+      wait(6),
+      say('odile', 'Three boats, two gulls, one sleepy harbourmaster.', '三条船，两只海鸥，一位犯困的港务长。'),
+      wait(8),
+      say('odile', 'Careful on the hill road, Tobin. That glass is precious.', '托宾，山路上小心。那玻璃可金贵了。'),
+    ],
+    // Meanwhile the office: Maren alone with her pen.
+    [
+      from(30),
+      say('maren', 'Oh, this pen. Green ink all over my cuffs again.', '哎，这支笔。袖口又沾满了绿墨水。'),
+      wait(5),
+      say('maren', 'I was up before the gulls this morning.', '今早我比海鸥起得还早。'),
+      wait(5),
+      say('maren', 'Half asleep at the quay, signing this and that.', '半睡半醒地在码头签这签那。'),
+    ],
+  ],
+  questions: [
+    // The answer key. Who signed for the crate: Maren, the harbourmaster.
+    // 1. In the store, Odile finds the signature in green ink, and she writes in blue (heard with Tobin, about 0:35).
+    // 2. Earlier in the store, alone: only one of them writes in green, and it is not Odile (about 0:18, while Maren
+    //    and Tobin talk in the office).
+    // 3. In the office, alone, at the same time as 1: Maren's cuffs are green with ink, and she signed things half
+    //    asleep on the quay at dawn. Odile later calls the harbourmaster sleepy.
+    // The names: Tobin greets Maren by name when he comes in; Maren says "Tobin" when she asks him and names Odile
+    // as the keeper of the ledger; Tobin says "Odile" when he reaches the store.
+    { text: { en: 'Who signed for the crate?', zh: '谁签收了箱子？' }, answer: 'maren' },
+  ],
+};
+
+// The story on the level's screen, which teaches the game: the chapter is third in the build list.
+local level = screen.fromChapter(play { date: { en: 'Tuesday, 3 May', zh: '5月3日 星期二' }, clock: '06:40:00 AM',
+                                        tutorial_scene: 2, notes: true });
+chapter.level(play { screen: screen.objects(level) }) + [screen.unit(level)] + screen.shared

@@ -1,0 +1,380 @@
+// A chapter written like a play, and everything a level needs derived from it. See docs/chapters.md.
+local s = import 'lib/scene.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+local t = import 'lib/timeline.libsonnet';
+local a = import 'lib/animation.libsonnet';
+local g = import 'lib/graph.libsonnet';
+
+local languages = ['en', 'zh'];
+local bankSuffix = { en: '_ENG', zh: '_CHS' };
+
+// The look: a surveyor's plan by lamplight.
+local ink = '#0d1b2e';
+local floorInk = '#14284a';
+local litInk = '#24426e';
+local wallInk = '#c9d6e8';
+local amber = '#f2a541';
+
+local pi = 3.141592653589793;
+local walkPace = 1.1;  // metres a second
+local lineGap = 0.45;  // seconds between one speaker and the next
+local standRadius = 0.9;
+
+local capital(name) = std.asciiUpper(name[0]) + name[1:];
+local centre(rect) = [rect[0] + rect[2] / 2, rect[1] + rect[3] / 2];
+local dist(p, q) = std.sqrt(std.pow(p[0] - q[0], 2) + std.pow(p[1] - q[1], 2));
+local at(p, y=0) = [p[0], y, p[1]];
+local flat = [90, 0, 0];
+
+// Checks that make a bad chapter fail the build with a message that names the fault.
+local need(ok, message) = if ok then true else error message;
+local lookup(level, kind, table, key) =
+  if std.objectHas(table, key) then table[key] else error '%s: unknown %s "%s"' % [level, kind, key];
+
+{
+  voices:: sound.voices,
+
+  // A line of `who`, in both languages.
+  say(who, en, zh):: { say: who, en: en, zh: zh },
+  // `who` walks to a room, through the doors between.
+  walk(who, to):: { walk: who, to: to },
+  wait(seconds):: { wait: seconds },
+  // The thread goes on from this story second, or from now when it is already later.
+  from(seconds):: { from: seconds },
+
+  level(play)::
+    local name = play.name;
+    local rooms = play.rooms;
+    local roomNames = std.objectFields(rooms);
+    local roomIndex = { [roomNames[i]]: i for i in std.range(0, std.length(roomNames) - 1) };
+    local room(key) = lookup(name, 'room', rooms, key);
+    local cast = play.cast;
+    local castNames = std.objectFields(cast);
+    local actorIndex = { [castNames[i]]: i for i in std.range(0, std.length(castNames) - 1) };
+    local person(key) = lookup(name, 'speaker', cast, key);
+    local doors = play.doors;
+    local doorName(d) = 'Door_%s_%s' % [d.between[0], d.between[1]];
+    local checks = [need(std.length(roomNames) <= 15, name + ': at most 15 rooms')] +
+                   [room(r) for d in doors for r in d.between] +
+                   [room(person(c).home) for c in castNames] +
+                   [room(play.listener.room)] +
+                   [person(q.answer) for q in play.questions];
+
+    // Where each person stands in a room, so that two never share a place.
+    local spot(who, roomKey) =
+      local c = centre(room(roomKey).rect);
+      local angle = actorIndex[who] * 2.1 + roomIndex[roomKey];
+      [c[0] + standRadius * std.cos(angle), c[1] + standRadius * std.sin(angle)];
+    local doorBetween(from, to) =
+      local found = [d for d in doors if std.member(d.between, from) && std.member(d.between, to)];
+      if std.length(found) > 0 then found[0] else error '%s: no door between "%s" and "%s"' % [name, from, to];
+
+    // The sound of each line in each language.
+    local lineName(thread, beat) = '%s_%s_%d_%d' % [name, capital(play.threads[thread][beat].say), thread, beat];
+    local clipOf(thread, beat, language) =
+      local b = play.threads[thread][beat];
+      sound.speech(lineName(thread, beat), language, b[language], person(b.say).voice);
+
+    // Runs a thread's beats in story time. A state is {time, places: {who: [room, spot]}, clips: []}.
+    local runThread(language, thread, state) = std.foldl(function(st, i)
+      local b = play.threads[thread][i];
+      if std.objectHas(b, 'say') then
+        local seconds = sound.seconds(clipOf(thread, i, language));
+        local who = (person(b.say) + { key: b.say }).key;
+        st { time: st.time + seconds + lineGap,
+             clips+: [{ kind: 'line', who: who, start: st.time, seconds: seconds, sound: lineName(thread, i) }] }
+      else if std.objectHas(b, 'walk') then
+        local who = (person(b.walk) + { key: b.walk }).key;
+        local here = st.places[who];
+        local door = doorBetween(here.room, b.to);
+        local doorMark = 'Mark_' + doorName(door);
+        local endMark = 'Mark_%s_%s' % [capital(who), b.to];
+        local toDoor = dist(here.spot, door.at) / walkPace;
+        local onward = dist(door.at, spot(who, b.to)) / walkPace;
+        st { time: st.time + toDoor + onward + lineGap,
+             places+: { [who]: { room: b.to, spot: spot(who, b.to), mark: endMark } },
+             clips+: [
+               { kind: 'walk', who: who, start: st.time, seconds: toDoor, from: here.mark, to: doorMark },
+               { kind: 'walk', who: who, start: st.time + toDoor, seconds: onward, from: doorMark, to: endMark },
+             ] }
+      else if std.objectHas(b, 'wait') then st { time: st.time + b.wait }
+      else if std.objectHas(b, 'from') then st { time: std.max(st.time, b.from) }
+      else error name + ': a beat must say, walk, wait or go from a time', std.range(0, std.length(play.threads[thread]) - 1), state);
+
+    // The threads run side by side, but a person's place carries from one thread to the next.
+    local homes = { [c]: { room: cast[c].home, spot: spot(c, cast[c].home), mark: 'Mark_%s_%s' % [capital(c), cast[c].home] }
+                    for c in castNames };
+    local story(language) = std.foldl(function(acc, thread)
+      local ran = runThread(language, thread, { time: 1, places: acc.places, clips: [] });
+      { places: ran.places, clips: acc.clips + ran.clips, end: std.max(acc.end, ran.time) },
+      std.range(0, std.length(play.threads) - 1), { places: homes, clips: [], end: 0 });
+    local stories = { [l]: story(l) for l in languages };
+
+    // Every place a walk starts or ends, as a marker object.
+    local marks = std.set(
+      [c.from for l in languages for c in stories[l].clips if c.kind == 'walk'] +
+      [c.to for l in languages for c in stories[l].clips if c.kind == 'walk'] +
+      [homes[c].mark for c in castNames]);
+    local markPlace(mark) =
+      local doorMarks = [d for d in doors if 'Mark_' + doorName(d) == mark];
+      if std.length(doorMarks) > 0 then doorMarks[0].at
+      else
+        local parts = std.split(mark, '_');
+        spot(std.asciiLower(parts[1]), parts[2]);
+
+    local actorPath(who) = '/Cast/' + capital(who);
+    local timeline(language) =
+      local clips = stories[language].clips;
+      t.timeline(std.flattenArrays([[
+        t.track(capital(c) + ' voice', actorPath(c), [
+          t.clip('AudioEventClip', clip.start, clip.seconds + 0.05, { name: clip.sound, event: 'Play_' + clip.sound })
+          for clip in clips
+          if clip.kind == 'line' && clip.who == c
+        ], 'AudioEventTrack'),
+        t.track(capital(c) + ' walk', actorPath(c), [
+          // Standing at home first, so that a seek back to the start puts everyone home again.
+          t.clip('TransformTweenClip', 0, 0.1, { startLocation: '/Marks/' + homes[c].mark, endLocation: '/Marks/' + homes[c].mark }),
+        ] + [
+          t.clip('TransformTweenClip', clip.start, clip.seconds, {
+            startLocation: '/Marks/' + clip.from,
+            endLocation: '/Marks/' + clip.to,
+            template: { tweenRotation: false, tweenType: 'Harmonic' },
+          })
+          for clip in clips
+          if clip.kind == 'walk' && clip.who == c
+        ], 'TransformTweenTrack'),
+      ] for c in castNames]), seconds=std.ceil(stories[language].end + 3));
+
+    // Sounds.
+    local lines = { [l]: { [lineName(th, b)]: sound.voice(clipOf(th, b, l))
+                           for th in std.range(0, std.length(play.threads) - 1)
+                           for b in std.range(0, std.length(play.threads[th]) - 1)
+                           if std.objectHas(play.threads[th][b], 'say') } for l in languages };
+    local common = name + '_Common';
+    local commonSounds = {
+      ['Tone_' + capital(r)]: sound.ambience(sound.tone(room(r).tone, roomIndex[r])) { spatial: false, limit: 1 }
+      for r in roomNames
+    } + {
+      ['Steps_' + capital(c)]: sound.effect(sound.walk(person(c).floor)) { limit: 1 } for c in castNames
+    } + {
+      DoorOpen: sound.effect(sound.doorOpen),
+      DoorClose: sound.effect(sound.doorClose),
+    };
+
+    // The plan. Each wall is drawn in pieces that leave a doorway's gap.
+    local doorGap = 0.5;
+    local walls(r) =
+      local rect = room(r).rect;
+      local x0 = rect[0], z0 = rect[1], x1 = rect[0] + rect[2], z1 = rect[1] + rect[3];
+      // A side runs along `axis` (0 for x, 1 for z) at the fixed other coordinate.
+      local sides = [[0, z0, x0, x1], [0, z1, x0, x1], [1, x0, z0, z1], [1, x1, z0, z1]];
+      local point(side, along) = if side[0] == 0 then [along, side[1]] else [side[1], along];
+      local gaps(side) = std.sort([
+        d.at[side[0]] for d in doors
+        if std.member(d.between, r) && std.abs(d.at[1 - side[0]] - side[1]) < 0.5
+      ]);
+      local cuts(side) = [side[2]] + std.flattenArrays([[g - doorGap, g + doorGap] for g in gaps(side)]) + [side[3]];
+      [
+        local c = cuts(sides[k]);
+        s.object('Wall%d_%d' % [k, i], [s.component('LineRenderer', {
+          points: [at(point(sides[k], c[2 * i]), 0.01), at(point(sides[k], c[2 * i + 1]), 0.01)],
+          width: 2, color: wallInk,
+        })])
+        for k in std.range(0, 3)
+        for i in std.range(0, std.length(cuts(sides[k])) / 2 - 1)
+      ];
+    local roomObject(r) =
+      local rect = room(r).rect;
+      local c = centre(rect);
+      s.object(capital(r), [
+        s.component('RoomController', { RoomIndex: roomIndex[r], RoomMapGo: '/Map/' + capital(r) + 'Lit' }),
+        s.component('SoundRoom', { reverb_seconds: room(r).reverb, reverb_level: -12 }),
+      ], [
+        s.object('Floor', [s.component('SpriteRenderer', { size: [rect[2], rect[3]], color: floorInk, sorting_layer: 'Background' })],
+                 more={ position: at(c, 0), rotation: flat }),
+        s.object('Walls', [], walls(r)),
+        s.object('Label', [s.component('WorldText', { text: room(r).label.en, size: 0.45, color: wallInk }),
+                           s.component('LocalizationUIText', { key: name + '_Room_' + capital(r), RegisteLocalizationMgr: true })],
+                 more={ position: at([c[0], rect[1] + rect[3] - 0.45], 0.02), rotation: flat }),
+        // Ground for the pointer to walk to.
+        s.object('Ground', [s.component('BoxCollider', { size: [rect[2], 0.02, rect[3]] })],
+                 more={ position: at(c, -0.01), layer: 'Floor' }),
+        // Tall enough to hold the camera: a pointer's ray starts inside it, and so passes through.
+        s.object('Trigger', [
+          s.component('BoxCollider', { is_trigger: true, size: [rect[2], 60, rect[3]] }),
+          s.component('RoomTrigger', { RoomIndex: roomIndex[r], RoomToneFlag: 'Tone_' + capital(r) }),
+        ], more={ position: at(c, 1), layer: 'Ignore Raycast' }),
+        s.object('Tone', [
+          s.component('AmbientSound', { event: 'Play_Tone_' + capital(r) }),
+          s.component('AmbientController', { RoomToneFlag: 'Tone_' + capital(r), StopAMBEvent: 'Stop_Tone_' + capital(r) }),
+        ]),
+      ]);
+    local lit(r) =
+      local rect = room(r).rect;
+      s.object(capital(r) + 'Lit', [s.component('SpriteRenderer', { size: [rect[2], rect[3]], color: litInk, sorting_layer: 'Background', sorting_order: 1 })],
+               more={ position: at(centre(rect), 0.005), rotation: flat, active: false });
+
+    local doorObject(d) =
+      local across = if d.across == 'x' then [1, 0] else [0, 1];
+      local side(r, sign) = [across[0] * 0.35 * sign, across[1] * 0.35 * sign];
+      local toward(r) = if (if d.across == 'x' then centre(room(r).rect)[0] > d.at[0] else centre(room(r).rect)[1] > d.at[1]) then 1 else -1;
+      s.object(doorName(d), [
+        s.component('BoxCollider', { is_trigger: true, size: [1.2, 60, 1.2] }),
+        s.component('DoorController', {
+          IsActivated: true,
+          fDelayCloseTime: 1.5,
+          OpenDoorEvent: 'Play_DoorOpen',
+          CloseDoorEvent: 'Play_DoorClose',
+          ConnectRoomXIndex: roomIndex[d.between[0]],
+          ConnectRoomYIndex: roomIndex[d.between[1]],
+        }),
+      ], [
+        s.object(capital(r) + 'Side', [
+          s.component('Sounder', { CurrentRoomIndex: roomIndex[r] }),
+          s.component('SoundEmitter', { home_room: '/Rooms/' + capital(r) }),
+          s.component('SpriteRenderer', { size: if d.across == 'x' then [0.12, 0.9] else [0.9, 0.12], color: wallInk }),
+        ], more={ position: at(side(r, toward(r)), -0.98), rotation: flat })
+        for r in d.between
+      ], more={ position: at(d.at, 1) });
+    local portal(d) = s.object('Portal_room%dto%d' % [roomIndex[d.between[0]], roomIndex[d.between[1]]], [
+      s.component('SoundPortal', { front_room: '/Rooms/' + capital(d.between[0]), back_room: '/Rooms/' + capital(d.between[1]) }),
+      s.component('PortalController', { Radius: 0, MaxOccValue: 0.3 }),
+    ], more={ position: at(d.at, 1) });
+
+    // The sound ring: twelve bars round the actor, growing outwards.
+    local bars = 12;
+    local ring = s.object('Ring', [s.component('AudioVisualizer', { EffectParent: '.', ParentTransform: './Bars' })], [
+      s.object('Bars', [], [
+        s.object('Bar%d' % i, [s.component('SpriteRenderer', { size: [0.07, 0.02], pivot: [0.5, 0], color: '#ffffff', sorting_layer: 'Effect' })],
+                 more={ position: [0.32 * std.cos(i * 2 * pi / bars), 0.32 * std.sin(i * 2 * pi / bars), 0],
+                        rotation: [0, 0, i * 360 / bars - 90] })
+        for i in std.range(0, bars - 1)
+      ] + [
+        // The last two children are not bars.
+        s.object('Core', [s.component('SpriteRenderer', { size: [0.12, 0.12], color: wallInk, sorting_layer: 'Effect', sorting_order: 1 })]),
+        s.object('Halo', []),
+      ], more={ rotation: flat, position: [0, 0.03, 0] }),
+    ]);
+    local actorObject(c) = s.object(capital(c), [
+      s.component('Actor', {
+        ActorIndex: actorIndex[c],
+        DefaultStepPlayEvent: 'Play_Steps_' + capital(c),
+        DefaultStepStopEvent: 'Stop_Steps_' + capital(c),
+        m_acVoiceCollect: '/Collector',
+      }),
+      s.component('SoundEmitter', { reach: 6, home_room: '/Rooms/' + capital(person(c).home) }),
+      s.component('SphereCollider', { radius: 0.12 }),
+    ], [
+      ring,
+      s.object('NameFlag', [s.component('SpriteRenderer', { size: [1.3, 0.36], color: '#0d1b2ee0', sorting_layer: 'Effect', sorting_order: 2 })], [
+        s.object('Flag', [s.component('SpriteRenderer', { size: [0.08, 0.36], color: amber, sorting_layer: 'Effect', sorting_order: 3 })],
+                 more={ position: [-0.61, 0, 0] }),
+        s.object('Text', [s.component('WorldText', { text: '', size: 0.24, color: wallInk, sorting_layer: 'Effect', sorting_order: 3 })]),
+      ], more={ position: [0, 0.05, -0.6], rotation: flat, active: false }),
+      s.object('DragSignal', [s.component('SpriteRenderer', { size: [0.8, 0.8], color: '#f2a54130' })], more={ rotation: flat, active: false }),
+      s.object('AimSignal', [s.component('SpriteRenderer', { size: [0.9, 0.9], color: '#f2a54150' }), s.component('SphereCollider', { radius: 0.5, is_trigger: true })],
+               more={ rotation: flat, active: false, layer: 'Actor' }),
+      s.object('AimController', [], more={ active: false }),
+      s.object('Note', [], more={ active: false }),
+      s.object('DragZone', [s.component('SphereCollider', { radius: 1.2, is_trigger: true })]),
+    ], more={ tag: 'Actor', layer: 'Actor', position: at(spot(c, person(c).home), 0.5) });
+
+    local avatar = s.object('Avatar', [
+      s.component('Player', { m_acVoiceCollect: '/Collector' }),
+      s.component('NavAgent', { speed: 2.4, stopping_distance: 0.3, update_rotation: false }),
+      a.walker('Speed') + { type: 'Animator' },
+      s.component('PlayerMove', { anim: '.' }),
+      // Small, so that it is in one room at a time even in a doorway.
+      s.component('SphereCollider', { radius: 0.1 }),
+    ], [
+      s.object('QuilListener', [s.component('SoundListener', { fixed_heading: true, home_room: '/Rooms/' + capital(play.listener.room) })]),
+      s.object('TamloBody', [s.component('SpriteRenderer', { size: [0.42, 0.42], color: amber, sorting_layer: 'Effect', sorting_order: 4 })],
+               more={ rotation: flat, position: [0, 0.04, 0] }),
+      s.object('a1_01', [s.component('MeshRenderer', { shape: 'None' })]),
+      s.object('Start', [], [s.object('ArrowImage'), s.object('TipText')], more={ active: false }),
+    ], more={ tag: 'Player', position: at(centre(room(play.listener.room).rect)) });
+
+    local planCentre = [play.plan[0] + play.plan[2] / 2, play.plan[1] + play.plan[3] / 2];
+    local sceneObjects = [
+      // Framed to leave room for the screen's bars above and below and its panels at the sides.
+      s.object('Main Camera', [s.component('Camera', { orthographic: true, orthographic_size: play.plan[3] / 2 + 2.6, background: ink })],
+               more={ tag: 'MainCamera', position: at([planCentre[0], planCentre[1] - 0.4], 20), rotation: flat }),
+      s.object('Banks', [s.component('BankLoader', { bank: common }),
+                         s.component('SoundBankLoader', { Bank_Name_EN: name + bankSuffix.en, Bank_Name_CN: name + bankSuffix.zh })]),
+      s.object('Level', [s.component('GameMgr', {
+        CurrentLevelID: play.id,
+        Player: '/Avatar',
+        StoryTimeline: '/Timelines/Story',
+        TimelineSuffixName: name + '_Timeline',
+        ActorList: [actorPath(c) for c in castNames],
+        AmbientList: ['/Rooms/%s/Tone' % capital(r) for r in roomNames],
+        QuestionCount: std.length(play.questions),
+        NameOfLevelEnding1: 'Ending1', NameOfLevelEnding2: 'Ending2', NameOfLevelEnding3: 'Ending3',
+      })]),
+      s.object('Rooms', [s.component('RoomManager', {
+        RoomList: ['/Rooms/' + capital(r) for r in roomNames],
+        DoorList: ['/Doors/' + doorName(d) for d in doors],
+        PortalsRootGo: '/Portals',
+      })], [roomObject(r) for r in roomNames]),
+      s.object('Map', [], [lit(r) for r in roomNames]),
+      s.object('Doors', [], [doorObject(d) for d in doors]),
+      s.object('Portals', [], [portal(d) for d in doors]),
+      s.object('Walkable', [s.component('NavMesh', {
+        floors: [[room(r).rect[0] + 0.2, room(r).rect[1] + 0.2, room(r).rect[2] - 0.4, room(r).rect[3] - 0.4] for r in roomNames] +
+                [if d.across == 'x' then [d.at[0] - 0.8, d.at[1] - 0.5, 1.6, 1] else [d.at[0] - 0.5, d.at[1] - 0.8, 1, 1.6] for d in doors],
+      })]),
+      s.object('Marks', [], [s.object(m, more={ position: at(markPlace(m), 0.5) }) for m in marks]),
+      s.object('Cast', [], [actorObject(c) for c in castNames]),
+      avatar,
+      s.object('Collector', [s.component('ActorVoiceCollectorDataManager'), s.component('ActorVoiceCollector')]),
+      // The level's graph keeps the listening statistics: it sets them up when the story starts, gives them the
+      // story's speech time, and has them saved when the level ends or is restarted.
+      s.object('Graph', [g.graph({
+        // Until the level has screens with a play button, the story starts by itself.
+        [if !std.objectHas(play, 'screen') then 'Start']: [g.wait(1.5), g.call('$GameMgr', 'StartGame')],
+        StartGame: [
+          g.call('$ActorVoiceCollector', 'AfterTimelineInitOver'),
+          g.call('$ActorVoiceCollector', 'UpdateTotalVoice', [g.call('$OneTimeline', 'SumPlayerVoiceAmount')]),
+          g.until(g.ge(g.get('$GameMgr', 'CurrentGameState'), 3)),
+          g.call('$ActorVoiceCollector', 'StopPlayerTimeTick', [g.get('$GameMgr', 'CurrentGameState')]),
+        ],
+      })]),
+    ] + (if std.objectHas(play, 'recorder') && play.recorder then [s.object('RecordManager', [s.component('RecordManager')])] else [])
+      // The level's screens: its canvas, play panel and naming panels, and the pointer's controller.
+      // Without them, a pointer that walks the listener to where the floor is clicked.
+      + (if std.objectHas(play, 'screen') then play.screen else [s.object('Pointer', [s.component('Mobile_JoyController')])]) + [
+      s.object('Timelines', [s.component('TimelineManager', { FAST_FOWARD_TIME: 0.2 })], [
+        s.object('Story', [
+          t.director(null),
+          s.component('OneTimeline', { bindGoList: [actorPath(c) for c in castNames], NeedRefreshBindingObjs: true }),
+        ]),
+      ]),
+    ];
+    local waves = s.bytes([{ int32: [64] }, { float32: [1.2 + 29 * std.pow(std.sin(i * 0.37) * std.cos(i * 0.11), 2) for i in std.range(0, 63)] }]);
+    assert std.foldl(function(ok, check) ok && check != null, checks, true);
+    [
+      s.scene(name, sceneObjects),
+      s.file('Resources/Data/EffectWave', waves),
+      { files: { ['Resources/Data/Levels/%s.json' % name]: {
+        cast: [{ key: name + '_Actor_' + capital(c), index: actorIndex[c] } for c in castNames],
+        questions: [{ key: name + '_Question_%d' % i, answer: actorIndex[play.questions[i].answer] }
+                    for i in std.range(0, std.length(play.questions) - 1)],
+        seconds: { [l]: std.ceil(stories[l].end + 3) for l in languages },
+      } } },
+      { texts: { [name + '_Timeline']: { en: name + '_en', zh: name + '_zh' },
+                 [name + '_Title']: play.title } +
+               { [name + '_Room_' + capital(r)]: room(r).label for r in roomNames } +
+               { [name + '_Actor_' + capital(c)]: person(c).name for c in castNames } +
+               { [name + '_Question_%d' % i]: play.questions[i].text for i in std.range(0, std.length(play.questions) - 1) } },
+      sound.bank(common, commonSounds),
+    ] + [sound.bank(name + bankSuffix[l], lines[l]) for l in languages] + [
+      // Room tones and steps fade out rather than stop with a click.
+      sound.bank(common, {}, {
+        ['Stop_Tone_' + capital(r)]: [{ action: 'stop', sound: 'Tone_' + capital(r), fade: 0.8 }] for r in roomNames
+      } + {
+        ['Stop_Steps_' + capital(c)]: [{ action: 'stop', sound: 'Steps_' + capital(c), fade: 0.15 }] for c in castNames
+      }),
+    ] + [
+      s.bundled('StreamingAssets/AssetBundles/timelinebundle', '%s_%s.playable' % [name, l], timeline(l)) for l in languages
+    ],
+}

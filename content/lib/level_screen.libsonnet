@@ -1,0 +1,486 @@
+// The screen of every chapter: the transport bar, the names, the questions and their answers, the result, the
+// comments that cross the screen, and the small dialogs. A chapter lists `screen.objects(level)` among its scene's
+// objects and `screen.unit(level)` among its units; `screen.shared` is listed once for the whole game.
+//
+// level: { number: 1, tag: '' (or '_DLC7_'), title_key: 'Level01Harbour_Title', date: { en:, zh: }, clock: '08:15:00 AM',
+//          tutorial_scene: the build index of a chapter that teaches the game (leave it out elsewhere),
+//          notes: true to let a double click on a person open the notes on them, comments: false to hide comments,
+//          names: [{ en:, zh: }, ...] in actor order,
+//          questions: [{ text: { en:, zh: }, answer: 2 (a name's place) or [0, 2] (several names) }, ...] }
+local s = import 'lib/scene.libsonnet';
+local sound = import 'lib/sound.libsonnet';
+local g = import 'lib/graph.libsonnet';
+local ui = import 'lib/ui.libsonnet';
+local c = ui.colors;
+
+local root = '$UIRoot';
+local plays = '$PlayPanelController';
+local templates = 'Templates/LevelScreen/';
+
+// A label whose text follows the language.
+local said(name, key, frame, size=26, align='Left', color=c.text, bold=false) =
+  ui.label(name, '', frame, size, align, color, bold, fit=true) +
+  { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
+// A kit button whose label follows the language.
+local button(name, key, frame, clicked=[], primary=false, size=26) =
+  local made = ui.button(name, '', frame, clicked, primary, size);
+  made { children: [if child.name == 'Label' then child { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] } else child
+                    for child in made.children] };
+local hidden(object) = object { active: false };
+local sounding(object, click='UI_Click', enter='') =
+  object { components+: [{ type: 'UISoundEffectComponent', EventMouseClick: 'Play_' + click,
+                           EventMouseEnter: if enter == '' then '' else 'Play_' + enter }] };
+local swap(from, to) = s.call(from, 'SetActive', false) + s.call(to, 'SetActive', true);
+
+local two(n) = if n < 10 then '0' + n else '' + n;
+local key(stem, level, index) = stem + level.tag + level.number + two(index + 1);
+
+// The transport bar along the bottom edge of the screen.
+local timeBar = ui.slider('TimeProgress', ui.at(125, 66, 950, 36, 'bottom'), 0,
+                          changed=s.call(root, 'OnTimelinePBChanged')) +
+                { components+: [{ type: 'EventTrigger',
+                                  enter: s.call(plays, 'OnEnterTimelineProgress'),
+                                  exit: s.call(plays, 'OnExitTimelineProgress'),
+                                  click: s.call(plays, 'OnClickTimelineProgress'),
+                                  end_drag: s.call(plays, 'OnDragEndTimelineProgress') }] };
+
+local holdButton(name, key, x, type) =
+  sounding(button(name, key, ui.at(x, 24, 130, 64, 'bottom_left'), size=22)) +
+  { components+: [{ type: 'LongPressButtonUI', BtnType: type, HoveredSprite: 'Pictures/UI/Panel',
+                    NormalSprite: 'Pictures/UI/Panel' }] };
+
+local commentField = s.object('BulletInputField', [ui.at(-150, 0, 700, 56, 'center'),
+                                                   { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.ground },
+                                                   { type: 'TextField', label: './Text', placeholder: './Placeholder',
+                                                     character_limit: 60, navigable: true,
+                                                     value_changed: s.call(plays, 'OnInputTextChanged') }], [
+  // The placeholder comes first: the play panel animates the first child's text.
+  said('Placeholder', 'LevelScreen_CommentHint', ui.fill([18, 6, 18, 6]), 24, 'Left', c.dim),
+  ui.label('Text', '', ui.fill([18, 6, 18, 6]), 24, 'Left', c.text, wrap=false),
+  ui.rim(c.line),
+]);
+
+local playPanel = s.object('PlayPanel', [
+  // A strip along the bottom at any width of screen.
+  { type: 'Frame', anchor_min: [0, 0], anchor_max: [1, 0], pivot: [0.5, 0], anchored_position: [0, 0], size_delta: [0, 150] },
+  { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel },
+  { type: 'PlayPanelController', BookmarkGo: './TimeProgress/Bookmark', PlayBtnGO: './PlayBtn', ResumeBtnGo: './ResumeBtn',
+    PauseBtnGo: './PauseBtn', RestartBtnGo: './RestartBtn', FastForwardBtnGo: './FastForwardBtn',
+    FastBackwardBtnGo: './FastBackwardBtn', TimeProgressGo: './TimeProgress', BulletSettingPanelGo: './BulletSettingPanel',
+    BulletInputFieldGo: './BulletSettingPanel/BulletInputField', BulletSendBtnGo: './BulletSettingPanel/BulletSendBtn',
+    BulletFlagsContainerRtf: './TimeProgress/BulletFlags', TemplateBulletFlag: '@' + templates + 'BulletFlag',
+    BulletToggleGo: './BulletToggle', TagTutorialBulletInput: 'LevelScreen_CommentHint', TotalDotTime: 0.4 },
+], [
+  ui.rim(),
+  // The play button becomes pause, pause becomes resume, and back.
+  sounding(button('PlayBtn', 'LevelScreen_Play', ui.at(40, 24, 150, 64, 'bottom_left'),
+                  s.call(root, 'OnClickPlay') + swap('.', '../PauseBtn'), primary=true)),
+  hidden(sounding(button('PauseBtn', 'LevelScreen_Pause', ui.at(40, 24, 150, 64, 'bottom_left'),
+                         s.call(root, 'OnClickPause') + swap('.', '../ResumeBtn')))),
+  hidden(sounding(button('ResumeBtn', 'LevelScreen_Resume', ui.at(40, 24, 150, 64, 'bottom_left'),
+                         s.call(root, 'OnClickResume') + swap('.', '../PauseBtn'), primary=true))),
+  holdButton('FastBackwardBtn', 'LevelScreen_Rewind', 206, 'LongPressBtnType_Rewind'),
+  holdButton('FastForwardBtn', 'LevelScreen_Forward', 352, 'LongPressBtnType_FastForward'),
+  sounding(button('RestartBtn', 'LevelScreen_Restart', ui.at(-40, 24, 150, 64, 'bottom_right'), s.call(root, 'OnClickRestart'))),
+  timeBar {
+    children+: [
+      s.object('BulletFlags', [ui.fill()]),
+      hidden(ui.image('Bookmark', ui.at(0, 0, 6, 40, 'left'), c.amber) + { components+: [{ type: 'BookMarkController' }] }),
+    ],
+  },
+  ui.label('TimeText', '00:00', ui.at(-420, 66, 110, 36, 'bottom'), 24, 'Right', c.text, wrap=false),
+  ui.label('TotalTimeText', '00:00', ui.at(670, 66, 110, 36, 'bottom'), 24, 'Left', c.dim, wrap=false),
+  ui.label('CompleteTimeText', '', ui.at(0, 22, 700, 32, 'bottom'), 24, 'Center', c.dim),
+  ui.toggle('BulletToggle', '', ui.at(-40, 100, 150, 44, 'bottom_right'), changed=s.call(plays, 'OnShowBulletInputField')) +
+  { children: [if child.name == 'Label' then said('Label', 'LevelScreen_Comment', ui.fill([56, 0, 0, 0]), 24) else child
+               for child in super.children] },
+  hidden(ui.panel('BulletSettingPanel', ui.at(0, 160, 1180, 90, 'bottom'), [
+    commentField,
+    sounding(button('BulletSendBtn', 'LevelScreen_Send', ui.at(290, 0, 140, 56, 'center'),
+                    s.call(plays, 'GenerateNewBulletData'), primary=true)),
+    ui.toggle('BulletVisibleToggle', '', ui.at(-30, 0, 220, 56, 'right'), changed=s.call(root, 'OnBulletScreenVisible')) +
+    { children+: [said('Name', 'LevelScreen_HideComments', ui.at(150, 0, 170, 40, 'left'), 20)] },
+  ], raised=true)),
+]);
+
+// The names of the cast, on the left.
+local namePanel = ui.panel('NamePadPanel', ui.at(24, -140, 380, 520, 'top_left'), [
+  s.object('Headline', [ui.at(0, 0, 380, 64, 'top'), { type: 'Image', color: c.clear }],
+           [said('Text', 'LevelScreen_Names', ui.fill([20, 0, 20, 0]), 30, 'Left', c.text, true)]),
+]) + { components+: [{ type: 'NamePanelController', FlagTemplate: '@' + templates + 'NameFlag', GapX: 60, GapY: 18,
+                       SetFlagToActor: true, CanInteractedBGColor: c.amber, NormalBGColor: c.clear,
+                       CanInteractedTextColor: c.amberText, NormalTextColor: c.text }] };
+
+// The questions, on the right; its button opens the answers.
+local questionPanel = ui.panel('QuestionPanel', ui.at(-24, -140, 420, 400, 'top_right'), [
+  s.object('Headline', [ui.at(0, 0, 420, 64, 'top'), { type: 'Image', color: c.clear }],
+           [said('Text', 'LevelScreen_Questions', ui.fill([20, 0, 20, 0]), 30, 'Left', c.text, true)]),
+  sounding(button('SubmitBtn', 'LevelScreen_Answer', ui.at(0, 24, 260, 60, 'bottom'),
+                  s.call('$QuestionPanelController', 'OnClickAnswer'), primary=true)),
+]) + { components+: [{ type: 'QuestionPanelController', RowTemplate: '@' + templates + 'QuestionRow', GapY: 10,
+                       CreatPoint_PosY: 0, CanInteractedTextColor: c.text, NormalTextColor: c.dim,
+                       TxtSubmitBtn: './SubmitBtn/Label' }] };
+
+local answerPanel = hidden(ui.panel('AnswerPanel', ui.at(-220, 40, 860, 620), [
+  s.object('Headline', [ui.at(0, 0, 860, 70, 'top'), { type: 'Image', color: c.clear }],
+           [said('Text', 'LevelScreen_AnswerTitle', ui.fill([28, 0, 28, 0]), 32, 'Left', c.text, true)]),
+  sounding(button('ConfirmBtn', 'LevelScreen_HandIn', ui.at(150, 30, 240, 64, 'bottom'),
+                  s.call('$AnswerPanelController', 'OnClickSubmitBtn'), primary=true)),
+  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(-150, 30, 240, 64, 'bottom'),
+                  s.call('$AnswerPanelController', 'OnClickCloseBtn'))),
+], raised=true) + { components+: [{ type: 'AnswerPanelController', LineTemplate: '@' + templates + 'AnswerLine', GapY: 14 }] });
+
+local chooser = hidden(ui.panel('AnswerChooseNamePanel', ui.at(520, 40, 380, 420), [
+  // Above the list, whose height the rows decide.
+  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(0, 56, 200, 48, 'top'),
+                  s.call(root, 'OnCloseAnswerChooseNamePanel'))),
+], raised=true) + { components+: [{ type: 'ChooseAnswerPanelController', SingleRowTemplate: '@' + templates + 'NameAnswer_Single',
+                                    MultipleRowTemplate: '@' + templates + 'NameAnswer_Multiple', GapY: 8 }] });
+
+local dialog(name, title, children, components=[]) =
+  hidden(ui.panel(name, ui.at(0, 40, 720, 320), [said('Title', title, ui.at(0, -40, 640, 140, 'top'), 30, 'Center')] + children,
+                  raised=true) + { components+: components });
+
+local confirmPanel = dialog('ConfirmPanel', 'LevelScreen_ConfirmQuestion', [
+  sounding(button('Ok', 'LevelScreen_Ok', ui.at(140, 40, 220, 64, 'bottom'),
+                  s.call(root, 'OnCloseConfirmPanel') + s.call(root, 'OnShowResultPanel'), primary=true)) +
+  { components+: [{ type: 'ButtonUI', left: '../Cancel' }] },
+  sounding(button('Cancel', 'LevelScreen_Cancel', ui.at(-140, 40, 220, 64, 'bottom'), s.call(root, 'OnCloseConfirmPanel'))) +
+  { components+: [{ type: 'ButtonUI', right: '../Ok' }] },
+], [{ type: 'ConfirmPanelController' }]);
+
+local resultPanel = hidden(ui.panel('ResultPanel', ui.at(0, 40, 900, 560), [
+  said('Title', 'LevelScreen_ResultTitle', ui.at(0, -30, 820, 60, 'top'), 34, 'Center', c.text, true),
+  ui.label('ResultText', '', ui.at(0, 20, 800, 330), 26, 'Center'),
+  sounding(button('RestartBtn', 'ResultUI9', ui.at(0, 40, 260, 64, 'bottom'), s.call(root, 'OnClickRestart'))),
+  hidden(sounding(button('NextSceneBtn', 'LevelScreen_Next', ui.at(160, 40, 260, 64, 'bottom'), s.call(root, 'OnEnter3DScene'),
+                         primary=true))),
+], raised=true) + { components+: [{ type: 'ResultPanelController' }] });
+
+local endingPanel = dialog('EndingPanel', 'LevelScreen_Ended', [
+  sounding(button('RestartBtn', 'LevelScreen_Again', ui.at(0, 40, 260, 64, 'bottom'), s.call(root, 'OnClickRestart'), primary=true)),
+], [{ type: 'EndingPanelController' }]);
+
+local modePanel = s.object('RightModePanel', [ui.at(-24, -560, 420, 60, 'top_right')], [
+  said('ReportTab', 'LevelScreen_Report', ui.at(-110, 0, 180, 44, 'center'), 22, 'Center', c.dim),
+  hidden(said('MapTab', 'LevelScreen_Map', ui.at(110, 0, 180, 44, 'center'), 22, 'Center')),
+  hidden(ui.image('ImageBG', ui.fill(), c.clear)),
+  hidden(ui.label('GuideText', '', ui.fill(), 22)),
+  hidden(s.object('ControllerTip', [ui.at(0, 0, 10, 10)])),
+]) + { components+: [{ type: 'RightModePanelController' }] };
+
+// Notes on one person, opened by a double click on them while notes are switched on.
+local notePanel = hidden(ui.panel('NotePanel', ui.at(0, 40, 760, 600), [
+  ui.label('ActorName', '', ui.at(28, -20, 600, 56, 'top_left'), 32, 'Left', c.text, true),
+  // The rows stack with the gap that the add button counts with.
+  ui.column('Notes', ui.at(0, -90, 700, 360, 'top'), [], spacing=20),
+  sounding(button('AddNoteBtn', 'LevelScreen_AddNote', ui.at(0, 0, 220, 52, 'top'), s.call('$NotePanelController', 'AddNoteUI'))),
+  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(0, 24, 200, 56, 'bottom'), s.call(root, 'CloseNoteUI'))),
+], raised=true) + { components+: [{ type: 'NotePanelController', AddNoteBtn: './AddNoteBtn', ActorNameTxt: './ActorName',
+                                    NoteElementListRoot: './Notes', RowTemplate: '@' + templates + 'NoteRow' }] });
+
+local guidePanel = hidden(ui.panel('GuidePanel', ui.at(0, -150, 900, 110, 'top'), [
+  ui.label('GuideText', '', ui.fill([24, 8, 24, 8]), 26, 'Center'),
+]) + { components+: [{ type: 'GuidePanelController' }] });
+
+// The first chapter's lessons: a window of tips and a hint for each thing to try, all hidden until the chapter's
+// graph and story show them. The screen root dims every picture among them a little.
+local tip(name, type, key, frame) =
+  hidden(ui.panel(name, frame, [said('Text', key, ui.fill([14, 6, 14, 6]), 22, 'Center')], raised=true) +
+         { components+: [{ type: 'UITutorialObject', TypeOfObject: type },
+                         { type: 'UITutorialTipsComponent', TagOfText: key, TextOfTipsContext: './Text' }] });
+local tips = [
+  ['TipsStart', 'TutorialObjectType_TipsStart', 'Tutorial_Start', ui.at(40, 180, 360, 64, 'bottom_left')],
+  ['TipsTryToMove', 'TutorialObjectType_TipsTryToMove', 'Tutorial_Move', ui.at(0, 120, 520, 64)],
+  ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, 40, 520, 64)],
+  ['TipsChooseName', 'TutorialObjectType_TipsChooseName', 'Tutorial_ChooseName', ui.at(420, -300, 420, 64, 'top_left')],
+  ['TipsClickAnswer', 'TutorialObjectType_TipsClickAnswer', 'Tutorial_Answer', ui.at(-460, -460, 420, 64, 'top_right')],
+  ['TipsForwardButton', 'TutorialObjectType_TipsForwardButton', 'Tutorial_Forward', ui.at(240, 180, 420, 64, 'bottom_left')],
+  ['TipsBulletSend', 'TutorialObjectType_TipsBulletSend', 'Tutorial_Comment', ui.at(-40, 180, 420, 64, 'bottom_right')],
+];
+local tutorial(level) =
+  local window = hidden(ui.panel('TipsWindow', ui.at(0, -160, 900, 150, 'top'), [
+    ui.label('Title', '', ui.at(24, -12, 850, 40, 'top_left'), 28, 'Left', c.amber, true),
+    ui.label('Text', '', ui.at(0, -10, 850, 80), 24, 'Left'),
+  ], raised=true) + { components+: [{ type: 'UITutorialObject', TypeOfObject: 'TutorialObjectType_TipsWindow' },
+                                    { type: 'UITutorialTipsWindow', TextOfTipsTitle: './Title', TextOfTipsContext: './Text',
+                                      TipsTitleTag: 'Tutorial_Title',
+                                      LstOfTipsContextTag: ['Tutorial_Window%d' % i for i in std.range(0, 5)] }] });
+  s.object('Tutorial', [ui.fill(),
+                        { type: 'UITutorialsComponent', CountsOfObjects: std.length(tips) + 1,
+                          SceneIndexOfTutorials: level.tutorial_scene },
+                        { type: 'UITutorialCanvas', BtnPause: '../PlayPanel/PauseBtn', BtnResume: '../PlayPanel/ResumeBtn',
+                          LstOfTutorialObjects: ['./TipsWindow'] + ['./' + t[0] for t in tips] }],
+           [window] + [tip(t[0], t[1], t[2], t[3]) for t in tips]);
+
+local screenRoot(level) = ui.canvas('UIRoot', [
+  s.object('BulletScreen', [
+    // The comments cross between the bars, from the right edge to the left.
+    { type: 'Frame', anchor_min: [0, 1], anchor_max: [1, 1], pivot: [0, 1], anchored_position: [0, -120], size_delta: [0, 520] },
+    { type: 'BulletScreenControlller', TemplateBullet: '@' + templates + 'BulletText' },
+  ]),
+  s.object('TopBar', [{ type: 'Frame', anchor_min: [0, 1], anchor_max: [1, 1], pivot: [0.5, 1], size_delta: [0, 96] },
+                      { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel }],
+           [ui.rim(), said('Title', level.title_key, ui.at(40, 0, 900, 60, 'left'), 36, 'Left', c.text, true)]),
+  namePanel,
+  questionPanel,
+  modePanel,
+  playPanel,
+  guidePanel,
+  s.object('GuideView', [ui.fill()]),
+  hidden(ui.panel('ToolTips', ui.at(0, 0, 320, 60), [ui.label('Text', '', ui.fill([12, 4, 12, 4]), 22)], raised=true)),
+  if std.objectHas(level, 'tutorial_scene') then tutorial(level) else s.object('Tutorial', [ui.fill()]),
+  answerPanel,
+  chooser,
+  notePanel,
+  resultPanel,
+  confirmPanel,
+  endingPanel,
+], order=10) + { components+: [{
+  type: 'UIRoot',
+  TimeProgress: './PlayPanel/TimeProgress',
+  TimeText: './PlayPanel/TimeText',
+  TotalTimeText: './PlayPanel/TotalTimeText',
+  CompleteTimeText: './PlayPanel/CompleteTimeText',
+  BulletVisibleToggle: './PlayPanel/BulletSettingPanel/BulletVisibleToggle',
+  bsc: './BulletScreen',
+  ToolTipsGo: './ToolTips',
+  NotePanel: './NotePanel',
+  // Set here too: the in-play handler takes it as the root is enabled, before the root looks for it.
+  AnswerPanel: './AnswerPanel',
+  TemplateMaskBackground: '@' + templates + 'ModalMask',
+  TemplateBulletDeleteTutorial: '@' + templates + 'BulletDeleteHint',
+  UISoundTrigger: 'Play_UI_Click',
+  UISoundConfirm: 'Play_UI_Confirm',
+  UISoundErase: 'Play_UI_Erase',
+  UISoundSubtle: 'Play_UI_Subtle',
+  UISoundPaperFlip: 'Play_UI_Click',
+  UISoundPaperTear: 'Play_UI_Erase',
+  SubmitCorrectEvt: 'Play_UI_Solved',
+}] };
+
+// The copies that the panels make.
+local row(name, frame, components, children) = s.object(name, [frame] + components, children);
+local localized(name, frame, size=24, align='Left', color=c.text) =
+  ui.label(name, '', frame, size, align, color, fit=true) + { components+: [{ type: 'LocalizationUIText', key: '', RegisteLocalizationMgr: true }] };
+
+local templateUnits = [
+  // The touch controller of a level, made by the screen root. Its stick is not used.
+  s.template('JoyController', s.object('JoyController', [{ type: 'Mobile_JoyController' }, { type: 'Frame' },
+                                                         { type: 'Image', color: c.clear, takes_hits: false }],
+                                       [s.object('Background'), s.object('Pad')])),
+  // Stretched over the root, so that the size the panel gives it reaches past every edge of a wide screen too.
+  s.template(templates + 'ModalMask', ui.image('ModalMask', ui.fill(), '#0b1626b0', hits=true)),
+  s.template(templates + 'BulletFlag', ui.image('BulletFlag', ui.at(0, 0, 4, 30, 'left'), c.amber)),
+  s.template(templates + 'BulletText', row('BulletText', { type: 'Frame', anchor_min: [0, 1], anchor_max: [0, 1], pivot: [0, 1], size_delta: [460, 46] }, [
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: '#17304dd0', enabled: false },
+    { type: 'BulletItem', MoveTime: 9, ClearBtnGo: './ClearBtn' },
+  ], [
+    ui.label('Text', '', ui.fill([14, 2, 56, 2]), 26, 'Left', c.text, wrap=false),
+    ui.image('Hit', ui.fill(), c.clear, hits=true),
+    hidden(sounding(ui.button('ClearBtn', '×', ui.at(-4, 0, 40, 40, 'right'), s.call('..', 'BulletItem.OnClickDelete')), 'UI_Erase')),
+  ])),
+  s.template(templates + 'BulletDeleteHint', ui.panel('BulletDeleteHint', ui.at(0, 0, 360, 56), [
+    said('Text', 'LevelScreen_DeleteHint', ui.fill([12, 4, 12, 4]), 20, 'Center'),
+  ], raised=true)),
+  s.template(templates + 'NameFlag', row('NameFlag', ui.at(0, 0, 105, 40, 'top_left'), [
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.raised },
+    { type: 'InteractDragController', HoverTextColor: c.amber, NormalTextColor: c.dim, CanInteractedTextColor: c.text,
+      HoverBGImage: 'Pictures/UI/Outline', NormalBGImage: 'Pictures/UI/Panel', NoInteractBFImage: 'Pictures/UI/Panel',
+      EventMouseClick: 'Play_UI_Confirm', EventMouseEnter: 'Play_UI_Subtle', EventFlagClear: 'Play_UI_Erase' },
+  ], [
+    // The label comes first: it is the flag's first text.
+    localized('Text', ui.fill([10, 2, 24, 2]), 18) + { components: [if x.type == 'Text' then x { wrap: false } else x for x in super.components] },
+    hidden(ui.image('Flag', ui.at(3, 0, 5, 30, 'left'), c.amber)),
+    hidden(ui.image('ControllerFlag', ui.at(-3, 0, 5, 30, 'right'), c.amber)),
+    hidden(ui.button('ClearBtn', '×', ui.at(-2, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), size=16)),
+  ])),
+  s.template(templates + 'NoteRow', row('NoteRow', ui.at(0, 0, 700, 60, 'top'), [
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: '#ffffff' },
+    { type: 'NoteElementUI', NoteConfirmBtn: './ConfirmBtn', NoteInput: './NoteInput', TimeText: './TimeText',
+      ContentText: './ContentText', BGImage: '.' },
+  ], [
+    ui.label('TimeText', '', ui.at(12, 0, 100, 40, 'left'), 22, 'Left', c.amber, wrap=false),
+    ui.label('ContentText', '', ui.at(120, 0, 470, 44, 'left'), 22, 'Left', c.amberText),
+    ui.field('NoteInput', '', ui.at(120, 0, 420, 48, 'left'), limit=60),
+    sounding(button('ConfirmBtn', 'LevelScreen_Ok', ui.at(-60, 0, 80, 44, 'right'), s.call('..', 'NoteElementUI.AddToNote'), size=20)),
+    sounding(ui.button('DeleteBtn', '×', ui.at(-8, 0, 44, 44, 'right'), s.call('..', 'NoteElementUI.DeleteFromNote')), 'UI_Erase'),
+  ])),
+  s.template(templates + 'QuestionRow', row('QuestionRow', ui.at(0, 0, 320, 86, 'top_left'), [
+    { type: 'QuestionUI', CanInteractedTextColor: c.text, NormalTextColor: c.dim },
+  ], [
+    ui.label('TitleText', '', ui.at(0, 0, 50, 40, 'left'), 24, 'Left', c.amber, true),
+    localized('QuestionText', ui.fill([54, 0, 0, 0]), 24),
+    hidden(ui.button('AnswerBtn', '', ui.at(0, 0, 10, 10, 'right'))),
+  ])),
+  s.template(templates + 'AnswerLine', row('AnswerLine', ui.at(0, 0, 800, 96, 'top'), [
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: '#ffffff' },
+    { type: 'AnswerUI', HoverTextColor: c.text, NormalTextColor: c.text, HoverBGImageColor: c.raised,
+      NormalBGImageColor: c.panel, FlagTextColor: c.amber },
+  ], [
+    ui.label('TitleText', '', ui.at(20, 0, 60, 40, 'left'), 26, 'Left', c.amber, true),
+    localized('QuestionText', ui.at(90, 18, 440, 60, 'left'), 24),
+    s.object('Key', [ui.at(-70, 0, 220, 60, 'right')], [ui.label('Text', '', ui.fill(), 24, 'Right', c.amber, fit=true)]),
+    hidden(ui.button('ClearBtn', '×', ui.at(-14, 0, 44, 44, 'right'), s.call('..', 'AnswerUI.OnClickClearBtn'))),
+    hidden(ui.image('Selected', ui.at(2, 0, 6, 80, 'left'), c.amber)),
+  ])),
+  s.template(templates + 'NameAnswer_Single', row('NameAnswer_Single', ui.at(0, 0, 280, 52, 'top_left'), [
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.raised },
+    { type: 'AnswerNameUI', HoverTextColor: c.amber, NormalTextColor: c.text, HoverBGImage: 'Pictures/UI/Outline',
+      NormalBGImage: 'Pictures/UI/Panel', EventMouseConfirm: 'Play_UI_Confirm', EventMouseErase: 'Play_UI_Erase',
+      EventMouseEnter: 'Play_UI_Subtle' },
+  ], [localized('Text', ui.fill([12, 2, 12, 2]), 24, 'Center')])),
+  s.template(templates + 'NameAnswer_Multiple', row('NameAnswer_Multiple', ui.at(0, 0, 310, 52, 'top_left'), [
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.raised },
+    { type: 'AnswerNameUI', HoverTextColor: c.amber, NormalTextColor: c.text, HoverBGImage: 'Pictures/UI/Outline',
+      NormalBGImage: 'Pictures/UI/Panel', EventMouseConfirm: 'Play_UI_Confirm', EventMouseErase: 'Play_UI_Erase',
+      EventMouseEnter: 'Play_UI_Subtle' },
+  ], [
+    localized('Text', ui.fill([56, 2, 12, 2]), 24, 'Center'),
+    s.object('CheckBox', [ui.at(22, 0, 30, 30, 'left'), { type: 'Image', sprite: 'Pictures/UI/Outline', color: c.line }],
+             [hidden(ui.image('Selected', ui.at(0, 0, 16, 16), c.amber, 'Pictures/UI/Dot'))]),
+  ])),
+];
+
+// The texts that every chapter shares.
+local sharedTexts = {
+  MultipleAnswerStr: { en: '{0} and others', zh: '{0}等{1}人' },
+  AnswerPanel_AnswerHere: { en: 'Choose…', zh: '请选择…' },
+  ResultUI1: { en: '{1} of the {0} names are right.', zh: '{0}个名字中对了{1}个。' },
+  ResultUI2: { en: 'None of the {0} names is right.', zh: '{0}个名字全都不对。' },
+  ResultUI3: { en: 'Every name is right.', zh: '名字全部正确。' },
+  ResultUI4: { en: 'The answer is right.', zh: '答案正确。' },
+  ResultUI5: { en: 'The answer is wrong.', zh: '答案错误。' },
+  ResultUI6: { en: '{1} of the {0} answers are right.', zh: '{0}个答案中对了{1}个。' },
+  ResultUI7: { en: 'None of the {0} answers is right.', zh: '{0}个答案全都不对。' },
+  ResultUI8: { en: 'Every answer is right.', zh: '答案全部正确。' },
+  ResultUI9: { en: 'Listen again', zh: '重新聆听' },
+  ResultUI11: { en: 'Fewer people than you think were there.', zh: '在场的人比你想的要少。' },
+  ResultUI12: { en: 'More people than you think were there.', zh: '在场的人比你想的要多。' },
+  ResultUI14: { en: 'Everything is right. The story is clear now.', zh: '全部正确。真相大白了。' },
+  ResultUI15: { en: 'Listen once more', zh: '再听一遍' },
+  ui18: { en: 'Listen again and try once more.', zh: '再听一遍，然后再试一次。' },
+  guide0: { en: 'Click the floor to walk. You only hear the rooms next to yours.', zh: '点击地面行走。你只能听到相邻房间的声音。' },
+  guide1: { en: 'Click a person, then a name on the left.', zh: '先点击一个人，再点击左侧的名字。' },
+  LevelScreen_Play: { en: 'Play', zh: '播放' },
+  LevelScreen_Pause: { en: 'Pause', zh: '暂停' },
+  LevelScreen_Resume: { en: 'Resume', zh: '继续' },
+  LevelScreen_Rewind: { en: '◀◀ Hold', zh: '◀◀ 按住' },
+  LevelScreen_Forward: { en: 'Hold ▶▶', zh: '按住 ▶▶' },
+  LevelScreen_Restart: { en: 'Restart', zh: '重来' },
+  LevelScreen_Comment: { en: 'Note', zh: '批注' },
+  LevelScreen_CommentHint: { en: 'A note for this second', zh: '为这一秒写条批注' },
+  LevelScreen_Send: { en: 'Pin', zh: '发送' },
+  LevelScreen_HideComments: { en: 'Hide notes', zh: '隐藏批注' },
+  LevelScreen_DeleteHint: { en: 'Press × to take it away', zh: '点 × 删除这条批注' },
+  LevelScreen_Names: { en: 'Names', zh: '名字' },
+  LevelScreen_Questions: { en: 'Questions', zh: '问题' },
+  LevelScreen_Answer: { en: 'Answer', zh: '作答' },
+  LevelScreen_AnswerTitle: { en: 'Your answers', zh: '你的答案' },
+  LevelScreen_HandIn: { en: 'Hand in', zh: '提交' },
+  LevelScreen_Close: { en: 'Close', zh: '关闭' },
+  LevelScreen_ConfirmQuestion: { en: 'Hand in your names and answers?', zh: '确定提交名字和答案吗？' },
+  LevelScreen_Ok: { en: 'Ok', zh: '确定' },
+  LevelScreen_Cancel: { en: 'Cancel', zh: '取消' },
+  LevelScreen_ResultTitle: { en: 'What you heard', zh: '你听到的' },
+  LevelScreen_Next: { en: 'Go on', zh: '继续' },
+  LevelScreen_Ended: { en: 'The recording has run out.', zh: '录音播完了。' },
+  LevelScreen_Again: { en: 'Listen again', zh: '重新聆听' },
+  LevelScreen_Report: { en: 'Report', zh: '报告' },
+  LevelScreen_Map: { en: 'Map', zh: '地图' },
+  LevelScreen_AddNote: { en: 'Add a note', zh: '添加笔记' },
+  Tutorial_Title: { en: 'Listening', zh: '聆听' },
+  Tutorial_Window0: { en: 'A story is playing in this building. You hear only the rooms next to yours.', zh: '这栋楼里正在上演一个故事。你只能听到相邻房间的声音。' },
+  Tutorial_Window1: { en: 'Hold ◀◀ or ▶▶ to go back or on, or drag the bar.', zh: '按住 ◀◀ 或 ▶▶ 后退或快进，也可以拖动时间条。' },
+  Tutorial_Window2: { en: 'When a voice gives its name away, click the person, then the name.', zh: '当声音暴露了名字，先点击这个人，再点击名字。' },
+  Tutorial_Window3: { en: 'Answer the question when you know who did it.', zh: '知道是谁做的之后，回答问题。' },
+  Tutorial_Window4: { en: 'Walk: click the floor of another room.', zh: '行走：点击另一个房间的地面。' },
+  Tutorial_Window5: { en: 'Pin a note to this second of the story.', zh: '在故事的这一秒钉上一条批注。' },
+  Tutorial_WindowController: { en: 'Use the stick to walk.', zh: '用摇杆行走。' },
+  Tutorial_Start: { en: 'Press Play', zh: '按下播放' },
+  Tutorial_Move: { en: 'Click the floor to walk', zh: '点击地面行走' },
+  Tutorial_ClickActor: { en: 'Click a person you hear', zh: '点击你听到的人' },
+  Tutorial_ChooseName: { en: 'Now click their name', zh: '再点击他们的名字' },
+  Tutorial_Answer: { en: 'Answer here', zh: '在这里作答' },
+  Tutorial_Forward: { en: 'Hold to fast-forward', zh: '按住快进' },
+  Tutorial_Comment: { en: 'Pin a note here', zh: '在这里写批注' },
+};
+
+{
+  // Space plays and pauses, the arrows rewind and fast-forward; the rest have keys near them and the pad's buttons.
+  bindings:: 'Play=Key.Space,Pad.Start;Restart=Key.Backspace,Pad.Back;Submit=Key.Return,Pad.South;' +
+             'Cancel=Key.Escape,Pad.East;Flag=Key.F,Pad.West;Close=Key.Tab,Pad.North;' +
+             'Backward=Key.Left,Pad.LeftBumper;Forward=Key.Right,Pad.RightBumper;' +
+             'Move Left=Key.A,Pad.LeftStickLeft;Move Right=Key.D,Pad.LeftStickRight;' +
+             'Move Up=Key.W,Pad.LeftStickUp;Move Down=Key.S,Pad.LeftStickDown;' +
+             'UI Left=Pad.DPadLeft;UI Right=Pad.DPadRight;UI Up=Pad.DPadUp;UI Down=Pad.DPadDown;MoveMode=Key.M',
+
+  // The level of a chapter as chapter.libsonnet describes it: its cast in the order of their keys, answers by key.
+  fromChapter(play)::
+    local cast = std.objectFields(play.cast);
+    local place(key) = std.find(key, cast)[0];
+    {
+      number: play.id + 1,
+      tag: std.get(play, 'tag', ''),
+      [if std.objectHas(play, 'tutorial_scene') then 'tutorial_scene']: play.tutorial_scene,
+      [if std.objectHas(play, 'notes') then 'notes']: play.notes,
+      title_key: play.name + '_Title',
+      date: std.get(play, 'date', { en: '', zh: '' }),
+      clock: std.get(play, 'clock', '07:00:00 AM'),
+      names: [play.cast[k].name for k in cast],
+      questions: [
+        q { answer: if std.isArray(q.answer) then [place(a) for a in q.answer] else place(q.answer) }
+        for q in play.questions
+      ],
+    },
+
+  objects(level):: [
+    screenRoot(level),
+    s.object('EventSystem', [{ type: 'InputModuleManager' }]),
+    s.object('UISounds', [{ type: 'BankLoader', bank: 'LevelScreen' }]),
+    // A graph of the screen's own, after the chapter's, so that the level's events still go to the chapter's. Once
+    // the play panel has hidden the comment toggle it shows it again, and it switches notes on where asked.
+    s.object('ScreenGraph', [g.graph({
+      Start: [g.wait(0.5)] +
+             (if std.get(level, 'comments', true) then [g.show(g.get('$PlayPanelController', 'BulletToggleGo'))] else []) +
+             (if std.get(level, 'notes', false) then [g.call('$GlobalData', 'SetNotesOn', [true])] else []),
+    })]),
+  ] + (if std.objectHas(level, 'tutorial_scene') then [s.object('GuideManager', [{ type: 'GuideManager' }])] else []),
+
+  // The chapter's own texts: names, questions, expected answers, and the date and time of its story.
+  unit(level)::
+    assert std.length(level.clock) == 11 : 'the clock text reads like "08:15:00 AM"';
+    { texts: {
+    ['Base_Date%d' % level.number]: level.date,
+    ['Base_Time%d' % level.number]: { en: level.clock, zh: level.clock },
+  } + {
+    [key('Actor', level, i)]: level.names[i] for i in std.range(0, std.length(level.names) - 1)
+  } + {
+    [key('Question', level, q)]: level.questions[q].text for q in std.range(0, std.length(level.questions) - 1)
+  } + {
+    [key('QuestionType', level, q)]:
+      local several = std.isArray(level.questions[q].answer);
+      { en: if several then 'Multiple' else 'Single', zh: if several then 'Multiple' else 'Single' }
+    for q in std.range(0, std.length(level.questions) - 1)
+  } + {
+    [key('CorrectKey', level, q)]:
+      local answer = level.questions[q].answer;
+      local text = if std.isArray(answer)
+                   then std.join('', [if std.member(answer, i) then '1' else '0' for i in std.range(0, std.length(level.names) - 1)])
+                   else '' + answer;
+      { en: text, zh: text }
+    for q in std.range(0, std.length(level.questions) - 1)
+  } },
+
+  shared:: [
+    ui.pictures,
+    { texts: sharedTexts },
+    sound.bank('LevelScreen', {
+      UI_Click: sound.ui(sound.click(1100)),
+      UI_Confirm: sound.ui(sound.chime([72, 79])),
+      UI_Erase: sound.ui(sound.click(520)),
+      UI_Subtle: sound.ui(sound.click(1800)) + { volume: -8 },
+      UI_Solved: sound.ui(sound.chime([72, 76, 79, 84])),
+    }),
+  ] + templateUnits,
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/sound_id.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Frame;
+class Image;
+class Text;
+class TextField;
+}  // namespace engine
+
+namespace game {
+
+class GameSaveAndLoadComponent;
+class UIDiaryComponent;
+
+/// The typed level choice of the 2D room.
+class UILevelChooseComponent final : public engine::Component {
+ public:
+  static void Describe(engine::Type<UILevelChooseComponent>& type);
+
+  void OnBtnClickEnterLevel();
+  void OnBtnFinishClick();
+  void OnEnable() override;
+
+  engine::Ref<engine::TextField> InputLevel;
+  engine::Ref<GameSaveAndLoadComponent> saveLoadCom;
+  engine::Ref<UIDiaryComponent> DiaryCom;
+  engine::SoundId Level01NoListenedEvent;
+  /// Entry n is the build index of level n's scene.
+  std::vector<int> LstSceneMapper;
+};
+
+/// The headphone notice and the language choice before the desk.
+class UILanguageComponent final : public engine::Component {
+ public:
+  static void Describe(engine::Type<UILanguageComponent>& type);
+
+  void ShowText();
+  void ShowLanguage();
+  /// 0 Chinese, 1 English; not saved.
+  void ChangeLanguage(int language);
+  void OnStart() override;
+
+  engine::Ref<engine::Text> TextHeadPhoneNotify;
+  std::string KeyTextContent;
+  engine::Ref<engine::SceneObject> BtnLanguageCHN, BtnLanguageENG, NotifyHeadphone, ObjDesk;
+};
+
+/// A bar filled between two fractions of its width.
+class ImageFillTwoSide final : public engine::Component {
+ public:
+  static void Describe(engine::Type<ImageFillTwoSide>& type);
+  void OnFrame() override;
+
+  float StartPos = 0;
+  float EndPos = 1;
+  engine::Ref<engine::Image> image;
+  engine::Ref<engine::Frame> rectangle;
+};
+
+/// The level typed into the field when it names one of `count` levels.
+bool TypedLevel(const engine::TextField* field, int count, int& level);
+
+}  // namespace game

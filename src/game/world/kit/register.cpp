@@ -1,0 +1,15 @@
+#include "game/world/kit/register.h"
+
+#include "game/world/kit/camera_controller.h"
+#include "game/world/kit/kit_props.h"
+#include "game/world/kit/player_controller.h"
+#include "game/world/kit/subject.h"
+
+namespace game {
+
+void RegisterKitTypes(engine::TypeRegistry& types) {
+  types.Add<ButtonScript, CameraController, ClickEmpty, ComputerChangeMaterialComponent, DoorSoundController,
+            PlayerController, StepSound, Subject>();
+}
+
+}  // namespace game

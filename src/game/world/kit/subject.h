@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/callback.h"
+#include "engine/physics/body.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+class PlayerController;
+
+/// One figure of a character, with its range and its growth per level.
+struct Stat {
+  static void Describe(engine::Type<Stat>& type);
+  Stat() = default;
+  Stat(float sBase, float min, float max, float perLevel, float actual)
+      : Base(sBase), Actual(actual), Min(min), Max(max), IncreasePerLevel(perLevel) {}
+
+  float Base = 0;
+  float Actual = 0;
+  float Min = 0;
+  float Max = 100;
+  float IncreasePerLevel = 0;
+};
+
+enum class SubjectGroup { Player, Intellect, Other };
+enum class ArmorType { Absorb, Nullify };
+
+/// What a character is; only the animator, health and armour are used while playing.
+struct SubjectStats {
+  static void Describe(engine::Type<SubjectStats>& type);
+
+  SubjectGroup Group = SubjectGroup::Player;
+  ArmorType Armour = ArmorType::Absorb;
+  int TeamId = 0;
+  std::string Title;
+  engine::Ref<engine::AudioClip> HitSound;
+  engine::Ref<engine::AudioClip> DeathSound;
+  int MaxWeaponSlots = 0;
+  float CrippledTime = 0;
+  float CorpseTime = 0;
+  bool UseAnimator = false;
+  engine::Ref<engine::SceneObject> AnimatorHostObj;
+  float CharacterScale = 1;
+  Stat Level;
+  Stat Experience;
+  Stat XpReward;
+  Stat Health;
+  Stat Armor;
+  Stat Strength;
+  Stat Agility;
+  Stat Dexterity;
+  Stat Endurance;
+  int Kills = 0;
+  int Deaths = 0;
+  int DamageDealt = 0;
+  int DamageTaken = 0;
+  int ShotsConnected = 0;
+  int ShotsMissed = 0;
+  int Coin = 0;
+  int Score = 0;
+};
+
+/// How the character is steered, and the animator parameters that show it.
+struct PlayerControllerStats {
+  static void Describe(engine::Type<PlayerControllerStats>& type);
+
+  float TurnSpeed = 5;
+  float MoveSpeed = 5;
+  std::string AnimatorMoveSpeed = "MovementSpeed";
+  std::string AnimatorHorizontal = "horizontal";
+  std::string AnimatorVertical = "vertical";
+  std::string AnimatorDie = "die";
+  std::string AnimatorRevive = "revive";
+  std::string AnimatorReload = "reload";
+  std::string AnimatorSwap = "swap";
+  std::string AnimatorWeaponType = "IsMelee";
+};
+
+/// A character steered from above: its figures, its notices and its animator.
+class Subject final : public engine::Component {
+ public:
+  static void Describe(engine::Type<Subject>& type);
+  void OnWake() override;
+  void OnStart() override;
+
+  engine::Animator* GetAnimator() const;
+  int Health() const { return static_cast<int>(Stats.Health.Actual); }
+  /// Health has no lower bound: what is below zero stays there.
+  void SetHealth(int value);
+  int Armor() const { return static_cast<int>(Stats.Armor.Actual); }
+  void SetArmor(int value);
+  void DoMagazineIsEmpty() { OnMagazineEmpty(); }
+  void DoGrabPowerup() { OnGetPowerup(); }
+  engine::SceneObject* GetCurrentWeaponGo() const;
+  PlayerController* GetController() const;
+  void Spawn() { object().SetActive(true); }
+  void IkProxyUpdate();
+
+  SubjectStats Stats;
+  PlayerControllerStats ControlStats;
+  std::vector<engine::Ref<engine::SceneObject>> WeaponListEditor;
+  std::vector<engine::Ref<engine::SceneObject>> WeaponListRuntime;
+  bool LogDebug = false;
+  bool IsDead = false;
+  int LastDamage = 0;
+  bool GodMode = false;
+  bool InputPermission = true;
+
+  engine::CallbackList<> OnSwitchedWeapon, OnReload, OnFire, OnDeath, OnAttacked, OnMagazineEmpty, OnHealthChanged,
+      OnGetPowerup, OnLevelChange;
+
+ private:
+  engine::Ref<engine::Body> rigidbody_;
+  engine::Ref<PlayerController> controller_;
+  engine::Ref<engine::Animator> animator_;
+  int weaponIndex_ = 0;
+  bool initialised_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,203 @@
+#include "engine/core/files.h"
+#include "engine/input/input_feed.h"
+#include "engine/ui/text.h"
+#include "game/framework/register.h"
+#include "game/hub/desk/desk_components.h"
+#include "game/hub/desk/evidence_group_component.h"
+#include "game/hub/desk/mouse_select_zoom_in.h"
+#include "game/hub/desk/scene_3d_sound_component.h"
+#include "game/hub/desk/ui_3d_level_choose.h"
+#include "game/hub/hub_helpers.h"
+#include "game/hub/register.h"
+#include "game/hub/save/game_save_and_load_component.h"
+#include "game/hub/save/hub_save_format.h"
+#include "support/world_screen.h"
+#include "support/world_sound.h"
+
+namespace game {
+namespace {
+
+using namespace testing_support;
+
+/// The desk's log player beside a keeper, on the test sounds: "Play_ProbeShort" lasts half a second and
+/// "Play_ProbeHum" never ends.
+class HubLogTest : public SoundTest {
+ protected:
+  HubLogTest() {
+    RegisterHubTypes(world.types);
+    world.types.Add<engine::Text>();
+  }
+
+  std::string HubSavePath() const { return scratch.path + "/data/Quietorium/playerInfo.data"; }
+
+  Scene3DSoundComponent& Open(const PlayerSavingData& stored, const char* closing_log) {
+    EXPECT_TRUE(engine::ReplaceFile(HubSavePath(), EncodePlayerSavingData(stored)));
+    Spawn(fmt::format(R"([
+      {{"name": "Keeper", "components": [{{"type": "GameSaveAndLoadComponent"}}]}},
+      {{"name": "Logs", "components": [{{"type": "Scene3DSoundComponent", "DelayPlaySound": 0.5,
+        "LstLevelAsideDataCHN": [
+          {{"LevelID": 1, "Audio01": "Play_ProbeShort", "Audio02": "{0}"}},
+          {{"LevelID": 2, "Audio01": "Play_ProbeHum", "Audio02": "Play_ProbeShort"}}]}}]}}])",
+                      closing_log));
+    RunFrames(2);
+    keeper = engine::FindComponent<GameSaveAndLoadComponent>();
+    return *engine::FindComponent<Scene3DSoundComponent>();
+  }
+  PlayerSavingData Stored() const { return *DecodePlayerSavingData(*engine::ReadFile(HubSavePath())); }
+
+  static PlayerSavingData JustFinishedLevel1() {
+    PlayerSavingData record;
+    record.CurrentLevelID = record.UnlockLevelID = 1;
+    record.JustFinished = record.LevelFirstAudio = true;
+    return record;
+  }
+
+  GameSaveAndLoadComponent* keeper = nullptr;
+};
+
+TEST_F(HubLogTest, TheClosingLogMovesTheHubOnWhenItEnds) {
+  Scene3DSoundComponent& logs = Open(JustFinishedLevel1(), "Play_ProbeShort");
+  EXPECT_TRUE(logs.IsStillPlaying()) << "at once, without the delay";
+  EXPECT_EQ(logs.GetReplayAudioExtraInf().level, 1);
+  RunSeconds(1);
+  EXPECT_FALSE(logs.IsStillPlaying());
+  const PlayerSavingData stored = Stored();
+  EXPECT_EQ(stored.CurrentLevelID, 2);
+  EXPECT_EQ(stored.UnlockLevelID, 2);
+  EXPECT_TRUE(stored.LevelChooseListened);
+  EXPECT_FALSE(stored.JustFinished || stored.LevelFirstAudio || stored.LevelSecondAudio);
+}
+
+TEST_F(HubLogTest, LeavingDuringTheClosingLogStillMovesOnAndMarksNothingOfTheNextLevel) {
+  Scene3DSoundComponent& logs = Open(JustFinishedLevel1(), "Play_ProbeHum");
+  RunSeconds(0.5);
+  ASSERT_TRUE(logs.IsStillPlaying());
+  logs.object().SetActive(false);
+  RunSeconds(1);
+  const PlayerSavingData stored = Stored();
+  EXPECT_EQ(stored.CurrentLevelID, 2);
+  EXPECT_FALSE(stored.LevelFirstAudio) << "the stopped log's end is not the next level's";
+  EXPECT_FALSE(stored.LevelSecondAudio);
+  EXPECT_EQ(*keeper->GetSavingData(), stored);
+}
+
+TEST_F(HubLogTest, RequestsWaitTheirDelayAndALaterOneReplacesAWaitingOne) {
+  PlayerSavingData record;
+  record.CurrentLevelID = 2;
+  Scene3DSoundComponent& logs = Open(record, "Play_ProbeShort");
+  logs.StartLevelSound(1, true, false, false);
+  RunSeconds(0.2);
+  logs.StartLevelSound(2, true, true, false);  // audio button 5: level 2's second log
+  RunSeconds(0.2);
+  EXPECT_FALSE(logs.m_bStillPlaying) << "still waiting";
+  RunSeconds(0.2);
+  EXPECT_TRUE(logs.m_bStillPlaying) << "the first delay plays the later request";
+  const Scene3DSoundComponent::ExtraInfo playing = logs.GetReplayAudioExtraInf();
+  EXPECT_EQ(playing.level, 2);
+  EXPECT_TRUE(playing.first && playing.second);
+  RunSeconds(1);
+  EXPECT_TRUE(keeper->GetSavingData()->LevelFirstAudio) << "a replay ends with the first flag set";
+  EXPECT_FALSE(keeper->GetSavingData()->LevelSecondAudio);
+}
+
+TEST_F(HubLogTest, TipsTurnEvenlyOverTheLogAndAnEmptyListStartsNone) {
+  auto& tips = *Spawn(R"({"name": "Tips", "components": [{"type": "UILevelChooseLoadingComponent",
+      "TextOfLoadingTips": "/Tips/Line", "LstLevelTipsInfo": [
+        {"LevelID": 3, "LstOfLevelTag": ["a", "b", "c", "d"]}, {"LevelID": 4, "LstOfLevelTag": []}]}],
+      "children": [{"name": "Line", "components": [{"type": "Text"}]}]})")
+                    .Get<UILevelChooseLoadingComponent>();
+  tips.SetLevelID(4);
+  tips.SetPlaySoundDuration(7000);
+  EXPECT_FALSE(tips.m_bUpdate);
+
+  tips.SetLevelID(3);
+  tips.SetPlaySoundDuration(7000);
+  EXPECT_FLOAT_EQ(tips.m_fAverageRefreshTipDuration, 2);
+  EXPECT_EQ(tips.m_nCurrentLevelTipsIndex, 1);
+  RunSeconds(2.1);
+  EXPECT_EQ(tips.m_nCurrentLevelTipsIndex, 2);
+  RunSeconds(4.1);
+  EXPECT_FALSE(tips.m_bUpdate);
+  tips.SetPlaySoundDuration(0);
+  EXPECT_FALSE(tips.m_bUpdate);
+}
+
+TEST(HubLogTime, ShowsWholeSecondsWithinAnHour) {
+  const struct {
+    float seconds;
+    const char* shown;
+  } cases[] = {{3.5f, "00:03"}, {0, "00:00"}, {-4, "00:00"}, {61.9f, "01:01"}, {3661, "01:01"}};
+  for (const auto& [seconds, shown] : cases) EXPECT_EQ(FormatLogTime(seconds), shown) << seconds;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The desk's camera selector over one target and the computer, on a real off-screen screen.
+class DeskSelectorTest : public testing_support::ScreenTest {
+ protected:
+  DeskSelectorTest() {
+    RegisterFrameworkTypes(world.types);
+    RegisterHubTypes(world.types);
+  }
+
+  void Open(const PlayerSavingData& stored, bool part_attaching) {
+    ASSERT_TRUE(engine::ReplaceFile(scratch.path + "/data/Quietorium/playerInfo.data", EncodePlayerSavingData(stored)));
+    Spawn(R"([
+      {"name": "Keeper", "components": [{"type": "GameSaveAndLoadComponent"}]},
+      {"name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera"},
+        {"type": "MouseSelectZoomIn", "MainCameraAssigned": "/Eye", "LerpForwardPos": 1, "turnForwardSpeed": 1,
+         "LerpBackPos": 1, "turnBackSpeed": 1, "DistanceForCasting": 50}]},
+      {"name": "Desk", "components": [{"type": "MainScene3DComponent", "ComputerTarget": "/Computer"}]},
+      {"name": "Computer", "position": [0, 0, 6], "components": [{"type": "BoxCollider", "size": [2, 2, 1]},
+        {"type": "CameraTargetPos", "TargetPosition": "/Computer/View"}], "children": [
+        {"name": "View", "position": [0, 0, -2]}]},
+      {"name": "Wall", "components": [{"type": "EvidenceGroupComponent", "LstEvidencePart": ["/Part"]}]},
+      {"name": "Part", "position": [40, 0, 0], "components": [{"type": "EvidencePartComponent",
+        "LstAttachTime": [{"AttachTime": 100}]}]}])");
+    RunFrames(2);
+    selector = engine::FindComponent<MouseSelectZoomIn>();
+    if (part_attaching) engine::FindComponent<EvidencePartComponent>()->StartAttaching();
+  }
+  engine::Vec3 Eye() const { return selector->object().Position(); }
+  static void RightClick() {
+    engine::InputFeed::Tap(engine::MouseButton::Right);
+    testing_support::RunFrames(2);
+  }
+
+  MouseSelectZoomIn* selector = nullptr;
+};
+
+TEST_F(DeskSelectorTest, AClickFliesToTheTargetAndARightClickBringsItHomeUnvisited) {
+  Open(PlayerSavingData(), false);
+  Click({960, 540});
+  RunFrames();
+  EXPECT_NEAR(glm::distance(Eye(), engine::Vec3(0, 0, 4)), 0, 0.01);
+  CameraTargetPos* computer = selector->CurrentTarget();
+  ASSERT_TRUE(computer);
+  EXPECT_FALSE(computer->IsInitActionIndex());
+
+  RightClick();
+  EXPECT_NEAR(glm::length(Eye()), 0, 0.01);
+  EXPECT_TRUE(computer->IsInitActionIndex());
+}
+
+TEST_F(DeskSelectorTest, TheComputerIsRefusedWhileTheNewestPartAttaches) {
+  PlayerSavingData stored;
+  stored.DiaryListened = true;
+  Open(stored, true);
+  Click({960, 540});
+  RunFrames();
+  EXPECT_NEAR(glm::length(Eye()), 0, 0.01) << "refused";
+
+  engine::FindComponent<EvidencePartComponent>()->m_bAttach = false;
+  Click({960, 540});
+  RunFrames();
+  EXPECT_NEAR(glm::distance(Eye(), engine::Vec3(0, 0, 4)), 0, 0.01);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,190 @@
+#include "engine/core/files.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "game/framework/fader.h"
+#include "game/hub/explore/car_mod_interaction.h"
+#include "game/hub/explore/first_person_controller.h"
+#include "game/hub/explore/interact_components.h"
+#include "game/hub/explore/radar_canvas_controller.h"
+#include "game/hub/signal/signal_collector_component.h"
+#include "support/hub_fixture.h"
+
+namespace game {
+namespace {
+
+using namespace testing_support;
+
+class SignalCollectorTest : public HubTest {
+ protected:
+  SignalCollectorTest() {
+    collector = Spawn(R"({"name": "Collector", "components": [{"type": "SignalCollectorComponent"}]})")
+                    .Get<SignalCollectorComponent>();
+    RunFrames();
+    collector->StartToPlaySound(20, 7);
+  }
+  /// Plays on for whole physics steps.
+  void Play(float seconds) {
+    for (int step = static_cast<int>(seconds / engine::kPhysicsStep + 0.5f); step > 0; --step) collector->OnStep();
+  }
+  void Stay(float from, float to) {
+    collector->m_fCurrentDuration = from;
+    collector->PlayerEntered();
+    Play(to - from);
+    collector->PlayerLeft();
+  }
+  std::vector<std::pair<float, float>> Intervals() const {
+    std::vector<std::pair<float, float>> out;
+    for (const CollectTimeData& interval : collector->Intervals())
+      out.emplace_back(interval.EnterTime, interval.LeaveTime);
+    return out;
+  }
+
+  SignalCollectorComponent* collector = nullptr;
+};
+
+MATCHER_P2(Near, enter, leave, "") { return std::abs(arg.first - enter) < 0.03 && std::abs(arg.second - leave) < 0.03; }
+
+TEST_F(SignalCollectorTest, StaysAreInsertedInOrderContinuedAndMerged) {
+  Stay(5, 6);
+  Stay(1, 2);
+  Stay(8, 9);
+  EXPECT_THAT(Intervals(), testing::ElementsAre(Near(1, 2), Near(5, 6), Near(8, 9)));
+
+  Stay(5.5f, 7);
+  EXPECT_THAT(Intervals(), testing::ElementsAre(Near(1, 2), Near(5, 7), Near(8, 9))) << "continued";
+
+  Stay(6.5f, 8.5f);
+  EXPECT_THAT(Intervals(), testing::ElementsAre(Near(1, 2), Near(5, 9))) << "merged";
+}
+
+TEST_F(SignalCollectorTest, AnEntryAtAnIntervalsStartContinuesItAndClosingKeepsItsTime) {
+  Stay(3, 5);
+  collector->m_fCurrentDuration = 3;
+  collector->PlayerEntered();
+  EXPECT_EQ(collector->m_nContainIndex, 0) << "the start belongs to the interval";
+  Play(0.5f);
+  collector->PlayerLeft();
+  EXPECT_THAT(Intervals(), testing::ElementsAre(Near(3, 5)));
+
+  // A new start of the sound while inside closes at the old time and never cuts what was collected.
+  Stay(10, 12);
+  collector->m_fCurrentDuration = 11;
+  collector->PlayerEntered();
+  collector->StartToPlaySound(20, 8);
+  Play(0.2f);
+  EXPECT_THAT(Intervals(), testing::ElementsAre(Near(3, 5), Near(10, 12)));
+}
+
+TEST_F(SignalCollectorTest, ASoundWithoutLengthGivesBarsAtZero) {
+  collector->StartToPlaySound(0, 9);
+  EXPECT_EQ(collector->m_fDivideTimeDuration, 0);
+}
+
+class RadarTest : public HubTest {
+ protected:
+  RadarTest() {
+    AddScene("Start", R"([{"name": "Bus", "components": [{"type": "EventManager"}]}])");
+    AddScene("Next", R"([{"name": "Marker"}])");
+    engine::Scenes().Load("Start");
+    RunFrames();
+    Spawn(R"([
+      {"name": "CanvasEx", "components": [{"type": "RadarCanvasController", "IndexOfNextScene": 1,
+         "TimeToChangeScene": 0.1, "PlayerFPSPerson": "/Player"},
+        {"type": "RadarCanvasFloatingWordTrigger", "FloatingWordTemplate": "/Word"}]},
+      {"name": "Player", "components": [{"type": "FirstPersonController"}]},
+      {"name": "Word", "active": false, "components": [{"type": "FloatingWordsComponentMgr",
+         "GeneratingWordsTime": 0, "ParticleTemplate": "/Particle"}]},
+      {"name": "Particle", "active": false, "components": [{"type": "FloatingWordsComponent", "DestroyTime": 0}]},
+      {"name": "Clue", "components": [{"type": "InteractObjectNotifyComponent"}]}])");
+    RunFrames();
+    canvas = engine::FindComponent<RadarCanvasController>();
+    player = engine::FindComponent<FirstPersonController>();
+    words = canvas->Get<RadarCanvasFloatingWordTrigger>();
+  }
+
+  RadarCanvasController* canvas = nullptr;
+  FirstPersonController* player = nullptr;
+  RadarCanvasFloatingWordTrigger* words = nullptr;
+};
+
+TEST_F(RadarTest, ClosingAClueFadesOnceToTheNextScene) {
+  canvas->CloseUIInteract();
+  EXPECT_FALSE(player->IsInteracting());
+  RunSeconds(0.2);
+  EXPECT_FALSE(canvas->IsChangingScene()) << "the delay ends with its fade";
+  EXPECT_TRUE(RunUntil([] { return engine::Scenes().ActiveName() == "Next"; }, 5));
+  RunSeconds(1);
+  EXPECT_EQ(Logged("Scene loaded: Next"), 1);
+}
+
+TEST_F(RadarTest, FloatingWordsAreListedRemovedAndTrailOneCopyAFrameWithoutAPeriod) {
+  EXPECT_TRUE(words->GetFloatingList().empty());
+  words->AddWord(nullptr, "ferry", 4);
+  words->AddWord(nullptr, "ferry again", 4);
+  words->AddWord(nullptr, "nobody's", 0);
+  EXPECT_EQ(words->GetFloatingList(), (std::vector<int>{4, 4}));
+  RunFrames(5);
+  const auto all = engine::FindComponents<FloatingWordsComponentMgr>();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_LE(all[0]->ParticleCount(), 6) << "one copy on the first frame and one each frame after";
+  words->RemoveFloatingWords(4);
+  EXPECT_EQ(words->GetFloatingList(), (std::vector<int>{4}));
+  words->RemoveFloatingWords(99);
+  EXPECT_EQ(words->GetFloatingList().size(), 1u);
+}
+
+TEST_F(RadarTest, ANotifyClickThatOpensNothingLeavesTheViewFree) {
+  auto& clue = *engine::FindComponent<InteractObjectNotifyComponent>();
+  clue.SpPicture = nullptr;
+  clue.m_canvas = nullptr;
+  EXPECT_FALSE(clue.Click());
+  EXPECT_FALSE(player->IsInteracting());
+
+  clue.m_canvas = canvas;
+  EXPECT_TRUE(clue.Click()) << "the clue panel opens";
+  EXPECT_TRUE(player->IsInteracting());
+}
+
+class ScreenShotTest : public HubTest {};
+
+TEST_F(ScreenShotTest, AnUnreadablePictureCountsAsNone) {
+  engine::SceneObject& object = Spawn(R"({"name": "Wake", "components": [{"type": "ScreenShotLoader",
+      "StrScreenShotFileName": "capture"}]})");
+  auto& loader = *object.Get<ScreenShotLoader>();
+  EXPECT_FALSE(loader.AddSpriteToRender(nullptr)) << "no file";
+  scratch.Write("data/Quietorium/capture.png", "\x89PNG\r\n\x1a\n but no more");
+  EXPECT_FALSE(loader.AddSpriteToRender(nullptr));
+  EXPECT_EQ(loader.last_screenshot_save, nullptr);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ModelInspection, TheTargetOrientationCountsAcrossZero) {
+  const struct { float a, b, between; } cases[] = {{2, 358, 4}, {358, 2, 4}, {90, 270, 180}, {10, 370, 0}, {0, 0, 0}};
+  for (const auto& [a, b, between] : cases) EXPECT_FLOAT_EQ(AngleBetween(a, b), between) << a << " " << b;
+}
+
+class ModelTest : public testing_support::HubTest {};
+
+TEST_F(ModelTest, AModelNearItsTargetOnEveryAxisIsInPlace) {
+  engine::SceneObject& object = Spawn(R"([{"name": "Stand", "components": [{"type": "CarModInteraction",
+      "TransformCarMod": "/Model", "CarModEulerStand": [0, 90, 0], "CarModEulerDiff": [5, 5, 5]}]},
+      {"name": "Model"}])");
+  auto& model = *object.Get<CarModInteraction>();
+  const struct {
+    engine::Vec3 euler;
+    bool in_place;
+  } cases[] = {{{358, 92, 1}, true}, {{3, 88, 359}, true}, {{7, 90, 0}, false}, {{0, 80, 0}, false}};
+  for (const auto& [euler, in_place] : cases) {
+    model.TransformCarMod->SetLocalEuler(euler);
+    EXPECT_EQ(model.IsInTargetOrientation(), in_place) << euler.x << " " << euler.y << " " << euler.z;
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,124 @@
+#include "engine/render/register.h"
+#include "engine/ui/register.h"
+#include "engine/ui/text.h"
+#include "game/devtools/register.h"
+#include "game/framework/fader.h"
+#include "game/framework/register.h"
+#include "game/scenes/story/recap_scenes.h"
+#include "game/scenes/story/register.h"
+#include "game/scenes/story/star_field.h"
+#include "support/world_fixture.h"
+
+namespace game {
+namespace {
+
+using namespace testing_support;
+
+class StoryScenesTest : public WorldTest {
+ protected:
+  StoryScenesTest() {
+    engine::RegisterRenderTypes(world.types);
+    engine::RegisterUiTypes(world.types);
+    RegisterFrameworkTypes(world.types);
+    RegisterStoryScenesTypes(world.types);
+  }
+
+  static std::string FadingTo() {
+    const engine::SceneObject* fader = engine::FindObject("Fader");
+    return fader ? fader->Get<Fader>()->fadeScene : std::string();
+  }
+  static float Alpha(const char* path) { return engine::FindObject(path)->Get<engine::Text>()->color.a; }
+};
+
+TEST_F(StoryScenesTest, TheTextCardKeepsItsTimetableAndASkipCutsItShort) {
+  for (const bool skip : {false, true}) {
+    if (engine::SceneObject* old = engine::FindObject("Card")) engine::DestroyNow(old);
+    if (engine::SceneObject* fader = engine::FindObject("Fader")) engine::DestroyNow(fader);
+    Spawn(R"({"name": "Card", "components": [{"type": "TextCardStart", "TextList": ["./A", "./B", "./C"],
+              "NormalMap": "./Map"}], "children": [
+      {"name": "A", "components": [{"type": "Text", "color": "#ffffff00"}]},
+      {"name": "B", "components": [{"type": "Text", "color": "#ffffff00"}]},
+      {"name": "C", "components": [{"type": "Text", "color": "#ffffff00"}]},
+      {"name": "Map", "components": [{"type": "Image"}]}]})");
+    auto* card = engine::FindObject("Card")->Get<TextCardStart>();
+    RunSeconds(3.1);
+    EXPECT_EQ(card->CurrentIndex, 1);
+    if (skip) {
+      card->OnSkip();
+      EXPECT_EQ(Alpha("Card/C"), 1);
+      RunSeconds(1.1);
+      EXPECT_EQ(FadingTo(), "Level2_Ozrin");
+      continue;
+    }
+    RunSeconds(4);
+    EXPECT_EQ(card->CurrentIndex, 3) << "lines at 3, 5 and 7 s";
+    RunSeconds(9.7);
+    EXPECT_EQ(FadingTo(), "") << "not before 17 s";
+    RunSeconds(0.3);
+    EXPECT_EQ(FadingTo(), "Level2_Ozrin");
+  }
+}
+
+TEST_F(StoryScenesTest, TheRecapMovesOnOnlyWithThePadButtonAndClosesAfterItsLastLine) {
+  Spawn(R"({"name": "Recap", "components": [{"type": "PreviouslyOnStoryController", "SubtitleList": ["One"],
+            "FadeInTime": 0.5, "FadeOutTime": 0.5}],
+            "children": [{"name": "Subtitle", "components": [{"type": "Text"}]}, {"name": "PushFlag"}]})");
+  auto* recap = engine::FindObject("Recap")->Get<PreviouslyOnStoryController>();
+  RunSeconds(1);
+  EXPECT_TRUE(recap->IsShowingText);
+  EXPECT_TRUE(engine::FindObject("Recap")->Find("PushFlag")->IsActiveSelf());
+  EXPECT_EQ(engine::FindObject("Recap/Subtitle")->Get<engine::Text>()->GetText(), "One");
+  RunSeconds(5);
+  EXPECT_TRUE(recap->IsShowingText) << "nothing but the pad's button moves it on";
+  recap->StartRoutine(recap->FadeOutText());
+  RunSeconds(0.1);
+  EXPECT_FALSE(engine::FindObject("Recap")->Find("PushFlag")->IsActiveSelf());
+  RunSeconds(1);
+  EXPECT_FALSE(recap->IsShowingText);
+  EXPECT_EQ(recap->CurrentSubtitleIndex, 1);
+}
+
+TEST_F(StoryScenesTest, TheDynamicLineLinksTheStarsThereAreAndOnlyOncePerPad) {
+  Spawn(R"([{"name": "Stars", "components": [{"type": "StarField2D", "NumOfLinePoints": 3}]},
+            {"name": "Pad", "position": [1600, 500, 0]}, {"name": "Other", "position": [1700, 100, 0]}])");
+  RunFrames();
+  auto* stars = engine::FindObject("Stars")->Get<StarField2D>();
+  ASSERT_EQ(stars->starList.size(), 3u);
+  for (const engine::Vec2 star : stars->starList) {
+    EXPECT_GE(star.x, 1505);
+    EXPECT_LT(star.x, 1895);
+  }
+  stars->CreateDynamicLines(engine::FindObject("Pad"));
+  const engine::Ref<engine::LineRenderer> first = stars->dynamicLine;
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->points.size(), 6u) << "three links for three stars";
+  const engine::Vec2 nearest = stars->starList[stars->sortPointsList[0].index];
+  for (const engine::Vec2 star : stars->starList) {
+    EXPECT_LE(glm::distance(nearest, engine::Vec2(1600, 500)), glm::distance(star, engine::Vec2(1600, 500)));
+  }
+  stars->CreateDynamicLines(engine::FindObject("Pad"));
+  EXPECT_EQ(stars->dynamicLine.Get(), first.Get());
+  stars->CreateDynamicLines(engine::FindObject("Other"));
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(stars->dynamicLine);
+  RunFrames();
+  stars->DestroyDynamicLines();
+  EXPECT_FALSE(stars->dynamicLine);
+}
+
+TEST_F(StoryScenesTest, ShortLivedThingsGoAndFixedOnesStayTurned) {
+  Spawn(R"([{"name": "Spark", "components": [{"type": "AutoDestroyLifeTime", "duration": 0}]},
+            {"name": "Vane", "components": [{"type": "AlwaysRotation", "RotateDirection": [0, 90, 0]}]},
+            {"name": "Train", "position": [0, 0, 0], "components": [{"type": "RailwayAnimation", "speed": 60, "moveTo": -0.5}]}])");
+  RunFrames();
+  EXPECT_EQ(engine::FindObject("Spark"), nullptr);
+  engine::FindObject("Vane")->SetEuler({10, 0, 0});
+  RunFrames();
+  EXPECT_NEAR(engine::FindObject("Vane")->Euler().y, 90, 1e-3);
+  EXPECT_NEAR(engine::FindObject("Vane")->Euler().x, 0, 1e-3);
+  RunFrames(20);
+  EXPECT_GT(engine::FindObject("Train")->LocalPosition().x, -0.5f) << "it jumps back before it passes its mark";
+}
+
+}  // namespace
+}  // namespace game

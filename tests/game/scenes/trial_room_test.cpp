@@ -1,0 +1,93 @@
+#include "engine/render/sprite_renderer.h"
+#include "game/scenes/trial_room/trial_room_clickers.h"
+#include "game/scenes/trial_room/trial_room_controller.h"
+#include "game/scenes/trial_room/trial_room_video_component.h"
+#include "support/game_video_fixture.h"
+
+namespace game {
+namespace {
+
+using testing_support::RunFrames;
+using testing_support::RunSeconds;
+using testing_support::RunUntil;
+
+class TrialRoomTest : public testing_support::VideoChainTest {
+ protected:
+  TrialRoomTest() {
+    for (int piece = 0; piece < 5; ++piece)
+      room.Map.emplace_back(
+          &engine::CreateObject("Piece" + std::to_string(piece), &wall).Add<engine::SpriteRenderer>());
+    video.LstLevelVideoName = {"probe.webm", ""};
+    room.EyeMaskRtf = &engine::CreateObject("EyeMask");
+    RunFrames();
+  }
+
+  std::vector<bool> Shown() const {
+    std::vector<bool> shown;
+    for (const engine::Ref<engine::SpriteRenderer>& piece : room.Map)
+      shown.push_back(piece->IsEnabled() && piece->object().IsActiveSelf());
+    return shown;
+  }
+
+  engine::SceneObject& wall = engine::CreateObject("Wall");
+  TrialRoomController& room = engine::CreateObject("TrialRoom").Add<TrialRoomController>();
+  TrialRoomVideoComponent& video = engine::CreateObject("Screen").Add<TrialRoomVideoComponent>();
+};
+
+TEST_F(TrialRoomTest, TheMapShowsOnePieceWithTheBaseAndStartsTheVideoOnce) {
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false, true})) << "the base piece stays";
+  video.StartToPrepareVideo(0);
+  room.SetMapRotation(2, true);
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true, false, true}));
+  const std::string url = player->lastVideoUrl();
+  EXPECT_THAT(url, testing::EndsWith("probe.mp4"));
+  room.SetMapRotation(2, true);
+  EXPECT_EQ(testing_support::Logged("MoviePlayer::SetURL()"), 1);
+  video.PlayVideo();
+  ASSERT_TRUE(RunUntil([&] { return player->isPlaying(); }, 6));
+}
+
+TEST_F(TrialRoomTest, AnUnlistedOrBrokenVideoPlaysNothingAndFinishesOnce) {
+  for (const int level : {1, 7}) {
+    TrialRoomVideoComponent& screen = engine::CreateObject("Screen").Add<TrialRoomVideoComponent>();
+    screen.LstLevelVideoName = {"probe.webm", "", "missing.webm"};
+    RunFrames();
+    int finished = 0;
+    screen.StartToPrepareVideo(level);
+    screen.StartToPrepareVideo();
+    screen.PlayVideo();
+    screen.RegisteVideo(nullptr, {&screen.object(), [&] { ++finished; }});
+    RunSeconds(6);
+    EXPECT_EQ(finished, 1) << level;
+    EXPECT_TRUE(screen.IsPlayVideoOver());
+    EXPECT_FALSE(player->isPlaying());
+    engine::DestroyNow(&screen.object());
+  }
+}
+
+TEST_F(TrialRoomTest, TheEyeMaskOpensAndClosesByTwoUntilStopped) {
+  room.ShakingEyes(true);
+  RunSeconds(1);
+  EXPECT_NEAR(room.EyeMaskRtf->LocalScale().y, 2, 0.05f);
+  RunSeconds(2);
+  EXPECT_NEAR(room.EyeMaskRtf->LocalScale().y, 2, 0.1f) << "halfway back down from 3";
+  room.StopShakingEyes();
+  const float held = room.EyeMaskRtf->LocalScale().y;
+  RunSeconds(1);
+  EXPECT_EQ(room.EyeMaskRtf->LocalScale().y, held);
+}
+
+TEST_F(TrialRoomTest, ClickersTakeOnlyALeftClickWhileClickable) {
+  PadUIController& pad = engine::CreateObject("PadClicker").Add<PadUIController>();
+  int clicks = 0;
+  pad.OnClickAction = {&pad.object(), [&] { ++clicks; }};
+  pad.Click({});
+  pad.SetCanClick(true, {&pad.object(), [&] { ++clicks; }});
+  EXPECT_TRUE(global->IsSetCanClick);
+  pad.Click({.button = engine::MouseButton::Right});
+  pad.Click({});
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace game

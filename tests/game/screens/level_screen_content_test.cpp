@@ -1,0 +1,98 @@
+#include "engine/audio/register.h"
+#include "engine/graph/register.h"
+#include "engine/input/register.h"
+#include "engine/physics/register.h"
+#include "engine/render/register.h"
+#include "engine/scene/scenes.h"
+#include "engine/sequencer/register.h"
+#include "engine/ui/register.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/framework/game_mgr.h"
+#include "game/naming/answers/answer_ui.h"
+#include "game/naming/names/interact_drag_controller.h"
+#include "game/register.h"
+#include "game/screens/transport/play_panel_controller.h"
+#include "game/screens/tutorial/ui_tutorial_object.h"
+#include "game/screens/tutorial/ui_tutorials_component.h"
+#include "game/screens/ui_root.h"
+#include "support/level_screen_fixture.h"
+
+namespace game {
+namespace {
+
+using namespace testing_support;
+
+/// The screen template of the chapters, over a probe scene of the test content.
+class LevelScreenContentTest : public LevelScreenTest {
+ protected:
+  LevelScreenContentTest() : LevelScreenTest(BuildFolder() + "/test-content") {
+    engine::RegisterRenderTypes(world.types);
+    engine::RegisterUiTypes(world.types);
+    engine::RegisterAudioTypes(world.types);
+    engine::RegisterPhysicsTypes(world.types);
+    engine::RegisterSequencerTypes(world.types);
+    engine::RegisterGraphTypes(world.types);
+    game::RegisterGameTypes(world.types);
+    engine::InstallInput(world);
+    engine::InstallUi(world);
+  }
+
+  UIRoot& Open() {
+    engine::Scenes().build_list.push_back("ScreenProbe");
+    EXPECT_TRUE(engine::Scenes().Load("ScreenProbe"));
+    RunFrames(3);
+    UIRoot* root = UIRoot::GetInstance();
+    EXPECT_NE(root, nullptr);
+    return *root;
+  }
+};
+
+TEST_F(LevelScreenContentTest, TheScreenFindsItsPanelsAndBuildsItsRows) {
+  UIRoot& root = Open();
+  for (const auto* panel :
+       {&root.PlayPanel, &root.ConfirmPanel, &root.ResultPanel, &root.EndingPanel, &root.QuestionPanel,
+        &root.NamePadPanel, &root.AnswerPanel, &root.AnswerChooseNamePanel, &root.GuidePanel}) {
+    EXPECT_TRUE(*panel);
+  }
+  ASSERT_TRUE(root.playPanelController);
+  EXPECT_EQ(root.AnswerPanel.Get(), root.object().Find("AnswerPanel"));
+  EXPECT_TRUE(root.IsPlayBtnEnable());
+  EXPECT_FALSE(root.IsPauseBtnEnable());
+  EXPECT_FALSE(engine::IsActive(root.playPanelController->BulletToggleGo.Get())) << "the chapter's graph shows it";
+  EXPECT_EQ(root.PlayPanel->GetBelow<engine::Slider>(), root.TimeProgress.Get()) << "the first slider is the time bar";
+
+  const GameMgr* level = GameMgr::GetInstance();
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(level->NameUIList.size(), 3u);
+  EXPECT_EQ(level->NameUIList[2]->GetName(), "Tobin");
+  EXPECT_TRUE(level->NameUIList[0]->SetFlagToActor);
+  root.InitPanels();
+  ASSERT_EQ(level->AnswerUIList.size(), 2u);
+  EXPECT_EQ(level->AnswerUIList[1]->AType, AnswerType::AnswerType_Multiple);
+  EXPECT_EQ(level->AnswerUIList[1]->CorrectKeyString, "101");
+  EXPECT_EQ(level->AnswerUIList[0]->CorrectKey, 0);
+}
+
+TEST_F(LevelScreenContentTest, TheLessonsOfATeachingChapterAreKnownByType) {
+  Open();
+  UITutorialsComponent* tutorials = UITutorialsComponent::s_TutorialsCom();
+  ASSERT_NE(tutorials, nullptr);
+  EXPECT_EQ(tutorials->TutorialObjects.size(), 8u);
+  tutorials->_tutorial1st();
+  const UITutorialObject* window = tutorials->GetTutorialObjectByTyp(TutorialObjectType::TutorialObjectType_TipsWindow);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->object().IsActive());
+  EXPECT_EQ(window->object().Find<engine::Text>("Text")->GetText(),
+            "A story is playing in this building. You hear only the rooms next to yours.");
+}
+
+TEST_F(LevelScreenContentTest, TheClockLineShowsTheDateAndTheTimeOfDay) {
+  UIRoot& root = Open();
+  root.SetTotalTime(200);
+  EXPECT_EQ(root.TotalTimeText->GetText(), "03:20");
+  EXPECT_EQ(root.CompleteTimeText->GetText(), "3 May 06:40:00 AM");
+}
+
+}  // namespace
+}  // namespace game
