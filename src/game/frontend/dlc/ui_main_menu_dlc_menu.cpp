@@ -356,7 +356,11 @@ void UIMainMenuDLCMenu::OnClickBackToMenu() {
     ShowSubMenu(true);
     return;
   }
-  if (MainMenu) MainMenu->ShowButtonLst();
+  if (MainMenu) {
+    MainMenu->ShowButtonLst();
+    // Closed by its own button, it leaves the start menu's back stack.
+    MainMenu->RemoveFromBackStack(&object());
+  }
   object().SetActive(false);
   if (GameSaveManager* save = GameSaveManager::Instance()) save->SetDlcGame(false);
 }
