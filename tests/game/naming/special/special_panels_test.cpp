@@ -260,6 +260,19 @@ TEST_F(SpecialPanelTest, AFixedPanelShowsEmptySlotsForAStringOfTheWrongLength) {
   EXPECT_EQ(Logged("SaveDataString length not Match!"), 1);
 }
 
+TEST_F(SpecialPanelTest, RowsWithoutTheirConnectingTextAreStillBuilt) {
+  engine::SceneObject* connect = connect_template;
+  connect_template = nullptr;
+  SetActors(3);
+  const auto& pairs = Open<SpAnswerPanelDLC1>();
+  const auto& rows = Open<SpAnswerPanelDLC4>();
+  EXPECT_EQ(pairs.FrameList.size(), 3u);
+  EXPECT_EQ(rows.FrameList.size(), 3u);
+  EXPECT_TRUE(pairs.ConnectTextGoList.empty());
+  EXPECT_EQ(Logged("has no connecting text"), 2);
+  connect_template = connect;
+}
+
 TEST_F(SpecialPanelTest, PairsMatchInAnyRowOrderButNotSwappedWithinARow) {
   const SpAnswerPanelDLC1& pairs = Open<SpAnswerPanelDLC1>();
   const std::pair<const char*, bool> four_actors[] = {
