@@ -5,6 +5,10 @@ local s = import 'scene.libsonnet', ui = import 'ui.libsonnet', a = import 'anim
 local localized(name, key, frame, size=28, align='Left', color=ui.colors.text, bold=false) =
   ui.label(name, '', frame, size, align, color, bold) + { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
 
+local labelled(object, key) =
+  object { children: [if child.name == 'Label' then child { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] } else child
+                      for child in object.children] };
+
 // A slot of the set's buttons; the menu gives it its action and its label.
 local slot(i) =
   ui.button('Slot' + i, '', ui.at(0, -i * 92, 440, 76, 'top')) + {
@@ -81,7 +85,7 @@ local posterTemplate =
                         + [slot(i) for i in std.range(0, 3)]),
                ui.button('Left', '‹', ui.at(-880, 30, 80, 120), s.call('..', 'PlayLeftButtonPlayable') + s.call('..', 'OnClickLeftBtn'), size=48),
                ui.button('Right', '›', ui.at(290, 30, 80, 120), s.call('..', 'PlayRightButtonPlayable') + s.call('..', 'OnClickRightBtn'), size=48),
-               ui.button('CloseBtn', 'Back', ui.at(60, 60, 240, 76, 'bottom_left'), s.call('..', 'OnClickBackToMenu')),
+               labelled(ui.button('CloseBtn', '', ui.at(60, 60, 240, 76, 'bottom_left'), s.call('..', 'OnClickBackToMenu')), 'Dlc_Back'),
                ui.panel('Checkbox', ui.at(0, 0, 1000, 420), [
                  localized('Question', 'Dlc_CheckQuestion', ui.at(0, -50, 900, 140, 'top'), 30, 'Center'),
                  ui.button('BtnTutorial', '', ui.at(-300, 70, 280, 76, 'bottom'), s.call('..', 'OnClickTutorial')),
