@@ -60,7 +60,6 @@ class UIMainMenuDLCMenu final : public engine::Component {
   /// The set on show, or null.
   const KestrumDLCData* ShownDlc() const;
   const std::vector<std::uint32_t>& ListedDlcs() const { return m_LstDlcData; }
-  bool GetDLC2VideoPrepared() const { return DLC2VideoPrepared; }
 
   engine::Ref<engine::Text> DLCSN, DLCName;
   engine::Ref<UIMainMenuComponent> MainMenu;
