@@ -8,6 +8,8 @@
 #include "game/frontend/dlc/ui_main_menu_dlc_menu.h"
 #include "game/frontend/dlc/ui_main_menu_dlc_poster_element.h"
 #include "game/frontend/menu/ui_button_group_component.h"
+#include "game/frontend/menu/ui_main_menu_component.h"
+#include "game/frontend/menu/ui_main_menu_double_check.h"
 #include "game/frontend/register.h"
 #include "game/frontend/startup/start_menu_setting_component.h"
 #include "game/scenes/video/game_video_manager.h"
@@ -181,6 +183,40 @@ TEST_F(DlcMenuTest, TheSlotsFollowTheSetsProgress) {
   global->DLCInfoIns.LstDlcData[0].LstDlcLevelData.resize(1);
   menu->OpenDlcMenu(0);
   EXPECT_EQ(Slots(), (std::vector<std::string>{"Continue", "New", "Credits"}));
+}
+
+TEST_F(DlcMenuTest, ANewGameOfAPlayedSetAsksFirstAndItsCancelRestoresThePage) {
+  engine::SceneObject& root = menu->object();
+  menu->SubObjectGroup = &engine::CreateObject("SubGroup", &root);
+  menu->DlcMenuCloseBtn = &engine::CreateObject("CloseBtn", &root);
+  menu->BtnBackMenu = &menu->DlcMenuCloseBtn->Add<engine::Button>();
+  engine::SceneObject& dialog = engine::CreateObject("DoubleCheck");
+  dialog.SetActive(false);
+  menu->DoubleCheckCom = &dialog.Add<UIMainMenuDoubleCheck>();
+  save->GetSaveData()->IsGuideFinished = true;
+  Progress(kFreeDlc).LstDlcLevelData[1].IsLevelFrontFinished = true;
+  save->SetCurrentDlcID(kFreeDlc);
+  menu->OpenDlcMenu(0);
+
+  menu->OnClickDLCNewGame();
+  EXPECT_TRUE(dialog.IsActiveSelf());
+  EXPECT_FALSE(menu->SubObjectGroup->IsActiveSelf());
+  EXPECT_FALSE(menu->BtnBackMenu->IsInteractable()) << "no way back while the question is open";
+  menu->OnClickCancel();
+  EXPECT_FALSE(dialog.IsActiveSelf());
+  EXPECT_TRUE(menu->SubObjectGroup->IsActiveSelf());
+  EXPECT_TRUE(menu->DlcMenuCloseBtn->IsActiveSelf());
+  EXPECT_TRUE(menu->BtnBackMenu->IsInteractable());
+}
+
+TEST_F(DlcMenuTest, ContinueInTheSecondSetTakesItsStoredStep) {
+  save->SetCurrentDlcID(kSecondDlc);
+  menu->OpenDlcMenu(0);
+  ASSERT_EQ(global->FlowStatusLogicList.size(), 6u) << "showing the second set builds its steps";
+  save->UpdateCurrentDLCFlowStatusLogic(3);
+  menu->OnClickDLCContinue();
+  EXPECT_EQ(global->CurrentFlowStatusLogicIndex, 3);
+  EXPECT_EQ(Logged("[UIMainMenuDLCMenu]OnClickDLCContinue click"), 1);
 }
 
 TEST_F(DlcMenuTest, TheSecondSetsVideoStartsItsNewGameOnceForEachRequest) {
