@@ -4,12 +4,13 @@
 #include "game/world/kit/kit_props.h"
 #include "game/world/kit/player_controller.h"
 #include "game/world/kit/subject.h"
+#include "game/world/kit/third_person_walker.h"
 
 namespace game {
 
 void RegisterKitTypes(engine::TypeRegistry& types) {
   types.Add<ButtonScript, CameraController, ClickEmpty, ComputerChangeMaterialComponent, DoorSoundController,
-            PlayerController, StepSound, Subject>();
+            PlayerController, StepSound, Subject, ThirdPersonCharacterEx, ThirdPersonUseController>();
 }
 
 }  // namespace game
