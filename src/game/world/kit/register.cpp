@@ -1,6 +1,7 @@
 #include "game/world/kit/register.h"
 
 #include "game/world/kit/camera_controller.h"
+#include "game/world/kit/fog_controller.h"
 #include "game/world/kit/kit_props.h"
 #include "game/world/kit/player_controller.h"
 #include "game/world/kit/subject.h"
@@ -10,7 +11,8 @@ namespace game {
 
 void RegisterKitTypes(engine::TypeRegistry& types) {
   types.Add<ButtonScript, CameraController, ClickEmpty, ComputerChangeMaterialComponent, DoorSoundController,
-            PlayerController, StepSound, Subject, ThirdPersonCharacterEx, ThirdPersonUseController>();
+            FogBehaviour, FogController, SoundTriggerButtonPress, PlayerController, StepSound, Subject,
+            ThirdPersonCharacterEx, ThirdPersonUseController>();
 }
 
 }  // namespace game
