@@ -1,8 +1,9 @@
 // The first chapter: on the quay, a crate for the observatory has come in, and somebody signed for it.
 local chapter = import 'lib/chapter.libsonnet';
+local screen = import 'lib/level_screen.libsonnet';
 local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from;
 
-chapter.level({
+local play = {
   name: 'Level01Harbour',
   id: 0,
   title: { en: 'The harbour', zh: '港口' },
@@ -95,4 +96,9 @@ chapter.level({
     // as the keeper of the ledger; Tobin says "Odile" when he reaches the store.
     { text: { en: 'Who signed for the crate?', zh: '谁签收了箱子？' }, answer: 'maren' },
   ],
-})
+};
+
+// The story on the level's screen, which teaches the game: the chapter is third in the build list.
+local level = screen.fromChapter(play { date: { en: 'Tuesday, 3 May', zh: '5月3日 星期二' }, clock: '06:40:00 AM',
+                                        tutorial_scene: 2, notes: true });
+chapter.level(play { screen: screen.objects(level) }) + [screen.unit(level)] + screen.shared

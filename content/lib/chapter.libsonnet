@@ -296,8 +296,9 @@ local lookup(level, kind, table, key) =
 
     local planCentre = [play.plan[0] + play.plan[2] / 2, play.plan[1] + play.plan[3] / 2];
     local sceneObjects = [
-      s.object('Main Camera', [s.component('Camera', { orthographic: true, orthographic_size: play.plan[3] / 2 + 1, background: ink })],
-               more={ tag: 'MainCamera', position: at(planCentre, 20), rotation: flat }),
+      // Framed to leave room for the screen's bars above and below and its panels at the sides.
+      s.object('Main Camera', [s.component('Camera', { orthographic: true, orthographic_size: play.plan[3] / 2 + 2.6, background: ink })],
+               more={ tag: 'MainCamera', position: at([planCentre[0], planCentre[1] - 0.4], 20), rotation: flat }),
       s.object('Banks', [s.component('BankLoader', { bank: common }),
                          s.component('SoundBankLoader', { Bank_Name_EN: name + bankSuffix.en, Bank_Name_CN: name + bankSuffix.zh })]),
       s.object('Level', [s.component('GameMgr', {
@@ -329,6 +330,8 @@ local lookup(level, kind, table, key) =
       // The level's graph keeps the listening statistics: it sets them up when the story starts, gives them the
       // story's speech time, and has them saved when the level ends or is restarted.
       s.object('Graph', [g.graph({
+        // Until the level has screens with a play button, the story starts by itself.
+        [if !std.objectHas(play, 'screen') then 'Start']: [g.wait(1.5), g.call('$GameMgr', 'StartGame')],
         StartGame: [
           g.call('$ActorVoiceCollector', 'AfterTimelineInitOver'),
           g.call('$ActorVoiceCollector', 'UpdateTotalVoice', [g.call('$OneTimeline', 'SumPlayerVoiceAmount')]),

@@ -40,13 +40,14 @@ local options =
               ui.slider('ScrollbarAudio', ui.at(-10, 0, 680, 48, 'right')) +
               { components+: [{ type: 'UIMainMenuAudioScroll', SoundDBInterval: 60, MainMenuOption: '../..' }] }]),
     ui.button('ConfirmBtn', 'OK', ui.at(-60, 60, 260, 76, 'bottom_right'), s.call('..', 'ApplyModify'), primary=true),
-    ui.button('BtnBackToStartMenu', 'Back', ui.at(60, 60, 260, 76, 'bottom_left'), s.call('..', 'Close')),
+    ui.button('BtnBackToStartMenu', 'Back', ui.at(60, 60, 260, 76, 'bottom_left'), s.call('../..', 'BackToStartMenu')),
+    ui.label('Version', '', ui.at(-48, -48, 400, 40, 'top_right'), 22, 'Right', ui.colors.dim),
     ui.button('ResetData', 'Reset all data', ui.at(0, 60, 300, 76, 'bottom'), s.call('../..', 'OnClickConfirmResetData')),
   ]) + {
     active: false,
     components+: [{ type: 'UIMainMenuOption', MainMenuCom: '..',
                     BtnLanguageCHN: './ButtonCH', BtnLanguageEN: './ButtonEG', BtnStereo: './Stereo', BtnSurround: './Surround',
-                    AudioScroll: './ButtonAudio/ScrollbarAudio', CountsOfStoreVersion: 4, EachHeightOfRedLineSeg: 0.25 }],
+                    AudioScroll: './ButtonAudio/ScrollbarAudio', TxtVersion: './Version', CountsOfStoreVersion: 4, EachHeightOfRedLineSeg: 0.25 }],
   };
 
 local levelSelect =
@@ -213,6 +214,7 @@ local pauseMenu(path) =
       localized('Disclaimer', 'Start_Disclaimer', ui.at(0, 0, 1400, 300), 30, 'Center') + { active: false },
       localized('Loading', 'Menu_Loading', ui.at(0, 0, 800, 60), 30, 'Center') + { active: false },
       localized('HeadPhone', 'Start_Headphones', ui.at(0, 0, 1200, 200), 34, 'Center') + { active: false },
+      localized('SaveBroken', 'Start_SaveBroken', ui.at(0, 120, 1400, 80, 'bottom'), 28, 'Center', ui.colors.amber) + { active: false },
       mainMenu + { active: false },
       license,
     ]) + {
@@ -224,7 +226,8 @@ local pauseMenu(path) =
                       NextVideoComponent: './Logo', GameVideoComponent: './GameLogo', UserLicenseObject: './UserLicense',
                       BtnUserLicense: './Mainmenu/MenuRoot/Agreement', TxtAbLoaded: './Loading',
                       NextVideoName: 'studio_logo.webm', GameVideoCNName: 'game_logo_cn.webm', GameVideoENName: 'game_logo_en.webm',
-                      TimeToPlayNextVideo: 0, UpdateDelayTime: 0, TxtDisclaimerText: './Disclaimer' }],
+                      TimeToPlayNextVideo: 0, UpdateDelayTime: 0, TxtDisclaimerText: './Disclaimer',
+                      SaveDataBrokenText: './SaveBroken' }],
     },
   ],
 }

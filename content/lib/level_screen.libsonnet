@@ -4,10 +4,12 @@
 //
 // level: { number: 1, tag: '' (or '_DLC7_'), title_key: 'Level01Harbour_Title', date: { en:, zh: }, clock: '08:15:00 AM',
 //          tutorial_scene: the build index of a chapter that teaches the game (leave it out elsewhere),
+//          notes: true to let a double click on a person open the notes on them, comments: false to hide comments,
 //          names: [{ en:, zh: }, ...] in actor order,
 //          questions: [{ text: { en:, zh: }, answer: 2 (a name's place) or [0, 2] (several names) }, ...] }
 local s = import 'lib/scene.libsonnet';
 local sound = import 'lib/sound.libsonnet';
+local g = import 'lib/graph.libsonnet';
 local ui = import 'lib/ui.libsonnet';
 local c = ui.colors;
 
@@ -421,6 +423,7 @@ local sharedTexts = {
       number: play.id + 1,
       tag: std.get(play, 'tag', ''),
       [if std.objectHas(play, 'tutorial_scene') then 'tutorial_scene']: play.tutorial_scene,
+      [if std.objectHas(play, 'notes') then 'notes']: play.notes,
       title_key: play.name + '_Title',
       date: std.get(play, 'date', { en: '', zh: '' }),
       clock: std.get(play, 'clock', '07:00:00 AM'),
@@ -435,7 +438,14 @@ local sharedTexts = {
     screenRoot(level),
     s.object('EventSystem', [{ type: 'InputModuleManager' }]),
     s.object('UISounds', [{ type: 'BankLoader', bank: 'LevelScreen' }]),
-  ],
+    // A graph of the screen's own, after the chapter's, so that the level's events still go to the chapter's. Once
+    // the play panel has hidden the comment toggle it shows it again, and it switches notes on where asked.
+    s.object('ScreenGraph', [g.graph({
+      Start: [g.wait(0.5)] +
+             (if std.get(level, 'comments', true) then [g.show(g.get('$PlayPanelController', 'BulletToggleGo'))] else []) +
+             (if std.get(level, 'notes', false) then [g.call('$GlobalData', 'SetNotesOn', [true])] else []),
+    })]),
+  ] + (if std.objectHas(level, 'tutorial_scene') then [s.object('GuideManager', [{ type: 'GuideManager' }])] else []),
 
   // The chapter's own texts: names, questions, expected answers, and the date and time of its story.
   unit(level)::

@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "game/framework/global_manager.h"
+#include "game/framework/localization/localization_manager.h"
+#include "game/save/game_save_manager.h"
 
 namespace game {
 
@@ -47,12 +49,35 @@ void OpenSceneBundles() {
   }
 }
 
+/// What the start-up screens would have chosen: the saved language, or the system's on the very first start.
+void ApplyLanguage() {
+  LocalizationManager* texts = LocalizationManager::Instance();
+  const GameSaveManager* save = GameSaveManager::Instance();
+  const KestrumGameSaveData* record = save ? save->GetSaveData() : nullptr;
+  if (!texts) return;
+  using Tag = LocalizationManager::LocalizationLanguageTag;
+  if (record && !record->IsPlayerFirstSetting) {
+    texts->SetCurrentLanuage(record->Language == 1 ? Tag::LocalizationLanguageTag_EN
+                                                   : Tag::LocalizationLanguageTag_CHN);
+  } else {
+    texts->SetCurrentLanuage(engine::SystemLocale().starts_with("zh") ? Tag::LocalizationLanguageTag_CHN
+                                                                      : Tag::LocalizationLanguageTag_EN);
+  }
+}
+
 }  // namespace
 
 bool StartAtScene(const std::string& name) {
   CreateGlobalManager();
   OpenSceneBundles();
-  return name.empty() || engine::Scenes().Load(name);
+  if (name.empty()) return true;
+  // The managers are made during the next frame's start calls, and the language is set before the scene starts.
+  const auto applied = std::make_shared<bool>(false);
+  engine::Scenes().loaded.Add(engine::Callback<const std::string&, engine::LoadMode>::Outliving(
+      [applied](const std::string&, engine::LoadMode) {
+        if (!std::exchange(*applied, true)) ApplyLanguage();
+      }));
+  return engine::Scenes().Load(name);
 }
 
 }  // namespace game

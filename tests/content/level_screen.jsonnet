@@ -1,7 +1,6 @@
 // A chapter's screen over three actors and two questions, without a story, for the tests of the screen template.
 local s = import 'lib/scene.libsonnet';
 local screen = import 'lib/level_screen.libsonnet';
-local g = import 'lib/graph.libsonnet';
 
 // As a chapter describes itself: the cast by keys, which sort as the actors do.
 local level = screen.fromChapter({
@@ -33,8 +32,6 @@ local actor(name, index) = s.object(name, [s.component('Actor', { ActorIndex: in
       NameOfLevelEnding1: 'Ending1', NameOfLevelEnding2: 'Ending2', NameOfLevelEnding3: 'Ending3',
     })]),
     s.object('Cast', [], [actor('Maren', 0), actor('Odile', 1), actor('Tobin', 2)]),
-    // As a chapter's graph does, once the play panel has hidden it.
-    s.object('Script', [g.graph({ Start: [g.wait(0.5), g.show(g.get('$PlayPanelController', 'BulletToggleGo'))] })]),
   ] + screen.objects(level)),
   screen.unit(level),
   { texts: { ScreenProbe_Title: { en: 'The probe', zh: '探测' } } },

@@ -19,7 +19,7 @@ samples = struct.unpack("<%dh" % (len(frames) // 2), frames)
 def level(start, end):
     part = samples[int(start * rate) * 2:int(end * rate) * 2]
     return 10 * math.log10(sum(s * s for s in part) / max(len(part), 1) / 32768 ** 2 + 1e-12)
-apart, paused, beside = level(3.2, 6.2), level(14.5, 17.5), level(21.2, 22.6)
+apart, paused, beside = level(3.2, 6.2), level(13.0, 16.5), level(20.3, 21.9)
 print("from the office %.1f dB, paused %.1f dB, beside Odile %.1f dB" % (apart, paused, beside))
 assert apart < -35, "Odile is heard through the closed door"
 assert -70 < paused < -35, "pause is not silent but for the room tone"

@@ -68,7 +68,9 @@ void KestrumInputManager::UpdateMouseModeOperation(UIRoot& screen) {
   for (Actor* actor : LevelActors()) {
     if (actor) actor->SetHover(false);
   }
-  const std::optional<engine::RayHit> hit = engine::Physics::Raycast(ray);
+  // Only what can be picked stops the ray: a trigger round an actor, such as the zone that opens doors, would hide it.
+  const std::optional<engine::RayHit> hit =
+      engine::Physics::Raycast(ray, engine::kEndless, engine::LayerMask::Of({"ClickableLayer", "Actor"}));
   if (!hit || !hit->collider) return;
   engine::SceneObject& go = hit->object();
   if (engine::Input::WasPressed(engine::MouseButton::Right)) {

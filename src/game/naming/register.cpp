@@ -13,6 +13,7 @@
 #include "game/naming/notes/note_element_ui.h"
 #include "game/naming/notes/note_panel_controller.h"
 #include "game/naming/result/result_panel_controller.h"
+#include "game/naming/special/register.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void RegisterNamingTypes(engine::TypeRegistry& types) {
   types.Add<QuestionPanelController, QuestionUI, AnswerPanelController, AnswerPanelExController, AnswerUI,
             BlankKeyContainer>();
   types.Add<ChooseAnswerPanelController, AnswerNameUI, ResultPanelController, NotePanelController, NoteElementUI>();
+  RegisterSpecialAnswerTypes(types);
 }
 
 }  // namespace game

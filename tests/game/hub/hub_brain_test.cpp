@@ -1,6 +1,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/events/event_manager.h"
+#include "game/framework/events/events.h"
+#include "game/framework/fader.h"
 #include "game/hub/brain/brain_panels.h"
 #include "game/hub/brain/common_list_view.h"
 #include "game/hub/brain/key_word.h"
@@ -194,6 +196,28 @@ TEST_F(ListViewTest, SixtyRowsFillInThirtyFramesAndAFillPastTheEndStops) {
   RunFrames(2);
   EXPECT_FALSE(view->updateFlag);
   EXPECT_EQ(Rows(), 10);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class MemoryRowTest : public testing_support::HubTest {};
+
+TEST_F(MemoryRowTest, ALevelMemoryWithoutASceneStartsNoFade) {
+  Spawn(R"([{"name": "Bus", "components": [{"type": "EventManager"}]},
+            {"name": "Levels", "components": [{"type": "LevelMemoryPieceUIController"}],
+             "children": [{"name": "Viewport", "children": [{"name": "Content", "children": [
+               {"name": "Row0", "components": [{"type": "LMPListItem"}]},
+               {"name": "Row1", "components": [{"type": "LMPListItem", "Index": 41}]}]}]}]}])");
+  RunFrames();
+  Dispatch(UIEvent(UIEvent::EVENT_ID_UI_CLICK_LMP_ITEM, 1));
+  RunFrames();
+  EXPECT_FALSE(Initiate::IsFading());
+  EXPECT_TRUE(engine::FindObject("Row1")->Get<ListItem>()->Selected());
+  EXPECT_FALSE(engine::FindObject("Row0")->Get<ListItem>()->Selected());
 }
 
 }  // namespace

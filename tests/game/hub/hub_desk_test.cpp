@@ -1,11 +1,17 @@
 #include "engine/core/files.h"
+#include "engine/input/input_feed.h"
 #include "engine/ui/text.h"
+#include "game/framework/register.h"
+#include "game/hub/desk/desk_components.h"
+#include "game/hub/desk/evidence_group_component.h"
+#include "game/hub/desk/mouse_select_zoom_in.h"
 #include "game/hub/desk/scene_3d_sound_component.h"
 #include "game/hub/desk/ui_3d_level_choose.h"
 #include "game/hub/hub_helpers.h"
 #include "game/hub/register.h"
 #include "game/hub/save/game_save_and_load_component.h"
 #include "game/hub/save/hub_save_format.h"
+#include "support/world_screen.h"
 #include "support/world_sound.h"
 
 namespace game {
@@ -122,6 +128,75 @@ TEST(HubLogTime, ShowsWholeSecondsWithinAnHour) {
     const char* shown;
   } cases[] = {{3.5f, "00:03"}, {0, "00:00"}, {-4, "00:00"}, {61.9f, "01:01"}, {3661, "01:01"}};
   for (const auto& [seconds, shown] : cases) EXPECT_EQ(FormatLogTime(seconds), shown) << seconds;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The desk's camera selector over one target and the computer, on a real off-screen screen.
+class DeskSelectorTest : public testing_support::ScreenTest {
+ protected:
+  DeskSelectorTest() {
+    RegisterFrameworkTypes(world.types);
+    RegisterHubTypes(world.types);
+  }
+
+  void Open(const PlayerSavingData& stored, bool part_attaching) {
+    ASSERT_TRUE(engine::ReplaceFile(scratch.path + "/data/Quietorium/playerInfo.data", EncodePlayerSavingData(stored)));
+    Spawn(R"([
+      {"name": "Keeper", "components": [{"type": "GameSaveAndLoadComponent"}]},
+      {"name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera"},
+        {"type": "MouseSelectZoomIn", "MainCameraAssigned": "/Eye", "LerpForwardPos": 1, "turnForwardSpeed": 1,
+         "LerpBackPos": 1, "turnBackSpeed": 1, "DistanceForCasting": 50}]},
+      {"name": "Desk", "components": [{"type": "MainScene3DComponent", "ComputerTarget": "/Computer"}]},
+      {"name": "Computer", "position": [0, 0, 6], "components": [{"type": "BoxCollider", "size": [2, 2, 1]},
+        {"type": "CameraTargetPos", "TargetPosition": "/Computer/View"}], "children": [
+        {"name": "View", "position": [0, 0, -2]}]},
+      {"name": "Wall", "components": [{"type": "EvidenceGroupComponent", "LstEvidencePart": ["/Part"]}]},
+      {"name": "Part", "position": [40, 0, 0], "components": [{"type": "EvidencePartComponent",
+        "LstAttachTime": [{"AttachTime": 100}]}]}])");
+    RunFrames(2);
+    selector = engine::FindComponent<MouseSelectZoomIn>();
+    if (part_attaching) engine::FindComponent<EvidencePartComponent>()->StartAttaching();
+  }
+  engine::Vec3 Eye() const { return selector->object().Position(); }
+  static void RightClick() {
+    engine::InputFeed::Tap(engine::MouseButton::Right);
+    testing_support::RunFrames(2);
+  }
+
+  MouseSelectZoomIn* selector = nullptr;
+};
+
+TEST_F(DeskSelectorTest, AClickFliesToTheTargetAndARightClickBringsItHomeUnvisited) {
+  Open(PlayerSavingData(), false);
+  Click({960, 540});
+  RunFrames();
+  EXPECT_NEAR(glm::distance(Eye(), engine::Vec3(0, 0, 4)), 0, 0.01);
+  CameraTargetPos* computer = selector->CurrentTarget();
+  ASSERT_TRUE(computer);
+  EXPECT_FALSE(computer->IsInitActionIndex());
+
+  RightClick();
+  EXPECT_NEAR(glm::length(Eye()), 0, 0.01);
+  EXPECT_TRUE(computer->IsInitActionIndex());
+}
+
+TEST_F(DeskSelectorTest, TheComputerIsRefusedWhileTheNewestPartAttaches) {
+  PlayerSavingData stored;
+  stored.DiaryListened = true;
+  Open(stored, true);
+  Click({960, 540});
+  RunFrames();
+  EXPECT_NEAR(glm::length(Eye()), 0, 0.01) << "refused";
+
+  engine::FindComponent<EvidencePartComponent>()->m_bAttach = false;
+  Click({960, 540});
+  RunFrames();
+  EXPECT_NEAR(glm::distance(Eye(), engine::Vec3(0, 0, 4)), 0, 0.01);
 }
 
 }  // namespace

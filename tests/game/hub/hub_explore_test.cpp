@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "game/framework/fader.h"
+#include "game/hub/explore/car_mod_interaction.h"
 #include "game/hub/explore/first_person_controller.h"
 #include "game/hub/explore/interact_components.h"
 #include "game/hub/explore/radar_canvas_controller.h"
@@ -155,6 +156,34 @@ TEST_F(ScreenShotTest, AnUnreadablePictureCountsAsNone) {
   scratch.Write("data/Quietorium/capture.png", "\x89PNG\r\n\x1a\n but no more");
   EXPECT_FALSE(loader.AddSpriteToRender(nullptr));
   EXPECT_EQ(loader.last_screenshot_save, nullptr);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ModelInspection, TheTargetOrientationCountsAcrossZero) {
+  const struct { float a, b, between; } cases[] = {{2, 358, 4}, {358, 2, 4}, {90, 270, 180}, {10, 370, 0}, {0, 0, 0}};
+  for (const auto& [a, b, between] : cases) EXPECT_FLOAT_EQ(AngleBetween(a, b), between) << a << " " << b;
+}
+
+class ModelTest : public testing_support::HubTest {};
+
+TEST_F(ModelTest, AModelNearItsTargetOnEveryAxisIsInPlace) {
+  engine::SceneObject& object = Spawn(R"([{"name": "Stand", "components": [{"type": "CarModInteraction",
+      "TransformCarMod": "/Model", "CarModEulerStand": [0, 90, 0], "CarModEulerDiff": [5, 5, 5]}]},
+      {"name": "Model"}])");
+  auto& model = *object.Get<CarModInteraction>();
+  const struct {
+    engine::Vec3 euler;
+    bool in_place;
+  } cases[] = {{{358, 92, 1}, true}, {{3, 88, 359}, true}, {{7, 90, 0}, false}, {{0, 80, 0}, false}};
+  for (const auto& [euler, in_place] : cases) {
+    model.TransformCarMod->SetLocalEuler(euler);
+    EXPECT_EQ(model.IsInTargetOrientation(), in_place) << euler.x << " " << euler.y << " " << euler.z;
+  }
 }
 
 }  // namespace

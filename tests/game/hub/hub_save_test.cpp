@@ -3,8 +3,10 @@
 
 #include "engine/core/files.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/hub/room/ui_exp_room.h"
+#include "game/hub/save/capture_canvas.h"
 #include "game/hub/save/game_save_and_load_component.h"
 #include "game/hub/save/hub_save_format.h"
 #include "game/hub/save/player_saving_data.h"
@@ -299,6 +301,42 @@ TEST_F(HubKeeperTest, LevelExitsMarkTheRecordAndWriteIt) {
   transition.SaveLoadCom = nullptr;
   transition.Audio01Finish();
   transition.finishScene();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using testing_support::HubTest;
+
+class CaptureTest : public HubTest {
+ protected:
+  CaptureTest() { world.types.Add<engine::Canvas>(); }
+};
+
+TEST_F(CaptureTest, ThePictureIsLoggedOnlyOnceWrittenAndStaysSubscribedThroughADisable) {
+  engine::SceneObject& shot = Spawn(R"([{"name": "Shot", "components": [{"type": "CanvasScreenShot"},
+      {"type": "CaptureCanvas", "canvasToSreenShot": "/Panel", "StrScreenShotFileName": "capture"}]},
+      {"name": "Panel", "components": [{"type": "Canvas"}]}])");
+  RunFrames();
+  shot.SetActive(false);
+  shot.SetActive(true);
+  CanvasScreenShot::OnPictureTaken()("picture bytes");
+  EXPECT_EQ(engine::ReadFile(DataFile("capture.png")), "picture bytes");
+  EXPECT_EQ(Logged("has been saved"), 1);
+
+  // A folder in the picture's place cannot be replaced.
+  engine::RemoveFile(DataFile("capture.png"));
+  ASSERT_TRUE(engine::CreateFolders(DataFile("capture.png")));
+  CanvasScreenShot::OnPictureTaken()("more bytes");
+  EXPECT_EQ(Logged("has been saved"), 1);
+  EXPECT_EQ(Logged("could not be saved"), 1);
+
+  engine::DestroyNow(&shot);
+  CanvasScreenShot::OnPictureTaken()("after");
+  EXPECT_EQ(Logged("could not be saved"), 1) << "unsubscribed with its object";
 }
 
 }  // namespace

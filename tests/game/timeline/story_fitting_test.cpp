@@ -1,8 +1,10 @@
 // Walks, muting, binding and the monitor copies: what is done to a story's asset and its bound objects.
+#include "game/framework/events/event_manager.h"
 #include "game/framework/game_mgr.h"
 #include "game/timeline/monitor/monitor_controllers.h"
 #include "game/timeline/movement/transform_tween.h"
 #include "game/timeline/one_timeline.h"
+#include "game/timeline/tracks/story_clips.h"
 #include "support/game_story.h"
 
 namespace game {
@@ -177,6 +179,33 @@ TEST_F(StoryFittingTest, AShowObjectClipPausesOnceForEachEntryNotAtEveryResume) 
   director.SetTime(1.5);
   director.Evaluate();
   EXPECT_EQ(level.CurrentGameState(), GameMgr::GameState_Pause) << "coming back into it does";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StoryFittingTest, AnEventClipSendsItsEventOnceAndANoneClipNothing) {
+  engine::SceneObject& listener = engine::CreateObject("Listener");
+  auto& starter = listener.Add<SceneLevelEndingComponent>();
+  starter.TimeToPlayTimeLine = 0;
+  RunFrames();
+  EXPECT_EQ(Logged("########## SceneLevelEndingComponent update play"), 1) << "with no delay it presses play at once";
+  EventManager::GetInstance()->AddEventListener(GameEvent::EVENT_ID_GAME_FADE_OVER, &listener, "FadeOver");
+  OneTimeline& story = Story(R"({"type": "Track", "name": "Cues", "clips": [
+      {"type": "KestrumEventPlayableBehaviour", "start": 1, "duration": 1, "EventTypUsing": "EventTyp_GameEvent",
+       "StringNameOfEvent": "EVENT_ID_GAME_FADE_OVER"},
+      {"type": "KestrumEventPlayableBehaviour", "start": 3, "duration": 1, "EventTypUsing": "EventTyp_None",
+       "StringNameOfEvent": "EVENT_ID_GAME_FADE_OVER"}]})");
+  engine::Director& director = DirectorOf(story);
+  director.Play();
+  for (const double seconds : {1.5, 3.5, 0.5, 1.5, 3.5}) {
+    director.SetTime(seconds);
+    director.Evaluate();
+  }
+  EXPECT_EQ(Logged("########## FadeOver()"), 1);
 }
 
 }  // namespace

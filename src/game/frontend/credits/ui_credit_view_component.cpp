@@ -86,6 +86,13 @@ void UICreditGroupComponent::Describe(engine::Type<UICreditGroupComponent>& type
       .Field("LayoutTrans", &UICreditGroupComponent::LayoutTrans);
 }
 
+void UICreditGroupComponent::OnStart() {
+  const float height = engine::Screen::Size().y;
+  if (engine::StackLayout* layout = LayoutTrans ? LayoutTrans->Get<engine::StackLayout>() : nullptr;
+      layout && height > 0)
+    layout->spacing *= 1080 / height;
+}
+
 void UICreditGroupComponent::SetCreditGroupData(const std::vector<CreditsPersonInfo>& data) {
   for (const engine::Ref<engine::SceneObject>& entry : SoundNameList)
     if (entry) engine::DestroyNow(entry.Get());

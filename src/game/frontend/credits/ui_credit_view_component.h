@@ -59,6 +59,8 @@ class UICreditElementComponent final : public engine::Component {
 class UICreditGroupComponent final : public engine::Component {
  public:
   static void Describe(engine::Type<UICreditGroupComponent>& type);
+  /// Keeps the entries as far apart on every screen height as on the reference screen.
+  void OnStart() override;
   void SetCreditGroupData(const std::vector<CreditsPersonInfo>& data);
   /// A narrow title gets room, and its name moves along.
   static void SetPersonInfoWidth(engine::SceneObject& entry);

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_bar.h"
 #include "engine/ui/text.h"
+#include "game/framework/editions/version_script_object.h"
 #include "game/framework/global_manager.h"
 #include "game/framework/localization/localization_ui_text.h"
 #include "game/frontend/menu/ui_main_menu_audio.h"
@@ -120,6 +121,9 @@ void UIMainMenuOption::OnStart() {
     MoveTo(RedLineTrans, MainlandRedlineX, MainlandRedlineY);
   }
   m_fLastVolumnRate = m_fVolumnRate;
+  if (TxtVersion)
+    if (const auto* version = engine::FindAsset<VersionScriptObject>(VersionScriptObject::kPath))
+      TxtVersion->SetText(version->GetVersionNumber());
   Language = InEnglish() ? 1 : 0;
   // The slider's row is worked by the slider itself, not clicked.
   if (AudioScroll && AudioScroll->object().Parent()) {

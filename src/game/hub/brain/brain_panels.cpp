@@ -1,8 +1,10 @@
 #include "game/hub/brain/brain_panels.h"
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/run_wide.h"
 #include "engine/sequencer/director.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -11,7 +13,11 @@
 #include "game/framework/fader.h"
 #include "game/framework/global_manager.h"
 #include "game/hub/brain/key_words_system.h"
+#include "game/hub/explore/first_person_controller.h"
+#include "game/hub/explore/interact_components.h"
+#include "game/hub/explore/radar_canvas_controller.h"
 #include "game/hub/hub_helpers.h"
+#include "game/hub/signal/signal_monitor_component.h"
 #include "game/timeline/one_timeline.h"
 
 namespace game {
@@ -227,7 +233,9 @@ void LevelMemoryPieceUIController::OnDisable() { StopListening(*this, UIEvent::E
 void LevelMemoryPieceUIController::OnLMPItemClick(const UIEvent& event) {
   const bool walked = WalkRows(event.myCustomEventVar1, [](ListItem& row) {
     row.SetSelected(true);
-    Initiate::Fade(GlobalUtil::GetSceneNameByLevelID(row.Index() + 1), engine::kBlack, kLevelFadeDamp);
+    // A level without a scene name leads nowhere.
+    const std::string scene = GlobalUtil::GetSceneNameByLevelID(row.Index() + 1);
+    if (!scene.empty()) Initiate::Fade(scene, engine::kBlack, kLevelFadeDamp);
     return false;
   });
   if (!walked) return;
@@ -273,7 +281,10 @@ const char* LMPListItem::ClickEvent() const { return UIEvent::EVENT_ID_UI_CLICK_
 // ---- the audio timeline
 
 void AudioTimelinePanel::Describe(engine::Type<AudioTimelinePanel>& type) {
-  type.Field("TimeProgress", &AudioTimelinePanel::TimeProgress)
+  type.Field("VoicePointTemplate", &AudioTimelinePanel::VoicePointTemplate)
+      .Field("UIGroundTransform", &AudioTimelinePanel::UIGroundTransform)
+      .Field("UIRectTrans", &AudioTimelinePanel::UIRectTrans)
+      .Field("TimeProgress", &AudioTimelinePanel::TimeProgress)
       .Field("TimeText", &AudioTimelinePanel::TimeText)
       .Field("TotalTimeText", &AudioTimelinePanel::TotalTimeText)
       .Method("SetCurrentTimelineAsset", &AudioTimelinePanel::SetCurrentTimelineAsset)
@@ -291,6 +302,20 @@ void AudioTimelinePanel::Initialise() {
   PlayBtnGo = object().Find("PlayBtn");
   PauseBtnGo = object().Find("PauseBtn");
   ResumeBtnGo = object().Find("ResumeBtn");
+  m_SoundRoom = engine::FindComponent<SoundRoomComponent>(engine::Inactive::Include);
+  for (InteractObjectComponent* item : engine::FindComponents<InteractObjectComponent>(engine::Inactive::Include)) {
+    m_lstInteractObject.emplace_back(item);
+  }
+  if (!m_SoundRoom) return;
+  m_fGroundWidth = m_SoundRoom->Width();
+  m_fUIWidth = UIRectTrans ? UIRectTrans->Width() : 0;
+  // A room without width puts every point at the map's centre.
+  m_fRate = m_fGroundWidth > 0 ? m_fUIWidth / m_fGroundWidth : 0;
+  for (std::size_t i = 0; i < m_lstInteractObject.size(); ++i) {
+    engine::SceneObject* point = engine::Instantiate(VoicePointTemplate.Get(), UIGroundTransform.Get());
+    if (point) point->SetActive(true);
+    m_lstVoicePoint.emplace_back(point);
+  }
 }
 
 void AudioTimelinePanel::SetProgress(float value) {
@@ -347,6 +372,45 @@ void AudioTimelinePanel::OnFrame() {
   SetText(TimeText.Get(), FormatLogTime(static_cast<float>(CurrentTime)));
   // A timeline without length stands at the start.
   SetProgress(TotalTime > 0 ? static_cast<float>(CurrentTime / TotalTime) : 0);
+  for (std::size_t i = 0; i < m_lstVoicePoint.size() && i < m_lstInteractObject.size(); ++i) {
+    engine::SceneObject* point = m_lstVoicePoint[i].Get();
+    const InteractObjectComponent* source = m_lstInteractObject[i].Get();
+    if (!point || !source) continue;
+    const engine::Vec3 local = source->object().LocalPosition() * m_fRate;
+    point->SetLocalPosition({local.x, local.z, point->LocalPosition().z});
+    const engine::Vec3 euler = point->LocalEuler();
+    point->SetLocalEuler({euler.x, euler.y, -source->object().Euler().y});
+  }
+}
+
+// ---- the host
+
+void BrainSystemUIController::Describe(engine::Type<BrainSystemUIController>& type) {
+  type.Field("PlayerFPSPerson", &BrainSystemUIController::PlayerFPSPerson)
+      .Method("OnClose", &BrainSystemUIController::OnClose)
+      .Method("ChangeCursorOpen", &BrainSystemUIController::ChangeCursorOpen);
+}
+
+void BrainSystemUIController::OnStart() { UIRootGo = engine::FindObject("CanvasEx"); }
+
+void BrainSystemUIController::OnEnable() {
+  if (!PlayerFPSPerson) return;
+  PlayerFPSPerson->RegisteStartCallBack({this, &BrainSystemUIController::ChangeCursorOpen});
+  ChangeCursorOpen();
+}
+
+void BrainSystemUIController::ChangeCursorOpen() {
+  if (PlayerFPSPerson) PlayerFPSPerson->ChangeCursor(true);
+}
+
+void BrainSystemUIController::OnFrame() {
+  if (engine::Input::WasReleased(engine::Key::Escape)) OnClose();
+}
+
+void BrainSystemUIController::OnClose() {
+  if (!UIRootGo) UIRootGo = engine::FindObject("CanvasEx");
+  if (auto* radar = UIRootGo ? UIRootGo->Get<RadarCanvasController>() : nullptr) radar->OnCloseBrainSystemUI();
+  if (PlayerFPSPerson) PlayerFPSPerson->ChangeCursor(false);
 }
 
 void LevelTimelinePanel::Describe(engine::Type<LevelTimelinePanel>& /*type*/) {}

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Director;
+class Frame;
 class Image;
 class Slider;
 class Text;
@@ -18,7 +19,10 @@ class Text;
 
 namespace game {
 
+class FirstPersonController;
+class InteractObjectComponent;
 class OneTimeline;
+class SoundRoomComponent;
 class UIEvent;
 
 enum AudioPlayState {
@@ -181,6 +185,9 @@ class AudioTimelinePanel final : public engine::Component {
   void OnStart() override { Initialise(); }
   void OnFrame() override;
 
+  engine::Ref<engine::SceneObject> VoicePointTemplate;
+  engine::Ref<engine::SceneObject> UIGroundTransform;
+  engine::Ref<engine::Frame> UIRectTrans;
   engine::Ref<engine::Slider> TimeProgress;
   engine::Ref<engine::Text> TimeText, TotalTimeText;
   double CurrentTime = 0;
@@ -189,12 +196,32 @@ class AudioTimelinePanel final : public engine::Component {
   engine::Ref<OneTimeline> CurrentTimeline;
   engine::Ref<engine::SceneObject> PlayBtnGo, PauseBtnGo, ResumeBtnGo;
   AudioPlayState CurrentPlayState = AudioPlayState_Ready;
+  std::vector<engine::Ref<InteractObjectComponent>> m_lstInteractObject;
+  engine::Ref<SoundRoomComponent> m_SoundRoom;
+  std::vector<engine::Ref<engine::SceneObject>> m_lstVoicePoint;
+  float m_fGroundWidth = 0, m_fUIWidth = 0, m_fRate = 0;
   bool Inited = false;
 
  private:
   void Initialise();
   void ShowPlayButton(std::string finished = {});
   void SetProgress(float value);
+};
+
+/// The host of the brain panels; Escape closes them.
+class BrainSystemUIController final : public engine::Component {
+ public:
+  static void Describe(engine::Type<BrainSystemUIController>& type);
+
+  void OnClose();
+  void ChangeCursorOpen();
+
+  void OnStart() override;
+  void OnEnable() override;
+  void OnFrame() override;
+
+  engine::Ref<engine::SceneObject> UIRootGo;
+  engine::Ref<FirstPersonController> PlayerFPSPerson;
 };
 
 /// Shown and hidden by the keyword system; nothing of its own.

@@ -11,7 +11,7 @@ namespace game {
 /// The name in the file's library record. Reading accepts any.
 inline constexpr std::string_view kHubSaveLibraryName = "GameLogic";
 
-/// The record as one serialized object graph of the common binary remoting layout: header, library, the class with
+/// The record as one object graph in the published binary serialization format: header, library, the class with
 /// its member names and types, the values, the name-tag array when there is one, end.
 std::string EncodePlayerSavingData(const PlayerSavingData& record);
 

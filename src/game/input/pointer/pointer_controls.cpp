@@ -95,7 +95,9 @@ bool Mobile_JoyController::DudgeActor(engine::Vec2 position, bool& rayIsTouch) {
   rayIsTouch = false;
   const engine::Camera* main = engine::Camera::Main();
   if (!mainCamera || !main) return true;
-  const std::optional<engine::RayHit> hit = engine::Physics::Raycast(main->ScreenRay(position));
+  // The ground and the people, and nothing that only listens, such as the zones round the actors.
+  const std::optional<engine::RayHit> hit = engine::Physics::Raycast(
+      main->ScreenRay(position), engine::kEndless, engine::LayerMask::Of({"Actor", "Floor", "ClosedDoor", "OpenedDoor"}));
   if (!hit || !hit->collider) return true;
   if (IsGround(hit->object().layer)) rayIsTouch = true;
   const int room = player ? player->CurrentRoomIndex : -1;

@@ -154,10 +154,12 @@ void PlayPanelController::SendOnReturnKey() {
 void PlayPanelController::MoveMarkerToPointer() {
   if (!TimePb || !TimePb->IsInteractable() || !Hovered) return;
   const UIRoot* root = UIRoot::GetInstance();
-  const engine::Camera* camera = root ? root->GetUICamera() : nullptr;
   engine::Frame* bar = FrameOf(TimeProgressGo);
-  if (!camera || !bar) return;
-  const std::optional<engine::Vec2> point = bar->ScreenToLocal(engine::Input::MousePosition(), camera);
+  if (!root || !bar) return;
+  // A screen that is drawn over everything has no camera of its own; its canvas then says where the pointer is.
+  const engine::Camera* camera = root->GetUICamera();
+  const engine::Vec2 pointer = engine::Input::MousePosition();
+  const std::optional<engine::Vec2> point = camera ? bar->ScreenToLocal(pointer, camera) : bar->ScreenToLocal(pointer);
   if (point) PlaceMarker(point->x);
 }
 
@@ -165,10 +167,11 @@ void PlayPanelController::PlaceMarker(float x) {
   engine::Frame* marker = FrameOf(BookmarkGo);
   const engine::Frame* bar = FrameOf(TimeProgressGo);
   if (!marker || !bar) return;
+  // Counted from the bar's left end, as the marker of SetBookMark is, whatever the bar's pivot.
   const float width = bar->Width();
-  const float low = width / 2 - bar->object().LocalPosition().x;
+  const float along = x - bar->LocalRect().x;
   BookmarkGo->SetActive(true);
-  const float placed = std::clamp(x - marker->Width() / 2, low, low + width);
+  const float placed = std::clamp(along - marker->Width() / 2, 0.f, width);
   marker->SetAnchoredPosition({placed, marker->AnchoredPosition().y});
 }
 
