@@ -4,6 +4,8 @@
 #include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "game/framework/fader.h"
+#include "game/hub/save/game_save_and_load_component.h"
+#include "game/hub/save/player_saving_data.h"
 #include "game/save/game_save_data.h"
 #include "game/save/game_save_manager.h"
 #include "game/screens/comments/bullet_data_manager.h"
@@ -127,8 +129,10 @@ void KestrumSceneTest::Describe(engine::Type<KestrumSceneTest>& type) {
 }
 
 void KestrumSceneTest::FinishScene() {
-  // TODO: the hub's keeper takes the chosen record (its Clone) once the hub save is built; it is asked by name here.
-  if (SaveLoadCom) SaveLoadCom->object().Send("SaveGameData");
+  if (PlayerSavingData* data = HubRecord(SaveLoadCom.Get())) {
+    data->Clone(&SaveData);
+    SaveLoadCom->SaveGameData();
+  }
   engine::Scenes().Load(SceneName);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "game/hub/save/game_save_and_load_component.h"
+#include "game/hub/save/player_saving_data.h"
 
 namespace game {
 
@@ -53,7 +55,8 @@ class KestrumSceneTest final : public engine::Component {
   static void Describe(engine::Type<KestrumSceneTest>& type);
   void FinishScene();
 
-  engine::Ref<engine::Component> SaveLoadCom;
+  engine::Ref<GameSaveAndLoadComponent> SaveLoadCom;
+  PlayerSavingData SaveData;
   int SceneNewRoom = 0;
   std::string SceneName;
 };
