@@ -14,8 +14,14 @@ namespace game {
 
 namespace {
 
-std::optional<int> WholeNumber(const engine::Ref<engine::TextField>& field) {
-  return field ? engine::ParseInt(engine::Trim(field->GetText())) : std::nullopt;
+constexpr int kFirstLevel = 0;
+constexpr int kLastLevel = 5;
+
+/// The level number typed in the field; nothing for anything but a whole number of a level that exists.
+std::optional<int> LevelNumber(const engine::Ref<engine::TextField>& field) {
+  const std::optional<int> number = field ? engine::ParseInt(engine::Trim(field->GetText())) : std::nullopt;
+  if (!number || *number < kFirstLevel || *number > kLastLevel) return std::nullopt;
+  return number;
 }
 
 void Show(const engine::Ref<engine::Button>& button) {
@@ -98,7 +104,7 @@ void GameSaveProcessTest::OnClickLoadGame() {
 
 void GameSaveProcessTest::OnClickSelectLevel() {
   GameSaveManager* save = GameSaveManager::Instance();
-  const std::optional<int> level = WholeNumber(inputFieldSelectLevel);
+  const std::optional<int> level = LevelNumber(inputFieldSelectLevel);
   if (save && level) save->SelectLevel(*level);
 }
 
@@ -106,7 +112,7 @@ void GameSaveProcessTest::OnClickGotoEstimation() { Initiate::Fade(StrSceneNameO
 
 void GameSaveProcessTest::OnClickSaveGame() {
   GameSaveManager* save = GameSaveManager::Instance();
-  const std::optional<int> level = WholeNumber(inputFieldSelectLevel);
+  const std::optional<int> level = LevelNumber(inputFieldSelectLevel);
   KestrumGameSaveData* data = save ? save->GetSaveData() : nullptr;
   if (!data || !level) return;
   data->NewGame();
