@@ -24,18 +24,19 @@ local localizationManager = s.object('LocalizationManager', [s.component('Locali
 
 local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
   TemplateLocalizationManager: '@Templates/LocalizationManager',
-  LstStringSceneName: ['Level01Harbour', 'Level02Printshop', 'Level03Ferry', 'Level04Bakery', 'Level05Observatory'],
+  LstStringSceneName: ['Level01Harbour', 'Level02Printshop', 'Level03Ferry', 'Level04Bakery', 'Level05Observatory',
+                       'LevelEnding1', 'LevelEnding2', 'LevelEnding3'],
   LstEndingLevelID: [5, 6, 7],
   FinalLevelID: 4,
   TheLastLevelID: 4,
   EndingLevelIDLastQuestion: 5,
-  EndingLevelIDForTrialRoom: 5,
+  EndingLevelIDForTrialRoom: 6,
   GotoMovieSceneAfterFinishingLv: true,
   MovieSceneNameAfterFinishingLv: 'MovieEstimationScene',
   TemplateGameVideoManager: '@Templates/GameVideoManager',
   TrialRoomSceneName: 'TrialRoom',
   CreditSceneName: 'CreditScene',
-  StartMenuSceneName: 'StartMenu',
+  StartMenuSceneName: 'BeforeGameSetting',
   FristDLCTransitionName: 'RegattaTransition',
   LevelPictureABPath: 'StreamingAssets/AssetBundles/levelpicturebundle',
   LevelSceneABPath: 'StreamingAssets/AssetBundles/scenebundle',
@@ -62,6 +63,10 @@ local startBundle(name, purpose) = s.bundled('StreamingAssets/AssetBundles/' + n
 [
   startBundle('levelpicturebundle', 'The pictures of the level select.'),
   startBundle('scenebundle', 'The level scenes.'),
+  // The global manager's own bundles; the screens draw their pictures and fonts themselves, so these stay small.
+  startBundle('finuiexbundle', 'The pictures of the screens.'),
+  startBundle('templatebundle', 'The templates of the screens.'),
+  startBundle('fontbundle', 'The fonts.'),
   s.scene('Entry', [s.object('GameEntry', [s.component('GameEntry')])]),
   s.scene('BeforeGameSetting', [globalManager] + frontend.startScreen),
   s.template('Templates/GlobalManager', globalManager),

@@ -59,6 +59,7 @@ local films(language, suffix) = [
       s.object('Skip', [ui.fill(), { type: 'MovieEstimationCanvas', TxtShowSkip: './Hint' }],
                [ui.label('Hint', '', ui.at(-60, 50, 700, 50, 'bottom_right'), 24, 'Right', ui.colors.dim) +
                 { components+: [{ type: 'LocalizationUIText', key: 'Movie_Skip', RegisteLocalizationMgr: true }], active: false }]),
+      frontend.pauseMenu('/Canvas/Mainmenu'),
     ], ground=true),
   ]),
   // The credits of a chapter set in a scene of their own, where the free DLC's last video leads.

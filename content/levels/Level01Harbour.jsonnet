@@ -1,7 +1,7 @@
 // The first chapter: on the quay, a crate for the observatory has come in, and somebody signed for it.
 local chapter = import 'lib/chapter.libsonnet';
 local screen = import 'lib/level_screen.libsonnet';
-local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from;
+local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from, tip = chapter.tip;
 
 local play = {
   name: 'Level01Harbour',
@@ -75,6 +75,8 @@ local play = {
       wait(8),
       say('odile', 'Careful on the hill road, Tobin. That glass is precious.', '托宾，山路上小心。那玻璃可金贵了。'),
     ],
+    // On a first play, the tutorial's tips: hearing by rooms, walking, names, the transport and the answer.
+    [tip(0), wait(10), tip(4), from(28), tip(2), from(58), tip(1), from(95), tip(3)],
     // Meanwhile the office: Maren alone with her pen.
     [
       from(30),

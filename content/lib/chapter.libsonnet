@@ -41,6 +41,8 @@ local lookup(level, kind, table, key) =
   wait(seconds):: { wait: seconds },
   // The thread goes on from this story second, or from now when it is already later.
   from(seconds):: { from: seconds },
+  // On a first play, the tips window shows the tutorial text of that index for a while; the thread goes on at once.
+  tip(index, seconds=6):: { tip: index, seconds: seconds },
 
   level(play)::
     local name = play.name;
@@ -97,6 +99,7 @@ local lookup(level, kind, table, key) =
                { kind: 'walk', who: who, start: st.time, seconds: toDoor, from: here.mark, to: doorMark },
                { kind: 'walk', who: who, start: st.time + toDoor, seconds: onward, from: doorMark, to: endMark },
              ] }
+      else if std.objectHas(b, 'tip') then st { clips+: [{ kind: 'tip', index: b.tip, start: st.time, seconds: b.seconds }] }
       else if std.objectHas(b, 'wait') then st { time: st.time + b.wait }
       else if std.objectHas(b, 'from') then st { time: std.max(st.time, b.from) }
       else error name + ': a beat must say, walk, wait or go from a time', std.range(0, std.length(play.threads[thread]) - 1), state);
@@ -143,7 +146,12 @@ local lookup(level, kind, table, key) =
           for clip in clips
           if clip.kind == 'walk' && clip.who == c
         ], 'TransformTweenTrack'),
-      ] for c in castNames]), seconds=std.ceil(stories[language].end + 3));
+      ] for c in castNames]) + [
+        t.track('Tutorial', '', std.flattenArrays([[
+          t.clip('TimeLineTutorialTipsWindowBehaviour', clip.start, 0.3, { TipsContextIndex: clip.index, ActiveFlag: true }),
+          t.clip('TimeLineTutorialTipsWindowBehaviour', clip.start + clip.seconds, 0.3, { TipsContextIndex: clip.index, ActiveFlag: false }),
+        ] for clip in clips if clip.kind == 'tip'])),
+      ], seconds=std.ceil(stories[language].end + 3));
 
     // Sounds.
     local lines = { [l]: { [lineName(th, b)]: sound.voice(clipOf(th, b, l))
@@ -276,7 +284,7 @@ local lookup(level, kind, table, key) =
                more={ rotation: flat, active: false, layer: 'Actor' }),
       s.object('AimController', [], more={ active: false }),
       s.object('Note', [], more={ active: false }),
-      s.object('DragZone', [s.component('SphereCollider', { radius: 1.2, is_trigger: true })]),
+      s.object('DragZone', [s.component('SphereCollider', { radius: 1.2, is_trigger: true })], more={ layer: 'ClickableLayer' }),
     ], more={ tag: 'Actor', layer: 'Actor', position: at(spot(c, person(c).home), 0.5) });
 
     local avatar = s.object('Avatar', [
@@ -301,6 +309,14 @@ local lookup(level, kind, table, key) =
                more={ tag: 'MainCamera', position: at([planCentre[0], planCentre[1] - 0.4], 20), rotation: flat }),
       s.object('Banks', [s.component('BankLoader', { bank: common }),
                          s.component('SoundBankLoader', { Bank_Name_EN: name + bankSuffix.en, Bank_Name_CN: name + bankSuffix.zh })]),
+      // The achievements of a chapter, each listener on an object of its own, ahead of the level manager.
+      s.object('Achievements', [s.component('AchievementManager', { AchievementManagerInit: true })]),
+      s.object('AllRoomsListener', [s.component('KestrumAllLevelAllRoomListener')]),
+    ] + (if play.id < 5 then [
+      s.object('NoToolsListener', [s.component('KestrumListenStoryWithoutToolsListener', {
+        LevelID: play.id, NoToolAchievement: 'ACHIEVEMENT_NOTOOLS_R%d' % (play.id + 1),
+      })]),
+    ] else []) + [
       s.object('Level', [s.component('GameMgr', {
         CurrentLevelID: play.id,
         Player: '/Avatar',

@@ -30,7 +30,8 @@ void DescribeVertices() {
 void Clear(const engine::Pass& pass) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  if (const auto& color = pass.clear) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+  if (const auto& color = pass.clear)
+    glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
   glClear((pass.clear ? GL_COLOR_BUFFER_BIT : 0) | (pass.uses_depth ? GL_DEPTH_BUFFER_BIT : 0));
 }
 

@@ -60,7 +60,8 @@ void GlTextures::BindAsTarget(const engine::Texture& texture, bool with_depth) {
     glBindRenderbuffer(GL_RENDERBUFFER, copy.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, copy.size.x, copy.size.y);
   }
-  if (copy.depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, with_depth ? copy.depth : 0);
+  if (copy.depth)
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, with_depth ? copy.depth : 0);
 }
 
 void GlTextures::Sweep() {

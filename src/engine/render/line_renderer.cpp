@@ -28,8 +28,8 @@ void AddSegment(DrawList& list, Vec3 start, Vec3 end, float width, Color color, 
   if (paint.texture) return AddBand(list, start, end, {-width / 2, width / 2, color, color}, paint);
   const float core = std::max(width - 1, 0.0f) / 2;
   const Color inner = color.WithAlpha(color.a * Clamp01(width)), outer = color.WithAlpha(0);
-  for (const Band& band : {Band{-core - 1, -core, outer, inner}, Band{-core, core, inner, inner},
-                           Band{core, core + 1, inner, outer}}) {
+  for (const Band& band :
+       {Band{-core - 1, -core, outer, inner}, Band{-core, core, inner, inner}, Band{core, core + 1, inner, outer}}) {
     AddBand(list, start, end, band, paint);
   }
 }

@@ -12,9 +12,9 @@ constexpr std::size_t kLongestTag = 24;
 constexpr float kLargestSize = 500;
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"white", kWhite},     {"black", kBlack},      {"red", {1, 0, 0}},       {"green", {0, 0.5f, 0}},
-    {"blue", {0, 0, 1}},   {"yellow", {1, 1, 0}},  {"orange", {1, 0.65f, 0}}, {"grey", {0.5f, 0.5f, 0.5f}},
-    {"cyan", {0, 1, 1}},   {"magenta", {1, 0, 1}}};
+    {"white", kWhite},   {"black", kBlack},     {"red", {1, 0, 0}},        {"green", {0, 0.5f, 0}},
+    {"blue", {0, 0, 1}}, {"yellow", {1, 1, 0}}, {"orange", {1, 0.65f, 0}}, {"grey", {0.5f, 0.5f, 0.5f}},
+    {"cyan", {0, 1, 1}}, {"magenta", {1, 0, 1}}};
 
 std::optional<Color> ParseColor(std::string_view text) {
   for (const auto& [name, color] : kNamedColors) {

@@ -49,7 +49,8 @@ std::optional<Pixels> DecodePng(std::string_view png) {
   std::uint8_t* out = pixels.bytes.data();
   for (std::size_t i = 0, end = pixels.bytes.size(); i < end; i += Pixels::kChannels) {
     const stbi_uc* in = decoded.get() + i;
-    for (int channel = 0; channel < kAlpha; ++channel) out[i + channel] = (in[channel] * in[kAlpha] + kFull / 2) / kFull;
+    for (int channel = 0; channel < kAlpha; ++channel)
+      out[i + channel] = (in[channel] * in[kAlpha] + kFull / 2) / kFull;
     out[i + kAlpha] = in[kAlpha];
   }
   return pixels;

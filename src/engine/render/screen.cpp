@@ -86,7 +86,9 @@ void Screen::SetTextInputArea(std::optional<Rect> area) {
   if (Window* window = TheWindow()) window->SetTextInputArea(area);
 }
 
-Pixels Screen::Capture() { return RunWide<Painter>().PaintFrame() ? RunWide<Stage>().graphics->ReadScreen() : Pixels(); }
+Pixels Screen::Capture() {
+  return RunWide<Painter>().PaintFrame() ? RunWide<Stage>().graphics->ReadScreen() : Pixels();
+}
 
 bool Screen::OpenWebAddress(const std::string& address) {
   if (!IsWebAddress(address)) {

@@ -70,7 +70,9 @@ void Truncate(TextLayout& layout, float height) {
 
 void Align(TextLayout& layout, Vec2 anchor, Vec2 box) {
   const float rise = (1 - anchor.y) * (-layout.lines.back().box.y - box.y);
-  const auto move = [rise](Rect& rect, float shift) { rect = {rect.x + shift, rect.y + rise, rect.width, rect.height}; };
+  const auto move = [rise](Rect& rect, float shift) {
+    rect = {rect.x + shift, rect.y + rise, rect.width, rect.height};
+  };
   auto glyph = layout.glyphs.begin();
   for (TextLine& line : layout.lines) {
     const float shift = anchor.x * (box.x - line.box.width);

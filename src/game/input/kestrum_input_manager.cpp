@@ -312,7 +312,8 @@ void InputManagerGenerator::Describe(engine::Type<InputManagerGenerator>& type) 
 }
 
 void InputManagerGenerator::OnStart() {
-  engine::SceneObject* copy = engine::Instantiate(TemplateInputManager, engine::Vec3(0), engine::kNoRotation, object().Parent());
+  engine::SceneObject* copy =
+      engine::Instantiate(TemplateInputManager, engine::Vec3(0), engine::kNoRotation, object().Parent());
   if (copy) copy->name = "InputManager";
 }
 

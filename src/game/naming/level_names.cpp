@@ -48,7 +48,8 @@ Actor* BearerOfName(int key) {
 
 void SaveNameOf(const Actor& actor) {
   if (IsEndingScene()) return;
-  if (GameSaveManager* save = GameSaveManager::Instance()) save->GameSaveManagerSaveActorInfo(actor.ActorIndex, actor.KeyIndex);
+  if (GameSaveManager* save = GameSaveManager::Instance())
+    save->GameSaveManagerSaveActorInfo(actor.ActorIndex, actor.KeyIndex);
 }
 
 void SaveAnswer(int question, const std::string& answer) {

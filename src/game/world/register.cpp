@@ -1,7 +1,6 @@
 #include "game/world/register.h"
 
 #include "engine/scene/type.h"
-#include "game/hub/exploration/player_in_room.h"
 #include "game/world/actors/actor.h"
 #include "game/world/actors/actor_data.h"
 #include "game/world/actors/audio_visualizer.h"
@@ -26,7 +25,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
   types.Add<RoomManager, RoomController, DoorController, PortalController, PositionPlaceholder, RoomTrigger>();
   types.Add<SoundManager, SoundBankLoader, Sounder, OutRoomSounder, AmbientController, DLCRoomMusicController,
             BackgroundAwakeComponent, VolumeUIController, SoundGlobalValueCheck>();
-  types.Add<Player, PlayerMove, PlayerDetectionRange, Teleport, CustomListenerController, PlayerInRoom>();
+  types.Add<Player, PlayerMove, PlayerDetectionRange, Teleport, CustomListenerController>();
   types.Add<Actor, AudioVisualizer, ActorData>();
 }
 

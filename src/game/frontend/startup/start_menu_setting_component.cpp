@@ -21,6 +21,7 @@
 #include "game/save/game_save_manager.h"
 #include "game/scenes/video/ui_video_player_component.h"
 #include "game/screens/comments/bullet_data_manager.h"
+#include "game/screens/layout/android_layout.h"
 #include "game/timeline/coverage/actor_voice_collector.h"
 
 namespace game {
@@ -41,11 +42,6 @@ std::string TextOf(const std::string& key) {
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& key) {
   if (text) text->SetText(TextOf(key));
-}
-
-bool InEnglish() {
-  const LocalizationManager* words = LocalizationManager::Instance();
-  return words && words->GetTag() == Tag::LocalizationLanguageTag_EN;
 }
 
 void SetLanguage(Tag tag) {
@@ -472,8 +468,7 @@ void StartMenuSettingComponent::_showStartMainMenu(bool show) {
 
 void StartMenuSettingComponent::WriteLicenseUnderline() const {
   if (!BtnUserLicense || BtnUserLicense->ChildCount() < 2) return;
-  if (engine::Text* line = BtnUserLicense->Child(1)->Get<engine::Text>())
-    line->SetText(std::string(InEnglish() ? 19 : 16, '_'));
+  if (engine::Text* line = BtnUserLicense->Child(1)->Get<engine::Text>()) Android_Layout::Instance()->SetText(line);
 }
 
 void StartMenuSettingComponent::PostMusic(const engine::SoundId& configured, std::string_view fallback) {

@@ -107,7 +107,8 @@ bool Input_Game::OpensMenu() {
 void Input_Game::Walk() {
   const KestrumInputManager* manager = KestrumInputManager::Instance();
   const bool locked = manager && manager->LockedActor;
-  if (player_move && !locked && !IsCommenting() && Global() && Global()->IsMove) player_move->Moving(input->leftstick());
+  if (player_move && !locked && !IsCommenting() && Global() && Global()->IsMove)
+    player_move->Moving(input->leftstick());
 }
 
 void Input_Game::ReadFirstEnding() {

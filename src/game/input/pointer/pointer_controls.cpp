@@ -96,8 +96,9 @@ bool Mobile_JoyController::DudgeActor(engine::Vec2 position, bool& rayIsTouch) {
   const engine::Camera* main = engine::Camera::Main();
   if (!mainCamera || !main) return true;
   // The ground and the people, and nothing that only listens, such as the zones round the actors.
-  const std::optional<engine::RayHit> hit = engine::Physics::Raycast(
-      main->ScreenRay(position), engine::kEndless, engine::LayerMask::Of({"Actor", "Floor", "ClosedDoor", "OpenedDoor"}));
+  const std::optional<engine::RayHit> hit =
+      engine::Physics::Raycast(main->ScreenRay(position), engine::kEndless,
+                               engine::LayerMask::Of({"Actor", "Floor", "ClosedDoor", "OpenedDoor"}));
   if (!hit || !hit->collider) return true;
   if (IsGround(hit->object().layer)) rayIsTouch = true;
   const int room = player ? player->CurrentRoomIndex : -1;
@@ -128,7 +129,8 @@ void Mobile_JoyController::OnFrame() {
   }
   protect = false;
   for (const engine::Touch& touch : engine::Input::Touches()) {
-    if (fingerID < 0 && touch.phase == engine::TouchPhase::Began && !engine::IsPointerOverUi(touch.finger)) Track(touch);
+    if (fingerID < 0 && touch.phase == engine::TouchPhase::Began && !engine::IsPointerOverUi(touch.finger))
+      Track(touch);
     if (touch.finger == fingerID) {
       Follow(touch);
       protect = true;
@@ -192,7 +194,9 @@ void CursorManager::OnStart() {
   engine::Scenes().loaded.Add({this, &CursorManager::OnSceneLoaded});
 }
 
-void CursorManager::OnSceneLoaded(const std::string&, engine::LoadMode) { SetCursorByType(CursorType::CursorType_Normal); }
+void CursorManager::OnSceneLoaded(const std::string&, engine::LoadMode) {
+  SetCursorByType(CursorType::CursorType_Normal);
+}
 
 void CursorManager::SetCursorByType(CursorType cursor_type) {
   const engine::Ref<engine::Texture>* pictures[] = {&NormalCursor, &ActorCursor, &GroundCursor, &UICursor};
@@ -206,7 +210,8 @@ void ShowCursor(CursorType cursor_type) {
 }
 
 void MouseCursorUI::Describe(engine::Type<MouseCursorUI>& type) {
-  type.Field("EnterCursorType", &MouseCursorUI::EnterCursorType).Field("ExitCursorType", &MouseCursorUI::ExitCursorType);
+  type.Field("EnterCursorType", &MouseCursorUI::EnterCursorType)
+      .Field("ExitCursorType", &MouseCursorUI::ExitCursorType);
 }
 
 }  // namespace game

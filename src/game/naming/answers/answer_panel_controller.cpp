@@ -37,7 +37,8 @@ void PlayTrigger() {
 
 void BeginAnswering() {
   const GameMgr* level = GameMgr::GetInstance();
-  if (PlayPanelController* panel = Transport(); panel && level && level->CurrentGameState() == GameMgr::GameState_Play) {
+  if (PlayPanelController* panel = Transport();
+      panel && level && level->CurrentGameState() == GameMgr::GameState_Play) {
     panel->OnClickPause();
   }
   for (AnswerUI* line : LevelAnswerLines()) {
@@ -51,7 +52,8 @@ void BeginAnswering() {
 void EndAnswering() {
   const GameMgr* level = GameMgr::GetInstance();
   // Closing resumes whenever the story stands, as it always has.
-  if (PlayPanelController* panel = Transport(); panel && level && level->CurrentGameState() == GameMgr::GameState_Pause) {
+  if (PlayPanelController* panel = Transport();
+      panel && level && level->CurrentGameState() == GameMgr::GameState_Pause) {
     panel->OnClickResume();
   }
   UIRoot* root = UIRoot::GetInstance();
@@ -85,7 +87,8 @@ void AnswerLinesPanel::OnEnable() {
 void AnswerLinesPanel::OnDisable() {
   DeleteModalPanel();
   EndAnswering();
-  if (EventManager* bus = EventManager::Instance()) bus->RemoveEventListener(UIEvent::EVENT_ID_UI_CLICK_ANSWER_ITEM, &object());
+  if (EventManager* bus = EventManager::Instance())
+    bus->RemoveEventListener(UIEvent::EVENT_ID_UI_CLICK_ANSWER_ITEM, &object());
   InputModuleManager::Pop(input);
 }
 

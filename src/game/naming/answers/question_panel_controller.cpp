@@ -103,7 +103,8 @@ void QuestionUI::Init(int levelNumber, int questionIndex, engine::Callback<int> 
   QuestionIndex = questionIndex;
   SetLabelKey(QuestionTextGo, LevelTextKey("Question", levelNumber, questionIndex));
   SetLabel(TitleTextGo, QuestionTitle(questionIndex));
-  if (auto* button = object().Find<engine::Button>("AnswerBtn")) button->clicked.Add({this, &QuestionUI::OnClickAnswer});
+  if (auto* button = object().Find<engine::Button>("AnswerBtn"))
+    button->clicked.Add({this, &QuestionUI::OnClickAnswer});
   SetCanInteracted(true);
   on_answer_ = std::move(on_answer);
 }

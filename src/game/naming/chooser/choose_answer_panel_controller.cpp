@@ -151,7 +151,8 @@ void AnswerNameUI::Init(AnswerType answerType, int levelNumber, int actorIndex) 
   SetChecked(false);
   const KestrumInputManager* input = KestrumInputManager::Instance();
   const AnswerUI* line = input ? input->LockedAnswer.Get() : nullptr;
-  if (line && actorIndex < static_cast<int>(line->CurrentKeyString.size()) && line->CurrentKeyString[actorIndex] == '1') {
+  if (line && actorIndex < static_cast<int>(line->CurrentKeyString.size()) &&
+      line->CurrentKeyString[actorIndex] == '1') {
     SetChecked(true);
   }
 }
@@ -170,7 +171,8 @@ void AnswerNameUI::OnFrame() {
   if (auto* image = Get<engine::Image>()) {
     if (engine::Texture* picture = Hovered ? HoverBGImage.Get() : NormalBGImage.Get()) image->sprite = picture;
   }
-  if (auto* text = label_ ? label_->Get<engine::Text>() : nullptr) text->color = Hovered ? HoverTextColor : NormalTextColor;
+  if (auto* text = label_ ? label_->Get<engine::Text>() : nullptr)
+    text->color = Hovered ? HoverTextColor : NormalTextColor;
 }
 
 void AnswerNameUI::HoverEnter(const engine::PointerEvent&) {
@@ -197,7 +199,8 @@ void AnswerNameUI::PickName() {
   } else if (KestrumInputManager* input = KestrumInputManager::Instance(); input && input->LockedAnswer) {
     AnswerUI& line = *input->LockedAnswer;
     line.SetFlag(true, CurrentKey, "");
-    if (GameSaveManager* save = GameSaveManager::Instance()) save->SetAnswerInfo(line.QuestionIndex, std::to_string(CurrentKey));
+    if (GameSaveManager* save = GameSaveManager::Instance())
+      save->SetAnswerInfo(line.QuestionIndex, std::to_string(CurrentKey));
     input->LockedAnswer = nullptr;
   }
   PostSound(EventMouseConfirm, object());

@@ -57,7 +57,8 @@ void InteractDragController::Describe(engine::Type<InteractDragController>& type
       .Field("shakeDelta", &InteractDragController::shakeDelta)
       .Field("Flagged", &InteractDragController::Flagged)
       .Field("SetFlagToActor", &InteractDragController::SetFlagToActor)
-      .Method("OnClearBtnClick", +[](InteractDragController& flag) { flag.OnClearBtnClick(true); })
+      .Method(
+          "OnClearBtnClick", +[](InteractDragController& flag) { flag.OnClearBtnClick(true); })
       .Method("CMDInteractSelectActor", &InteractDragController::CMDInteractSelectActor)
       .Method("GetName", &InteractDragController::GetName)
       .Method("SetFlag", &InteractDragController::SetFlag);

@@ -148,14 +148,16 @@ void NotePanelController::PlaceAddButton() {
   const float row = count > 0 ? SizeOf(NoteElementListRoot->Child(count - 1)).y : 0;
   const auto* root = NoteElementListRoot->Get<engine::Frame>();
   const float top = root ? root->AnchoredPosition().y : NoteElementListRoot->LocalPosition().y;
-  if (auto* frame = AddNoteBtn->Get<engine::Frame>()) frame->SetAnchoredPosition({0, top - (row + kRowGap) * static_cast<float>(count)});
+  if (auto* frame = AddNoteBtn->Get<engine::Frame>())
+    frame->SetAnchoredPosition({0, top - (row + kRowGap) * static_cast<float>(count)});
 }
 
 void NotePanelController::AddNoteUI() {
   NoteElementUI* row = NewRow();
   if (!row) return;
   const TimelineManager* timelines = TimelineManager::GetInstance();
-  if (row->TimeText) row->TimeText->SetText(Corvane::Util::GetCurrentTimeString(timelines ? timelines->GetCurrentTime() : 0));
+  if (row->TimeText)
+    row->TimeText->SetText(Corvane::Util::GetCurrentTimeString(timelines ? timelines->GetCurrentTime() : 0));
   row->SetCurrentState(NoteElementState::NoteElementState_Ready);
   row->ActiveInputField();
   m_TempNoteElementUIList.emplace_back(row);
@@ -196,7 +198,8 @@ void NotePanelController::OnDeleteNote(const UIEvent& evt) {
 }
 
 void NotePanelController::DropTypedRow(NoteElementUI& row) {
-  std::erase_if(m_TempNoteElementUIList, [&row](const engine::Ref<NoteElementUI>& kept) { return !kept || kept.Get() == &row; });
+  std::erase_if(m_TempNoteElementUIList,
+                [&row](const engine::Ref<NoteElementUI>& kept) { return !kept || kept.Get() == &row; });
   row.object().SetParent(nullptr);
   engine::DestroyNow(&row.object());
 }

@@ -33,7 +33,8 @@ std::string AnswersLine(const ResultCounts& counts, const std::function<std::str
 
 std::string ComposeResultText(const ResultCounts& counts, const std::function<std::string(const std::string&)>& phrase,
                               std::optional<std::optional<int>> ticked_names) {
-  std::string text = counts.AllRight() ? phrase("ResultUI14") : NamesLine(counts, phrase) + "\n\n" + AnswersLine(counts, phrase);
+  std::string text =
+      counts.AllRight() ? phrase("ResultUI14") : NamesLine(counts, phrase) + "\n\n" + AnswersLine(counts, phrase);
   if (ticked_names) {
     const std::optional<int> ticked = *ticked_names;
     if (!ticked || *ticked <= 4) {

@@ -46,6 +46,8 @@ void Actor::Describe(engine::Type<Actor>& type) {
       .Field("DefaultStepPlayEvent", &Actor::DefaultStepPlayEvent)
       .Field("DefaultStepStopEvent", &Actor::DefaultStepStopEvent)
       .Field("ActorIndex", &Actor::ActorIndex)
+      .Field("KeyIndex", &Actor::KeyIndex)
+      .Field("Flagged", &Actor::Flagged)
       .Field("DisableActor", &Actor::DisableActor)
       .Field("CanInteract", &Actor::CanInteract)
       .Field("SpriteLayer", &Actor::SpriteLayer)

@@ -4,7 +4,7 @@
 #include "game/framework/command_log/record_manager.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/game_mgr.h"
-#include "game/hub/exploration/player_in_room.h"
+#include "game/hub/explore/interact_components.h"
 #include "game/input/kestrum_input_manager.h"
 #include "game/scenes/trial_room/trial_room_controller.h"
 #include "game/world/actors/actor.h"
@@ -68,8 +68,8 @@ void RoomTrigger::OnTriggerStay(engine::Collider& other) {
     if (!marker || marker->CurrentRoomIndex == RoomIndex) return;
     const std::vector<engine::SoundOccupant*> occupants = Occupants(body);
     const int previous = marker->CurrentRoomIndex;
-    if (previous >= 0 && previous < static_cast<int>(marker->RoomList.size())) {
-      Leave(occupants, marker->RoomList[previous].Get());
+    if (previous >= 0 && previous < static_cast<int>(marker->RoomList.size()) && marker->RoomList[previous]) {
+      Leave(occupants, marker->RoomList[previous]->GetAbove<engine::SoundRoom>());
     }
     marker->CurrentRoomIndex = RoomIndex;
     Enter(occupants, OwnRoom());
