@@ -411,6 +411,7 @@ local sharedTexts = {
   Tutorial_Answer: { en: 'Answer here', zh: '在这里作答' },
   Tutorial_Forward: { en: 'Hold to fast-forward', zh: '按住快进' },
   Tutorial_Comment: { en: 'Pin a note here', zh: '在这里写批注' },
+  NoteUnnamed: { en: 'Someone not yet named', zh: '尚未命名的人' },
 };
 
 {
