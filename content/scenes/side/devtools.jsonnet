@@ -147,4 +147,18 @@ local actor(name, x) = s.template('Prefabs/Actor/' + name, s.object(name, [
       ui.button('EstimateBtn', 'Go to the estimation', ui.at(80, -960, 400, 80, 'top_left'), s.call('/Canvas/Screen', 'OnClickGotoEstimation')),
     ]),
   ]),
+  // A picture of a desktop for the backdrop, in the content folder's root where the backdrop looks for it.
+  s.file('desktop.png', '<svg xmlns="http://www.w3.org/2000/svg" width="960" height="540"><rect width="960" height="540" fill="#17304d"/>' +
+                        '<rect x="40" y="40" width="120" height="90" rx="8" fill="#c8d5e2"/><rect x="40" y="160" width="120" height="90" rx="8" fill="#93a4b8"/>' +
+                        '<rect x="0" y="500" width="960" height="40" fill="#0b1626"/></svg>'),
+  s.scene('DesktopBackdrop', [
+    camera,
+    menu,
+    ui.canvas('Canvas', [
+      s.object('Backdrop', [ui.fill(), { type: 'Image', color: '#ffffff00' }]),
+      s.object('Shot', [s.component('DesktopScreenShot', { BackgroundImage: '/Canvas/Backdrop', ABtnGo: '/Canvas/GoBtn', UIRoot: '/Canvas' })]),
+      ui.button('GoBtn', 'To the microphone test', ui.at(0, 120, 460, 80, 'bottom'), s.call('/Canvas/Shot', 'GotoNextScene')) +
+        { components+: [{ type: 'CanvasGroup', alpha: 0 }] },
+    ]),
+  ]),
 ]
