@@ -7,6 +7,8 @@
 #include "game/framework/fader.h"
 #include "game/framework/game_mgr.h"
 #include "game/framework/global_manager.h"
+#include "game/hub/save/game_save_and_load_component.h"
+#include "game/hub/save/player_saving_data.h"
 #include "game/naming/answers/answer_type.h"
 #include "game/naming/answers/answer_ui.h"
 #include "game/naming/names/interact_drag_controller.h"
@@ -31,8 +33,24 @@ std::optional<int> Argument(const Words& words) {
 
 std::string Failed(const Words& words) { return words[0] + " failed"; }
 
-/// The hub's save keeper; it is reached by its described methods.
-engine::Component* HubSaveKeeper() { return engine::FindComponent("GameSaveAndLoadComponent"); }
+void ShowSaveData(const PlayerSavingData& data) {
+  const auto flag = [](const char* name, bool value) { Debug::Log(std::string(name) + engine::ToText(value)); };
+  Debug::Log("CurrentLevelID: " + std::to_string(data.CurrentLevelID));
+  flag("HallFirst: ", data.HallFirst);
+  flag("DesktopListened: ", data.DesktopListened);
+  flag("LevelChooseListened: ", data.LevelChooseListened);
+  flag("DiaryListened: ", data.DiaryListened);
+  flag("ClueListened: ", data.ClueListened);
+  flag("HallSecond: ", data.HallSecond);
+  flag("JustFinished: ", data.JustFinished);
+  flag("LevelFirstAudio: ", data.LevelFirstAudio);
+  flag("LevelSecondAudio: ", data.LevelSecondAudio);
+  Debug::Log("UnlockLevelID: " + std::to_string(data.UnlockLevelID));
+  std::vector<std::string> tags;
+  for (const std::int32_t tag : data.ArrayNameTag.value_or(std::vector<std::int32_t>()))
+    tags.push_back(std::to_string(tag));
+  Debug::Log("ArrayNameTag: " + engine::Join(tags, ","));
+}
 
 /// Runs a number command: the bad-argument reply without a number, else the handler's own.
 template <class Handler>
@@ -109,19 +127,21 @@ std::vector<DebugCommand> MakeCommands() {
         return known ? words[0] : Failed(words);
       }));
   add("sweep", "清除存档数据", [](GlobalManager&, const Words& words) -> std::string {
-    engine::Component* keeper = HubSaveKeeper();
-    if (!keeper || !keeper->object().Send("ClearSaveData")) return Failed(words);
+    GameSaveAndLoadComponent* keeper = FindHubKeeper();
+    if (!keeper) return Failed(words);
+    keeper->ClearSaveData();
     Initiate::Fade("New_room", engine::kBlack, 1.5f);
     return "sweep";
   });
   add("finish", "完成关卡[finish ?]finish 1", WithNumber([](GlobalManager& global, const Words& words, int level) {
-        if (!HubSaveKeeper()) return Failed(words);
+        if (!HubRecord(FindHubKeeper())) return Failed(words);
         global.FinishLevelByID(level);
         return words[0];
       }));
   add("show_save_data", "显示当前记录数据", [](GlobalManager&, const Words& words) -> std::string {
-    engine::Component* keeper = HubSaveKeeper();
-    if (!keeper || !keeper->object().Send("ShowSaveData")) return Failed(words);
+    const PlayerSavingData* data = HubRecord(FindHubKeeper());
+    if (!data) return Failed(words);
+    ShowSaveData(*data);
     return "end.";
   });
   add("cleantd", "清除教程数据", [](GlobalManager&, const Words& words) {
