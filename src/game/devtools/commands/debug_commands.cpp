@@ -12,6 +12,7 @@
 #include "game/naming/answers/answer_type.h"
 #include "game/naming/answers/answer_ui.h"
 #include "game/naming/names/interact_drag_controller.h"
+#include "game/naming/special/sp_answer_panel_dlc_base.h"
 #include "game/naming/special/special_answer_panel_controller.h"
 #include "game/save/achievements/achievement_manager.h"
 #include "game/save/game_save_data.h"
@@ -76,6 +77,15 @@ SpecialAnswerPanelController* SpecialAnswers() {
   return panel ? panel->Get<SpecialAnswerPanelController>() : nullptr;
 }
 
+/// Every special panel of the answer panel's controller, in the order of its tabs.
+void ForEachSpecialPanel(const std::function<void(SpAnswerPanelDLCBase&)>& visit) {
+  const SpecialAnswerPanelController* controller = SpecialAnswers();
+  if (!controller) return;
+  for (const engine::Ref<engine::SceneObject>& panel : controller->PanelList) {
+    if (SpAnswerPanelDLCBase* special = panel ? panel->Get<SpAnswerPanelDLCBase>() : nullptr) visit(*special);
+  }
+}
+
 /// The special panels show their answers only once they have settled, a physics step later.
 engine::Routine FinishSpecialAnswers() {
   co_await engine::PhysicsStep();
@@ -83,8 +93,11 @@ engine::Routine FinishSpecialAnswers() {
     engine::LogInfo("<color=red>Error: </color>sapc is null");
     co_return;
   }
-  // TODO: each special panel writes its expected key string, reads it back and lays itself out, once the special
-  // panels can say their expected answers.
+  ForEachSpecialPanel([](SpAnswerPanelDLCBase& panel) {
+    panel.WriteDataString(panel.GetCorrectKeyString());
+    panel.ReadSaveData();
+    panel.RefreshLayout();
+  });
 }
 
 void AnswerEverything() {
@@ -104,7 +117,9 @@ void AnswerEverything() {
       if (GameSaveManager* save = GameSaveManager::Instance()) save->SetAnswerInfo(line->QuestionIndex, answer);
     }
   }
-  // TODO: in a DLC chapter the special panels write their expected answers here, once they can say them.
+  if (GlobalManager::IsDlcGame()) {
+    ForEachSpecialPanel([](SpAnswerPanelDLCBase& panel) { panel.WriteDataString(panel.GetCorrectKeyString()); });
+  }
   screen->OnShowAnswerPanel();
   if (GlobalManager* global = GlobalManager::Instance()) global->StartRoutine(FinishSpecialAnswers());
 }
