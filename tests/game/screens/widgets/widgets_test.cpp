@@ -3,9 +3,11 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/register.h"
 #include "engine/ui/text.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/screens/widgets/small_widgets.h"
 #include "game/screens/widgets/timed_actions.h"
 #include "game/screens/widgets/ui_press_any_key_component.h"
+#include "game/screens/widgets/ui_text_localization_component.h"
 #include "support/level_screen_fixture.h"
 
 namespace game {
@@ -127,6 +129,29 @@ TEST_F(WidgetsTest, TheSubtitleTurnsRedOnItsClipAndFadesOnlyOverSomeTime) {
   widget.StartFadeIn(0.5f, 0.2f);
   RunSeconds(0.5);
   EXPECT_EQ(text.color, engine::Color(1, 1, 1, 0.5f));
+}
+
+TEST_F(WidgetsTest, ALocalizedTextWaitsForItsManagerAndIsReadAgainEachTimeItShows) {
+  WriteContent("Resources/Language/English.xml", R"(<language id="1"><text key="Hello">Hello</text></language>)");
+  WriteContent("Resources/Language/Chinese.xml", R"(<language id="0"><text key="Hello">你好</text></language>)");
+  engine::SceneObject& label = engine::CreateObject("Label");
+  auto& text = label.Add<engine::Text>();
+  auto& widget = label.Add<UITextLocalizationComponent>();
+  widget.ResetTagText("Hello");
+  EXPECT_EQ(text.GetText(), "") << "no manager yet";
+
+  auto& manager = *Spawn(R"({"name": "Localization", "components": [{"type": "LocalizationManager",
+      "languageFiles": ["Language/English.xml", "Language/Chinese.xml"], "currentLanguageID": 1}]})")
+                       .Get<LocalizationManager>();
+  RunSeconds(0.05);
+  EXPECT_EQ(text.GetText(), "Hello") << "retried on the physics step";
+
+  manager.currentLanguageID = 0;
+  RunSeconds(0.05);
+  EXPECT_EQ(text.GetText(), "Hello") << "applied once, so no longer retried";
+  label.SetActive(false);
+  label.SetActive(true);
+  EXPECT_EQ(text.GetText(), "你好");
 }
 
 }  // namespace
