@@ -65,6 +65,32 @@ TEST_F(DevicesTest, KeyboardButtonsCountOnlyTheFrameOfThePressWhileSpeedsLastAsL
   EXPECT_EQ(keyboard.fast_forward(), 1.f);
 }
 
+TEST_F(DevicesTest, ThePadPiecesReadNamedControlsTurnUpDownAndNormaliseTheDirection) {
+  InputUtils::Stick stick;
+  stick.horizontal_name = "Horizontal";
+  stick.vertical_name = "Vertical";
+  InputUtils::ButtonState button{"Submit"};
+  engine::InputFeed::SetHeld(Key::D, true);
+  engine::InputFeed::SetHeld(Key::S, true);
+  engine::InputFeed::SetHeld(Key::Return, true);
+  RunFrames(1);
+  stick.Update();
+  button.Update();
+  EXPECT_EQ(stick.raw, Vec2(1, 1)) << "down on the named axis is up here";
+  EXPECT_NEAR(stick.dir.x, 0.7071f, 1e-4f);
+  EXPECT_NEAR(stick.dir.y, 0.7071f, 1e-4f);
+  EXPECT_TRUE(button.state && button.down && !button.up);
+
+  engine::InputFeed::SetHeld(Key::D, false);
+  engine::InputFeed::SetHeld(Key::S, false);
+  engine::InputFeed::SetHeld(Key::Return, false);
+  RunFrames(1);
+  stick.Update();
+  button.Update();
+  EXPECT_EQ(stick.dir, Vec2(0)) << "a stick at rest has no direction";
+  EXPECT_TRUE(!button.state && !button.down && button.up);
+}
+
 /// Sets a named button as if the pad's refresh had read it.
 void Set(InputUtils::ButtonState& button, bool held, bool pressed) {
   button.state = held;
