@@ -67,7 +67,8 @@ local lookup(level, kind, table, key) =
     // Where each person stands in a room, so that two never share a place.
     local spot(who, roomKey) =
       local c = centre(room(roomKey).rect);
-      local angle = actorIndex[who] * 2.1 + roomIndex[roomKey];
+      // The golden angle keeps any two people of one room well apart, however many there are.
+      local angle = actorIndex[who] * 2.39996 + roomIndex[roomKey];
       [c[0] + standRadius * std.cos(angle), c[1] + standRadius * std.sin(angle)];
     local doorBetween(from, to) =
       local found = [d for d in doors if std.member(d.between, from) && std.member(d.between, to)];
