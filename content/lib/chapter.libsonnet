@@ -310,6 +310,23 @@ local lookup(level, kind, table, key) =
       s.object('Start', [], [s.object('ArrowImage'), s.object('TipText')], more={ active: false }),
     ], more={ tag: 'Player', position: at(centre(room(play.listener.room).rect)) });
 
+    // A chapter with `hub` (a scene name) leads back to that hub: a keeper holds the hub's record, the screen root
+    // marks it as the level is left, and the result's next control takes that exit instead of the story's own.
+    local toHub = std.objectHas(play, 'hub');
+    local leadingToHub(objects) = [
+      if o.name != 'UIRoot' then o else o {
+        components+: [s.component('UILevelTransitionComponent', { SaveLoadCom: '/HubKeeper' })],
+        children: [if c.name != 'ResultPanel' then c else c {
+          children: [if b.name != 'NextSceneBtn' then b else b {
+            components: [if k.type == 'Button' then k { clicked: s.call('$UIRoot', 'finishScene') } else k for k in b.components],
+          } for b in c.children],
+        } for c in o.children],
+      }
+      for o in objects
+    ] + [s.object('HubKeeper', [s.component('GameSaveAndLoadComponent')])];
+    local screens = if !std.objectHas(play, 'screen') then [s.object('Pointer', [s.component('Mobile_JoyController')])]
+                    else if toHub then leadingToHub(play.screen) else play.screen;
+
     local planCentre = [play.plan[0] + play.plan[2] / 2, play.plan[1] + play.plan[3] / 2];
     local sceneObjects = [
       // Framed to leave room for the screen's bars above and below and its panels at the sides.
@@ -339,6 +356,7 @@ local lookup(level, kind, table, key) =
         AmbientList: ['/Rooms/%s/Tone' % capital(r) for r in roomNames],
         QuestionCount: std.length(play.questions),
         NameOfLevelEnding1: 'Ending1', NameOfLevelEnding2: 'Ending2', NameOfLevelEnding3: 'Ending3',
+        [if toHub then 'NextSceneStringName']: play.hub,
         [if std.objectHas(play, 'ui_camera_effects') then 'UICameraGo']: '/UICamera',
         // How long the main camera's glitch takes to clear on a first visit.
         [if std.objectHas(play, 'glitch_seconds') then 'TotalGlitchTime']: play.glitch_seconds,
@@ -375,7 +393,7 @@ local lookup(level, kind, table, key) =
     ] + (if std.objectHas(play, 'recorder') && play.recorder then [s.object('RecordManager', [s.component('RecordManager')])] else [])
       // The level's screens: its canvas, play panel and naming panels, and the pointer's controller.
       // Without them, a pointer that walks the listener to where the floor is clicked.
-      + (if std.objectHas(play, 'screen') then play.screen else [s.object('Pointer', [s.component('Mobile_JoyController')])]) + [
+      + screens + [
       s.object('Timelines', [s.component('TimelineManager', { FAST_FOWARD_TIME: 0.2 })], [
         s.object('Story', [
           t.director(null),
