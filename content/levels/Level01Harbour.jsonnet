@@ -11,8 +11,8 @@ local tipObject(type, shown) = g.call('$UITutorialsComponent', 'ShowTutorialObje
 local play = {
   name: 'Level01Harbour',
   id: 0,
-  // Left by the result's next control, for the hub's desk.
-  hub: 'New_room',
+  // Solved, it leads to the hub's back room.
+  hub: 'HubRoom',
   title: { en: 'The harbour', zh: '港口' },
   // The plan in metres: x to the right, z up the screen.
   plan: [0, 0, 12, 10],
