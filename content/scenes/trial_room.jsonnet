@@ -4,7 +4,7 @@
 // The room travels with the chapters' scenes, in the bundle that the start-up opens.
 local levelScenes = 'StreamingAssets/AssetBundles/scenebundle';
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', g = import 'lib/graph.libsonnet',
-      frontend = import 'lib/frontend.libsonnet';
+      frontend = import 'lib/frontend.libsonnet', video = import 'lib/video.libsonnet', sound = import 'lib/sound.libsonnet';
 
 local both(en, zh) = { en: en, zh: zh };
 local room = '/TrialRoom', canvas = 'Canvas (1)/', screen = g.find(canvas + 'MovieImage');
@@ -52,6 +52,17 @@ local tell(name) = [g.hide(hint(h)) for h in hints if h != name] + [g.show(hint(
 local keep = [g.let('face' + f, g.find(canvas + f + '/Face')) for f in faces] +
              [g.let('hint' + h, g.find(canvas + 'Hints/' + h)) for h in hints] +
              [g.hide(face(f)) for f in faces] + tell('Wake');
+
+// The room shows one film per chapter to players of both languages, so each card carries both.
+local chapterTitles = [['The harbour', '港口', 'Chapter one', '第一章'], ['The print shop', '印刷铺', 'Chapter two', '第二章'],
+                       ['The ferry', '渡轮', 'Chapter three', '第三章'], ['The bakery', '面包房', 'Chapter four', '第四章']];
+local roomFilmName(i) = 'trial_room_0' + (i + 1);
+local roomFilms = [
+  local t = chapterTitles[i];
+  video.film('video/' + roomFilmName(i) + '.mp4', 'en', [video.card(t[0], t[1], t[2] + ' · ' + t[3])],
+             music=sound.music('calm', 4, i))
+  for i in std.range(0, 3)
+];
 
 local scenes = [[0, 'Level01Harbour'], [1, 'Level02Printshop'], [3, 'Level04Bakery'], [4, 'Level05Observatory']];
 local choices = ['DrugClicker', 'AshtrayClicker', 'DoorClicker'];
@@ -107,7 +118,7 @@ local plan = [
   for i in std.range(0, 4)
 ];
 
-[
+roomFilms + [
   ui.pictures,
   {
     texts: {
@@ -145,7 +156,7 @@ local plan = [
       ]),
       s.object('MovieImage', [ui.at(420, 120, 880, 495), { type: 'RawImage', color: '#ffffff00' },
                               { type: 'TrialRoomVideoComponent',
-                                LstLevelVideoName: ['level01_cn.webm', 'level02_cn.webm', 'level03_cn.webm', 'level04_cn.webm'] }]),
+                                LstLevelVideoName: [roomFilmName(i) + '.webm' for i in std.range(0, 3)] }]),
       s.object('Hints', [ui.at(0, 200, 1500, 60, 'bottom')], [
         localized(h[0], h[1], ui.fill(), 28, 'Center', ui.colors.text)
         for h in [['Wake', 'TrialRoom_Wake'], ['Pad', 'TrialRoom_Pad'], ['Watch', 'TrialRoom_Watch'],
