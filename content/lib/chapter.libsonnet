@@ -325,7 +325,7 @@ local lookup(level, kind, table, key) =
         ActorList: [actorPath(c) for c in castNames],
         AmbientList: ['/Rooms/%s/Tone' % capital(r) for r in roomNames],
         QuestionCount: std.length(play.questions),
-        NameOfLevelEnding1: 'Ending1', NameOfLevelEnding2: 'Ending2', NameOfLevelEnding3: 'Ending3',
+        NameOfLevelEnding1: 'LevelEnding1', NameOfLevelEnding2: 'LevelEnding2', NameOfLevelEnding3: 'LevelEnding3',
       })]),
       s.object('Rooms', [s.component('RoomManager', {
         RoomList: ['/Rooms/' + capital(r) for r in roomNames],

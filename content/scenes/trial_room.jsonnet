@@ -64,7 +64,8 @@ local roomFilms = [
   for i in std.range(0, 3)
 ];
 
-local scenes = [[0, 'Level01Harbour'], [1, 'Level02Printshop'], [3, 'Level04Bakery'], [4, 'Level05Observatory']];
+local scenes = [[0, 'Level01Harbour'], [1, 'Level02Printshop'], [3, 'Level04Bakery'], [4, 'Level05Observatory'],
+                [5, 'LevelEnding1']];
 local choices = ['DrugClicker', 'AshtrayClicker', 'DoorClicker'];
 
 local graph = g.graph({
@@ -131,8 +132,8 @@ roomFilms + [
                           '按下面板，点亮地图上的下一段录音。放映结束后，门会打开。'),
       TrialRoom_Watch: both('The recording\'s place is lit. Watch the screen; the door opens onto it.',
                             '录音的地点已点亮。请看屏幕，门随后会打开。'),
-      TrialRoom_Choose: both('You know who they are. Take the medicine, take the ashtray, or walk out of the door.',
-                             '你已知道他们是谁。拿起药瓶，拿起烟灰缸，或者从门走出去。'),
+      TrialRoom_Choose: both('You have named who keeps the lens. Take the medicine, or lift the ashtray.',
+                             '你已说出镜片在谁手里。服下药，或者拿起烟灰缸。'),
       TrialRoom_Door: both('Every recording has been heard. The door is open.', '所有录音都已听完。门开着。'),
       TrialRoom_Pad_Button: both('Pad', '面板'),
       TrialRoom_Door_Button: both('Door', '门'),
