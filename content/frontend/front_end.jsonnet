@@ -124,6 +124,7 @@ local films(language, suffix) = [
       Menu_Quit: both('Quit', '退出'),
       Options_OK: both('OK', '确定'),
       Options_ResetData: both('Reset all data', '重置所有数据'),
+      Options_DataWasReset: both('All data has been reset.', '所有数据已重置。'),
       LevelSelect_BackToList: both('Back to the list', '返回列表'),
       Dialog_Yes: both('Yes', '是'),
       Dialog_No: both('No', '否'),
