@@ -3,7 +3,7 @@ local s = import 'lib/scene.libsonnet';
 local screen = import 'lib/level_screen.libsonnet';
 
 s.file('settings.json', {
-  scenes: ['Entry', 'BeforeGameSetting', 'Level01Harbour', 'Level02Printshop', 'LevelEnding1', 'LevelEnding2', 'LevelEnding3'] + import 'scenes/side/build_order.libsonnet',
+  scenes: import 'scenes/build_order.libsonnet',
   layers: ['Default', 'Ignore Raycast', 'UI', 'Floor', 'ClickableLayer', 'UnConnected', 'Actor', 'Effect', 'ClosedDoor', 'OpenedDoor'],
   // Below the player's own: the keys and pad buttons of the level's actions.
   stored_settings: { Bindings: screen.bindings },

@@ -27,6 +27,11 @@ local button(name, key, frame, clicked=[], primary=false, size=26) =
   made { children: [if child.name == 'Label' then child { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] } else child
                     for child in made.children] };
 local hidden(object) = object { active: false };
+// A small square button with a mark, such as a clear button.
+local markButton(name, mark, frame, clicked, size=22) =
+  s.object(name, [frame, { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.raised },
+                  { type: 'Button', clicked: clicked, disabled_alpha: 0.45 }],
+           [ui.label('Label', mark, ui.fill(), size, 'Center', c.text, wrap=false)]);
 local sounding(object, click='UI_Click', enter='') =
   object { components+: [{ type: 'UISoundEffectComponent', EventMouseClick: 'Play_' + click,
                            EventMouseEnter: if enter == '' then '' else 'Play_' + enter }] };
@@ -152,7 +157,8 @@ local confirmPanel = dialog('ConfirmPanel', 'LevelScreen_ConfirmQuestion', [
 local resultPanel = hidden(ui.panel('ResultPanel', ui.at(0, 40, 900, 560), [
   said('Title', 'LevelScreen_ResultTitle', ui.at(0, -30, 820, 60, 'top'), 34, 'Center', c.text, true),
   ui.label('ResultText', '', ui.at(0, 20, 800, 330), 26, 'Center'),
-  sounding(button('RestartBtn', 'ResultUI9', ui.at(0, 40, 260, 64, 'bottom'), s.call(root, 'OnClickRestart'))),
+  // Its label is the result's to set.
+  sounding(ui.button('RestartBtn', '', ui.at(0, 40, 260, 64, 'bottom'), s.call(root, 'OnClickRestart'))),
   hidden(sounding(button('NextSceneBtn', 'LevelScreen_Next', ui.at(160, 40, 260, 64, 'bottom'), s.call(root, 'OnEnter3DScene'),
                          primary=true))),
 ], raised=true) + { components+: [{ type: 'ResultPanelController' }] });
@@ -290,7 +296,7 @@ local templateUnits = [
   ], [
     ui.label('Text', '', ui.fill([14, 2, 56, 2]), 26, 'Left', c.text, wrap=false),
     ui.image('Hit', ui.fill(), c.clear, hits=true),
-    hidden(sounding(ui.button('ClearBtn', '×', ui.at(-4, 0, 40, 40, 'right'), s.call('..', 'BulletItem.OnClickDelete')), 'UI_Erase')),
+    hidden(sounding(markButton('ClearBtn', '×', ui.at(-4, 0, 40, 40, 'right'), s.call('..', 'BulletItem.OnClickDelete'), 26), 'UI_Erase')),
   ])),
   s.template(templates + 'BulletDeleteHint', ui.panel('BulletDeleteHint', ui.at(0, 0, 360, 56), [
     said('Text', 'LevelScreen_DeleteHint', ui.fill([12, 4, 12, 4]), 20, 'Center'),
@@ -305,7 +311,8 @@ local templateUnits = [
     localized('Text', ui.fill([10, 2, 24, 2]), 18) + { components: [if x.type == 'Text' then x { wrap: false } else x for x in super.components] },
     hidden(ui.image('Flag', ui.at(3, 0, 5, 30, 'left'), c.amber)),
     hidden(ui.image('ControllerFlag', ui.at(-3, 0, 5, 30, 'right'), c.amber)),
-    hidden(ui.button('ClearBtn', '×', ui.at(-2, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), size=16)),
+    // Beside the flag, clear of its name.
+    hidden(markButton('ClearBtn', '×', ui.at(26, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), 18)),
   ])),
   s.template(templates + 'NoteRow', row('NoteRow', ui.at(0, 0, 700, 60, 'top'), [
     { type: 'Image', sprite: 'Pictures/UI/Panel', color: '#ffffff' },
@@ -316,7 +323,7 @@ local templateUnits = [
     ui.label('ContentText', '', ui.at(120, 0, 470, 44, 'left'), 22, 'Left', c.amberText),
     ui.field('NoteInput', '', ui.at(120, 0, 420, 48, 'left'), limit=60),
     sounding(button('ConfirmBtn', 'LevelScreen_Ok', ui.at(-60, 0, 80, 44, 'right'), s.call('..', 'NoteElementUI.AddToNote'), size=20)),
-    sounding(ui.button('DeleteBtn', '×', ui.at(-8, 0, 44, 44, 'right'), s.call('..', 'NoteElementUI.DeleteFromNote')), 'UI_Erase'),
+    sounding(markButton('DeleteBtn', '×', ui.at(-8, 0, 44, 44, 'right'), s.call('..', 'NoteElementUI.DeleteFromNote'), 28), 'UI_Erase'),
   ])),
   s.template(templates + 'QuestionRow', row('QuestionRow', ui.at(0, 0, 320, 86, 'top_left'), [
     { type: 'QuestionUI', CanInteractedTextColor: c.text, NormalTextColor: c.dim },
@@ -333,7 +340,7 @@ local templateUnits = [
     ui.label('TitleText', '', ui.at(20, 0, 60, 40, 'left'), 26, 'Left', c.amber, true),
     localized('QuestionText', ui.at(90, 18, 440, 60, 'left'), 24),
     s.object('Key', [ui.at(-70, 0, 220, 60, 'right')], [ui.label('Text', '', ui.fill(), 24, 'Right', c.amber, fit=true)]),
-    hidden(ui.button('ClearBtn', '×', ui.at(-14, 0, 44, 44, 'right'), s.call('..', 'AnswerUI.OnClickClearBtn'))),
+    hidden(markButton('ClearBtn', '×', ui.at(-14, 0, 44, 44, 'right'), s.call('..', 'AnswerUI.OnClickClearBtn'), 28)),
     hidden(ui.image('Selected', ui.at(2, 0, 6, 80, 'left'), c.amber)),
   ])),
   s.template(templates + 'NameAnswer_Single', row('NameAnswer_Single', ui.at(0, 0, 280, 52, 'top_left'), [
@@ -418,6 +425,7 @@ local sharedTexts = {
   Tutorial_Answer: { en: 'Answer here', zh: '在这里作答' },
   Tutorial_Forward: { en: 'Hold to fast-forward', zh: '按住快进' },
   Tutorial_Comment: { en: 'Pin a note here', zh: '在这里写批注' },
+  NoteUnnamed: { en: 'Someone not yet named', zh: '尚未命名的人' },
 };
 
 {

@@ -35,6 +35,7 @@ struct RunState {
   int last_level = 0;
   bool note_func = false;
   bool guide_finished = false;
+  bool in_tutorial1 = false;
   bool bank_loaded = false;
   bool dlc_banks_loaded = false;
   std::map<std::string, int> m_ScenecInitCountDic;
@@ -129,6 +130,7 @@ GlobalData* GlobalData::Instance() {
 int& GlobalData::LastLevelID() { return State().last_level; }
 bool& GlobalData::NoteFunc() { return State().note_func; }
 bool& GlobalData::FlagGuideFinish() { return State().guide_finished; }
+bool& GlobalData::InTutorial1() { return State().in_tutorial1; }
 bool& GlobalData::HasLoadedBank() { return State().bank_loaded; }
 bool& GlobalData::HasLoadedDLCBank() { return State().dlc_banks_loaded; }
 int& GlobalData::ActorCount() { return State().actor_count; }

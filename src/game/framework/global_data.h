@@ -24,13 +24,8 @@ class GlobalData final : public engine::Component {
   static int& LastLevelID();
   static bool& NoteFunc();
   static bool& FlagGuideFinish();
-  /// TODO: kept with the rest of the run-wide state.
-  static bool& InTutorial1() {
-    struct Flag {
-      bool value = false;
-    };
-    return engine::RunWide<Flag>().value;
-  }
+  /// Set while the first tutorial of the run is showing.
+  static bool& InTutorial1();
   static bool& HasLoadedBank();
   static bool& HasLoadedDLCBank();
   static int& ActorCount();

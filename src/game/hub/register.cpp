@@ -32,7 +32,8 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
             UIEvidenceWallLayout, UIEvidenceDetail, UIEvidenceWallMiniForm, UILevelChooseComponent, UILanguageComponent,
             ImageFillTwoSide>();
   types.Add<EvidenceGroupComponent, EvidencePartComponent, EvidenceSubPartComponent, EvidenceDetail3D>();
-  types.Add<CameraTargetPos, MouseSelectZoomIn, MainScene3DComponent, BookController, Canvas3DSceneComponent>();
+  types.Add<CameraTargetPos, MouseSelectZoomIn, MouseSelectComponent, MainScene3DComponent, BookController,
+            Canvas3DSceneComponent>();
   types.Add<Scene3DSoundComponent, MovableSpeakComponent, UI3DLevelChooseWaveVersion, UILevelChooseAudioDesc,
             UILevelChooseLoadingComponent, UILevelChooseAudioButton, UI3DLevelChooseComponent>();
   types.Add<KeyWordData, LevelMemoryPieceData, AudioMemoryPieceData, InteractItemData, KeyWordsSystem,

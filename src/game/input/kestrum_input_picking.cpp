@@ -101,8 +101,8 @@ void KestrumInputManager::UpdateMouseModeOperation(UIRoot& screen) {
 
 bool KestrumInputManager::CountClick(engine::SceneObject& clicked) {
   curClickTime = engine::Time().unscaled_now;
-  const bool double_click =
-      lastClickActorGo && lastClickActorGo->name == clicked.name && curClickTime - prevClickTime < gapClickTime;
+  // The very object, not one of the same name: every person's pick zone is called alike.
+  const bool double_click = lastClickActorGo.Get() == &clicked && curClickTime - prevClickTime < gapClickTime;
   lastClickActorGo = &clicked;
   prevClickTime = curClickTime;
   return double_click;

@@ -1,8 +1,11 @@
 #include "engine/core/files.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/fader.h"
+#include "game/hub/brain/brain_panels.h"
+#include "game/hub/brain/key_words_system.h"
 #include "game/hub/explore/car_mod_interaction.h"
 #include "game/hub/explore/first_person_controller.h"
 #include "game/hub/explore/interact_components.h"
@@ -84,6 +87,7 @@ TEST_F(SignalCollectorTest, ASoundWithoutLengthGivesBarsAtZero) {
 class RadarTest : public HubTest {
  protected:
   RadarTest() {
+    world.types.Add<engine::Image, engine::Text>();
     AddScene("Start", R"([{"name": "Bus", "components": [{"type": "EventManager"}]}])");
     AddScene("Next", R"([{"name": "Marker"}])");
     engine::Scenes().Load("Start");
@@ -184,6 +188,30 @@ TEST_F(ModelTest, AModelNearItsTargetOnEveryAxisIsInPlace) {
     model.TransformCarMod->SetLocalEuler(euler);
     EXPECT_EQ(model.IsInTargetOrientation(), in_place) << euler.x << " " << euler.y << " " << euler.z;
   }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(RadarTest, AKeywordPointCallsItsFloatingWordBackAndShowsOnceItArrives) {
+  WriteContent("Resources/Data/KeyWordData.asset", R"({"KeyWordDataList": [{"m_ID": 4, "m_Word": "ferry"}]})");
+  Spawn(R"({"name": "Brain", "components": [{"type": "KeyWordsSystem"}]})");
+  RunFrames();
+  KeyWordsSystem::Instance()->UnLockKeyWord(4);
+  words->FlyBackTime = 0.5f;
+  words->AddWord(nullptr, "ferry", 4);
+  auto& point = *Spawn(R"({"name": "Point", "components": [{"type": "Image"}, {"type": "KeyWordItem", "KeyWordID": 4}],
+                           "children": [{"name": "Word", "components": [{"type": "Text"}]}]})")
+                     .Get<KeyWordItem>();
+  EXPECT_TRUE(point.IsActivating);
+  EXPECT_FALSE(point.IsShown()) << "hidden while the word flies";
+  RunSeconds(0.7);
+  EXPECT_TRUE(point.Activated);
+  EXPECT_TRUE(point.IsShown());
+  EXPECT_TRUE(words->GetFloatingList().empty()) << "the word is taken back";
 }
 
 }  // namespace

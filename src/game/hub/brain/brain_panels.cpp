@@ -1,5 +1,7 @@
 #include "game/hub/brain/brain_panels.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/run_wide.h"
@@ -52,6 +54,13 @@ void KeyWordItem::Initialise() {
   Inited = true;
   BGImage = Get<engine::Image>();
   NameText = FirstText(object());
+  FloatingWordsComponet = engine::FindComponent<RadarCanvasFloatingWordTrigger>(engine::Inactive::Include);
+}
+
+bool KeyWordItem::IsBindKeyWordFloating() const {
+  if (!FloatingWordsComponet) return false;
+  const std::vector<int>& floating = FloatingWordsComponet->GetFloatingList();
+  return std::find(floating.begin(), floating.end(), KeyWordID) != floating.end();
 }
 
 void KeyWordItem::SetShown(bool shown) {
@@ -69,7 +78,13 @@ void KeyWordItem::RefreshDisplay() {
   if (!keyword) return;
   SetText(NameText.Get(), keyword->m_Word);
   if (!keyword->IsUnlocked()) return;
-  if (Activated || !keyword->NeedFloat) SetShown(true);
+  if (Activated || !keyword->NeedFloat) {
+    SetShown(true);
+  } else if (IsBindKeyWordFloating()) {
+    FloatingWordsComponet->MoveBackToClueUI(KeyWordID, &object(), {this, &KeyWordItem::FloatingCompletedCallBack},
+                                            false);
+    IsActivating = true;
+  }
 }
 
 void KeyWordItem::FloatingCompletedCallBack() {
@@ -77,6 +92,7 @@ void KeyWordItem::FloatingCompletedCallBack() {
   SetShown(true);
   IsActivating = false;
   engine::LogInfo("FloatingCompletedCallBack");
+  if (FloatingWordsComponet) FloatingWordsComponet->RemoveFloatingWords(KeyWordID);
   engine::SceneObject* canvas = engine::FindObject("CanvasEx");
   engine::SceneObject* icon =
       engine::Instantiate(MPFlyTemplate.Get(), engine::Vec3(0), engine::Quat(1, 0, 0, 0), canvas);

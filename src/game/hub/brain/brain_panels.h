@@ -22,6 +22,7 @@ namespace game {
 class FirstPersonController;
 class InteractObjectComponent;
 class OneTimeline;
+class RadarCanvasFloatingWordTrigger;
 class SoundRoomComponent;
 class UIEvent;
 
@@ -39,8 +40,8 @@ class KeyWordItem final : public engine::Component {
 
   void RefreshDisplay();
   void FloatingCompletedCallBack();
-  /// Whether the keyword's word is on the radar now. Nothing floats words in this scene set yet.
-  bool IsBindKeyWordFloating() const { return false; }
+  /// Whether the keyword's word floats on the radar canvas now.
+  bool IsBindKeyWordFloating() const;
   bool IsShown() const;
 
   void OnEnable() override { RefreshDisplay(); }
@@ -57,6 +58,7 @@ class KeyWordItem final : public engine::Component {
   bool StartFly = false;
   float CurrentFlyTime = 0;
   float TotalFlyTime = 3;
+  engine::Ref<RadarCanvasFloatingWordTrigger> FloatingWordsComponet;
   engine::Vec3 MPFlyDestinationPos{0};
   engine::Ref<engine::SceneObject> MPFlyTrans;
 

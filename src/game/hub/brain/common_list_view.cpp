@@ -77,6 +77,8 @@ void CommonListView::execute() {
       row->SetParent(contentRoot.Get());
       row->SetLocalPosition(engine::Vec3(0));
       row->SetLocalScale(engine::Vec3(1));
+      // A row template is usually kept hidden.
+      row->SetActive(true);
     }
     overIndex = k + 1;
     if (overIndex >= count) {

@@ -256,4 +256,19 @@ void MouseSelectZoomIn::Move() {
   }
 }
 
+void MouseSelectComponent::Describe(engine::Type<MouseSelectComponent>& type) {
+  type.Field("MainCameraAssigned", &MouseSelectComponent::MainCameraAssigned)
+      .Field("LayerMaskForCasting", &MouseSelectComponent::LayerMaskForCasting)
+      .Field("DistanceForCasting", &MouseSelectComponent::DistanceForCasting);
+}
+
+void MouseSelectComponent::OnFrame() {
+  if (engine::Input::WasPressed(engine::MouseButton::Left) && MainCameraAssigned) {
+    engine::Physics::Raycast(MainCameraAssigned->ScreenRay(engine::Input::MousePosition()), DistanceForCasting,
+                             LayerMaskForCasting);
+  } else if (engine::Input::WasPressed(engine::MouseButton::Right)) {
+    m_bStartMoveBack = true;
+  }
+}
+
 }  // namespace game

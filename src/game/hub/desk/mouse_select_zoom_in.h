@@ -88,4 +88,17 @@ class MouseSelectZoomIn final : public engine::Component {
   EvidencePartComponent* TargetPart() const;
 };
 
+/// An earlier camera selector, kept for scenes that still hold it: a left click only casts its ray and a right click
+/// only asks for the way home; nothing ever gives it a target, so it never moves the camera.
+class MouseSelectComponent final : public engine::Component {
+ public:
+  static void Describe(engine::Type<MouseSelectComponent>& type);
+  void OnFrame() override;
+
+  engine::Ref<engine::Camera> MainCameraAssigned;
+  engine::LayerMask LayerMaskForCasting;
+  float DistanceForCasting = 100;
+  bool m_bStartMoveBack = false;
+};
+
 }  // namespace game

@@ -65,7 +65,7 @@ void FirstPersonController::OnFrame() {
 
 void FirstPersonController::Look() {
   const engine::Vec2 turn = engine::Input::MouseDelta() * MouseSensitivity;
-  if (turn.x != 0) object().Rotate({0, -turn.x, 0});
+  if (turn.x != 0) object().Rotate({0, turn.x, 0});
   pitch_ = std::clamp(pitch_ - turn.y, -MaxPitch, MaxPitch);
   if (ViewCamera && &ViewCamera->object() != &object()) ViewCamera->object().SetLocalEuler({pitch_, 0, 0});
 }

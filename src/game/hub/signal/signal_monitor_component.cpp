@@ -235,6 +235,10 @@ void MovableRoomSoundComponent::_play() {
   m_bStartToPlay = true;
   m_fSoundPlayStartTime = engine::Time().now;
   if (SignalPlayerComponent* player = Player()) player->StartToPlaySound(m_fTotalSoundDuration, 0);
+  // The collector records the same sound.
+  if (auto* collector = engine::FindComponent<SignalCollectorComponent>()) {
+    collector->StartToPlaySound(m_fTotalSoundDuration, 0);
+  }
   if (m_timeline) m_timeline->Play();
   CurrentTime = 0;
   TotalTime = duration;

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "game/framework/events/event_manager.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/framework/util.h"
 #include "game/naming/level_names.h"
 #include "game/naming/notes/note.h"
@@ -14,6 +15,18 @@
 #include "game/world/actors/actor.h"
 
 namespace game {
+
+namespace {
+
+/// The person's name as pinned on them; one who has none yet is "someone" rather than a missing text.
+std::string TitleOf(const Actor* actor) {
+  const std::string name = actor ? actor->GetNameString() : std::string(LocalizationManager::kUndefined);
+  if (name != LocalizationManager::kUndefined) return name;
+  const LocalizationManager* texts = LocalizationManager::Instance();
+  return texts ? texts->GetText("NoteUnnamed") : name;
+}
+
+}  // namespace
 
 namespace {
 
@@ -106,7 +119,7 @@ void NotePanelController::SetData(Note& note) {
   m_NoteData = &note;
   m_TempNoteElementUIList.clear();
   const Actor* actor = note.GetActor();
-  if (ActorNameTxt) ActorNameTxt->SetText(actor ? actor->GetNameString() : std::string("Undefined"));
+  if (ActorNameTxt) ActorNameTxt->SetText(TitleOf(actor));
   RefreshNoteElement();
 }
 

@@ -8,7 +8,7 @@
 #include "game/framework/game_mgr.h"
 #include "game/framework/global_manager.h"
 #include "game/framework/localization/localization_manager.h"
-#include "game/hub/keywords/key_words_system.h"
+#include "game/hub/brain/key_words_system.h"
 #include "game/input/handlers/dialog_handlers.h"
 #include "game/naming/answers/answer_ui.h"
 #include "game/naming/level_names.h"

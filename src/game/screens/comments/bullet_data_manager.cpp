@@ -83,7 +83,7 @@ std::string WriteComments(const std::map<int, std::vector<BulletData>>& table) {
       entries.emplace_back(engine::Value::Record{{"Index", data.Index},
                                                  {"TimePos", data.TimePos},
                                                  {"Content", data.Content},
-                                                 {"Row", static_cast<double>(data.Row)}});
+                                                 {"Row", std::round(static_cast<double>(data.Row) * 10) / 10}});
     }
     seconds.push_back({std::to_string(second), std::move(entries)});
   }

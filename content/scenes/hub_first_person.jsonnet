@@ -1,0 +1,94 @@
+// The first-person walk of the hub: a lamp-lit store room with a notice board and a ledger. The radio's recording
+// plays from the signal monitor while the listener stands in the collector; the board opens the brain panels; the
+// ledger's picture unlocks the keyword "ledger", whose word floats up, and closing it brings the room back.
+local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', t = import 'lib/timeline.libsonnet';
+
+// This walk leads back into itself, by its place in the build list.
+local selfIndex = std.find('HubWalk', import 'build_order.libsonnet')[0];
+
+local block(name, position, scale, colour, components=[], more={}) =
+  s.object(name, [s.component('MeshRenderer', { shape: 'Cube', color: colour }), s.component('BoxCollider')] + components,
+           more={ position: position, scale: scale } + more);
+
+local notify(name, x, fields) = block(name, [x, 1.7, 3], [1.6, 1, 0.1], '#c9b99a',
+                                      [s.component('InteractObjectNotifyComponent', { KeyItemID: 1, NoShowInteractingString: true } + fields)],
+                                      { layer: 'ClickableLayer' });
+
+local list(name, controller, y) =
+  s.object(name, [ui.at(-560, y, 400, 300), s.component(controller, { listItem: './Row' }), s.component('CommonListView')], [
+    s.object('Viewport', [ui.fill()], [s.object('Content', [ui.fill()])]),
+    ui.label('Row', '', ui.at(0, 0, 380, 40)) + { active: false, components+: [s.component(if controller == 'AudioMemoryPieceUIController' then 'AMPListItem' else 'LMPListItem')] },
+  ]);
+
+local brain = s.object('SystemBrainUI', [ui.fill(), s.component('Image', { color: '#0b1626e6' }),
+                                         s.component('BrainSystemUIController', { PlayerFPSPerson: '/Player' })], [
+  ui.title('BrainTitle', 'What the room remembers', ui.at(96, -80, 900, 60, 'top_left')),
+  s.object('KeyWordsPanel', [ui.at(200, 0, 700, 500), s.component('KeyWordsUIController')], [
+    s.object('Point1', [ui.at(0, 0, 260, 60), s.component('Image', { color: '#f2a950' }), s.component('KeyWordItem', { KeyWordID: 1 })],
+             [ui.label('Word', '', ui.fill(), align='Center', color='#1a1206')]),
+  ]),
+  list('AudioMemoryPieceList', 'AudioMemoryPieceUIController', 160),
+  list('LevelMemoryPieceList', 'LevelMemoryPieceUIController', -200),
+  s.object('AudioTimelinePanel', [ui.at(200, 0, 700, 500), s.component('AudioTimelinePanel')], more={ active: false }),
+  s.object('LevelTimelinePanel', [ui.at(200, 0, 700, 500), s.component('LevelTimelinePanel')], more={ active: false }),
+  ui.label('BrainHint', 'Esc closes', ui.at(-96, 60, 400, 40, 'bottom_right'), align='Right', color='#93a4b8'),
+], more={ active: false });
+
+local canvas = ui.canvas('CanvasEx', [
+  ui.label('Prompt', '', ui.at(0, 120, 900, 48, 'bottom'), align='Center'),
+  ui.image('Crosshair', ui.at(0, 0, 8, 8), sprite='Pictures/UI/Dot'),
+  s.object('WordSpot', [ui.at(-240, -120, 10, 10, 'top_right')]),
+  s.object('Monitor', [ui.at(40, 40, 520, 120, 'bottom_left'), s.component('Image', { color: '#112036' }),
+                       s.component('SignalMonitorComponent', { BarTemplate: './Bar', TransTwoSideGroup: './Bars' })], [
+    ui.label('MonitorTitle', 'Radio', ui.at(16, -8, 200, 36, 'top_left'), size=22),
+    s.object('Bars', [ui.at(0, 16, 480, 24, 'bottom')]),
+    s.object('Bar', [ui.at(0, 0, 480, 24, 'bottom_left'), s.component('Image', { color: '#f2a950', fill: 'FromLeft' }),
+                     s.component('ImageFillTwoSide', { image: '.', rectangle: '../Bars' })], more={ active: false }),
+    ui.button('SignalPlay', 'Play', ui.at(-16, -8, 120, 44, 'top_right'), s.call('/CanvasEx/Monitor', 'OnClickPlayButton'), size=22),
+  ]),
+  ui.image('Clue', ui.at(0, 0, 720, 480), color='#ffffff') + { active: false, children: [
+    ui.button('Close', 'Close', ui.at(0, 40, 200, 60, 'bottom'), s.call('/CanvasEx', 'RadarCanvasController.CloseUIInteract'), primary=true) + { active: false },
+  ] },
+  s.object('Word', [ui.at(0, 0, 300, 50), s.component('FloatingWordsComponentMgr', {
+    ParticleTemplate: './Particle', TxtSource: './Text', GeneratingWordsTime: 0.15, ControlSpeed: 1.5, DestroyTime: 0.8,
+    RangeAddAlpha: -0.4,
+  })], [
+    ui.label('Text', '', ui.fill(), size=34, align='Center', color='#f2a950', bold=true),
+    ui.label('Particle', '', ui.at(0, 0, 300, 50), size=34, align='Center', color='#f2a950') + { active: false, components+: [s.component('FloatingWordsComponent')] },
+  ], more={ active: false }),
+  brain,
+]) + { components+: [
+  s.component('RadarCanvasController', { ImgInteract: './Clue', CloseBtn: './Clue/Close', PlayerFPSPerson: '/Player',
+                                         NeedTimeToOpen: 0.2, TimeToShowCloseBtn: 1, TimeToChangeScene: 1.5, IndexOfNextScene: selfIndex }),
+  s.component('RadarCanvasFloatingWordTrigger', { FloatingWordTemplate: './Word', FloatToDestination: './WordSpot',
+                                                  DefaultStartFloatingTrans: './WordSpot', m_MainCamera: '/Player/Eye' }),
+] };
+
+[
+  s.asset('Data/KeyWordData', { KeyWordDataList: [{ m_ID: 1, m_Word: 'ledger', UnlockType: 'KeyWordUnlockType_Item', NeedFloat: false }] }),
+  s.asset('Data/LevelMemoryPieceData', { LevelMemoryPieceDataList: [{ m_Name: 'Harbour office', m_UnlockData: [{ id: 1 }] }] }),
+  s.asset('Data/AudioMemoryPieceData', { AudioMemoryPieceDataList: [{ m_Name: 'Radio call', m_UnlockData: [{ id: 1 }] }] }),
+  s.asset('Data/InteractItemData', { ItemList: [{ m_ID: 1, m_Name: 'Store room', m_IsUnlocked: true }] }),
+  s.file('Resources/Hub/RoomSound.playable', t.timeline([], seconds=8)),
+  s.scene('HubWalk', [
+    s.object('Brain', [s.component('KeyWordsSystem')]),
+    s.object('Sun', [s.component('Light', { kind: 'Directional', intensity: 1.1 })], more={ rotation: [50, 30, 0] }),
+    s.object('Fill', [s.component('Light', { kind: 'Ambient', intensity: 0.35 })]),
+    block('Floor', [0, -0.5, 0], [12, 1, 12], '#2b3a4f'),
+    block('BackWall', [0, 2, 4.5], [12, 5, 0.2], '#3d4d63'),
+    notify('Board', -2.5, {}),
+    notify('Ledger', 2.5, { SpPicture: 'Pictures/Hub/Ledger', InteractionObjectUnlockKeywordID: 1 }),
+    s.object('Collector', [s.component('BoxCollider', { is_trigger: true, size: [3, 3, 3] }),
+                           s.component('SignalCollectorComponent', { SignalMonitor: '/CanvasEx/Monitor' })], more={ position: [0, 1, 0] }),
+    s.object('RoomSound', [s.component('MovableRoomSoundComponent'), s.component('MovableTimeLine'),
+                           t.director('Hub/RoomSound')]),
+    s.object('Player', [s.component('CharacterMover', { radius: 0.3, height: 1.8 }),
+                        s.component('FirstPersonController', { ViewCamera: './Eye' }),
+                        s.component('PlayerRaycastComponent', { LayerMaskToCheck: ['ClickableLayer'], MaxRaycastDistance: 8,
+                                                                TextInteract: '/CanvasEx/Prompt' }),
+                        s.component('PlayerInRoom')],
+             [s.object('Eye', [s.component('Camera', { background: '#0b1626' })], more={ tag: 'MainCamera', position: [0, 0.7, 0] })],
+             more={ tag: 'PlayerInRoom', position: [0, 1, 0] }),
+    canvas,
+  ]),
+]
