@@ -9,13 +9,13 @@ local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', g = impo
 local both(en, zh) = { en: en, zh: zh };
 local room = '/TrialRoom', canvas = 'Canvas (1)/', screen = g.find(canvas + 'MovieImage');
 
-// The camera shows 108 pixels to a metre, so a place on the wall plan and its label line up by this.
-local pixels(metres) = metres * 108;
-local planCentre = [-4.6, 0.7], planSize = [7.4, 5.2];
+// The plan lies in the room, left of the middle and narrow enough for a 4:3 screen; the screen's canvas keeps to the
+// right half.
+local planCentre = [-3.45, 0.6], planSize = [6.2, 6.2 * 520 / 740];
 // The five recordings' places on the plan, in the plan picture's own pixels, with their chapters' name keys.
 local places = [[213, 375, 'Level01Name'], [360, 340, 'Level02Name'], [90, 260, 'Level03Name'],
                 [456, 218, 'Level04Name'], [632, 106, 'Level05Name']];
-local spot(p) = [planCentre[0] - planSize[0] / 2 + p[0] / 100, planCentre[1] + planSize[1] / 2 - p[1] / 100];
+local spot(p) = [planCentre[0] + planSize[0] * (p[0] / 740 - 0.5), planCentre[1] + planSize[1] * (0.5 - p[1] / 520)];
 
 local localized(name, key, frame, size=28, align='Left', color=ui.colors.text, bold=false) =
   ui.label(name, '', frame, size, align, color, bold) +
@@ -118,6 +118,13 @@ local plan = [
            more={ position: spot(places[i]) + [-0.1] })
   for i in std.range(0, 4)
 ];
+// The places' names, written on the plan under each.
+local labels = [
+  s.object('Label' + i, [{ type: 'WorldText', text: '', size: 0.19, alignment: 'Center', color: ui.colors.line },
+                         { type: 'LocalizationUIText', key: places[i][2], RegisteLocalizationMgr: true }],
+           more={ position: [spot(places[i])[0], spot(places[i])[1] - 0.4, -0.05] })
+  for i in std.range(0, 4)
+];
 
 roomFilms + [
   ui.pictures,
@@ -148,14 +155,10 @@ roomFilms + [
       localized('Title', 'TrialRoom_Title', ui.at(64, -40, 900, 60, 'top_left'), 44, bold=true),
       localized('Caption', 'TrialRoom_Caption', ui.at(64, -104, 1400, 40, 'top_left'), 24, color=ui.colors.dim),
     ] + [
-      s.object('Place' + i, [ui.at(pixels(spot(places[i])[0]), pixels(spot(places[i])[1]) - 46, 240, 34)],
-               [localized('Label', places[i][2], ui.fill(), 22, 'Center', ui.colors.line)])
-      for i in std.range(0, 4)
-    ] + [
-      ui.panel('ScreenFrame', ui.at(420, 120, 900, 515), [
+      ui.panel('ScreenFrame', ui.at(440, 90, 800, 460), [
         localized('Label', 'TrialRoom_Screen', ui.at(0, 0, 600, 40), 26, 'Center', ui.colors.dim),
       ]),
-      s.object('MovieImage', [ui.at(420, 120, 880, 495), { type: 'RawImage', color: '#ffffff00' },
+      s.object('MovieImage', [ui.at(440, 90, 780, 439), { type: 'RawImage', color: '#ffffff00' },
                               { type: 'TrialRoomVideoComponent',
                                 LstLevelVideoName: [roomFilmName(i) + '.webm' for i in std.range(0, 3)] }]),
       s.object('Hints', [ui.at(0, 200, 1500, 60, 'bottom')], [
@@ -178,7 +181,7 @@ roomFilms + [
                              TxtTrialRoomSceneName: 'TrialRoom',
                            }), graph],
              [
-               s.object('Wall', [], plan),
+               s.object('Wall', [], plan + labels),
                // The listener, in the room's one warm colour.
                s.object('Actress', [{ type: 'SpriteRenderer', sprite: 'Pictures/UI/Dot', size: [0.5, 0.5], color: ui.colors.amber }],
                         more={ position: [3.9, -2.2, 0] }),
