@@ -14,6 +14,7 @@ local chapterSet(id, name, levels) = {
   DlcScenePath: 'scenes',
   DlcCreditsResourcePath: 'credits',
   DLCCreditDataName: 'Credits',
+  DLCPosterName: name + 'Poster',
   SupportEnglish: true,
 };
 

@@ -1,7 +1,12 @@
 // The first chapter: on the quay, a crate for the observatory has come in, and somebody signed for it.
 local chapter = import 'lib/chapter.libsonnet';
 local screen = import 'lib/level_screen.libsonnet';
-local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from, tip = chapter.tip;
+local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from, tip = chapter.tip, cue = chapter.cue;
+local g = import 'lib/graph.libsonnet';
+
+// The first play's tutorial: steps that only a player who has finished no tutorial yet is shown.
+local firstPlay(steps) = g.when(g.eq(g.node('FlowNodeGetTutorialFinishCounts'), 0), steps);
+local tipObject(type, shown) = g.call('$UITutorialsComponent', 'ShowTutorialObjectByType', ['TutorialObjectType_' + type, shown]);
 
 local play = {
   name: 'Level01Harbour',
@@ -75,8 +80,11 @@ local play = {
       wait(8),
       say('odile', 'Careful on the hill road, Tobin. That glass is precious.', '托宾，山路上小心。那玻璃可金贵了。'),
     ],
-    // On a first play, the tutorial's tips: hearing by rooms, walking, names, the transport and the answer.
-    [tip(0), wait(10), tip(4), from(28), tip(2), from(58), tip(1), from(95), tip(3)],
+    // On a first play, the tutorial's tips: hearing by rooms, walking, names, the transport, a comment and the answer.
+    // With the names the story asks for a person to be named ("ChangeName"), and with the comment for the comment
+    // toggle to be opened ("ClickBulletToggle").
+    [tip(0), wait(10), tip(4), from(28), tip(2), cue('ChangeName'), from(58), tip(1), from(80), tip(5),
+     cue('ClickBulletToggle'), from(95), tip(3)],
     // Meanwhile the office: Maren alone with her pen.
     [
       from(30),
@@ -87,6 +95,21 @@ local play = {
       say('maren', 'Half asleep at the quay, signing this and that.', '半睡半醒地在码头签这签那。'),
     ],
   ],
+  // The level's graph gives the player every input as the story starts, and points at what the tutorial asks for.
+  graph: {
+    StartGame: [g.node('FlowEnableKey', [['All'], true])] + super.StartGame,
+    ChangeName: firstPlay(tipObject('TipsClickActor', true)),
+    ClickActorFinish: [tipObject('TipsClickActor', false), firstPlay(tipObject('TipsChooseName', true))],
+    ClickActorFinish2: [tipObject('TipsClickActor', false), firstPlay(tipObject('TipsChooseName', true))],
+    ChooseNameFinish: tipObject('TipsChooseName', false),
+    FinishChangeName: tipObject('TipsChooseName', false),
+    ClickBulletToggle: firstPlay(tipObject('TipsBulletSend', true)),
+    FinsihClickBulletToggle: tipObject('TipsBulletSend', false),
+  },
+  // The picture glitches as the chapter first appears, and the screen's camera as it ends.
+  camera_effects: [{ type: 'GlitchImageEffect', enabled: false }],
+  ui_camera_effects: [{ type: 'GlitchImageEffect', enabled: false }, { type: 'UICameraEffect', TotalGlitchTime: 1.2 }],
+  glitch_seconds: 1.5,
   questions: [
     // The answer key. Who signed for the crate: Maren, the harbourmaster.
     // 1. In the store, Odile finds the signature in green ink, and she writes in blue (heard with Tobin, about 0:35).

@@ -1,12 +1,13 @@
 // The second chapter: the regatta programmes are on the press, and the tide line in them says six, not four.
 local chapter = import 'lib/chapter.libsonnet';
+local screen = import 'lib/level_screen.libsonnet';
 local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from;
 
-chapter.level({
+local play = {
   name: 'Level02Printshop',
   id: 1,
   title: { en: 'The printshop', zh: '印刷坊' },
-  date: { en: 'Regatta eve', zh: '赛船节前夕' },
+  date: { en: 'Tuesday, 3 May', zh: '5月3日 星期二' },
   clock: '10:30:00 AM',
   plan: [0, 0, 12, 10],
   rooms: {
@@ -107,4 +108,8 @@ chapter.level({
     // "Ansel" twice.
     { text: { en: 'Who changed the tide table?', zh: '谁改了潮汐表？' }, answer: 'pip' },
   ],
-})
+};
+
+// The story on the level's screen.
+local level = screen.fromChapter(play { notes: true });
+chapter.level(play { screen: screen.objects(level) }) + [screen.unit(level)]

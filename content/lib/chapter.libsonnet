@@ -43,6 +43,8 @@ local lookup(level, kind, table, key) =
   from(seconds):: { from: seconds },
   // On a first play, the tips window shows the tutorial text of that index for a while; the thread goes on at once.
   tip(index, seconds=6):: { tip: index, seconds: seconds },
+  // The story sends the level's graph this event at this point, once a run, and the run remembers it as sent.
+  cue(event):: { cue: event },
 
   level(play)::
     local name = play.name;
@@ -65,7 +67,8 @@ local lookup(level, kind, table, key) =
     // Where each person stands in a room, so that two never share a place.
     local spot(who, roomKey) =
       local c = centre(room(roomKey).rect);
-      local angle = actorIndex[who] * 2.1 + roomIndex[roomKey];
+      // The golden angle keeps any two people of one room well apart, however many there are.
+      local angle = actorIndex[who] * 2.39996 + roomIndex[roomKey];
       [c[0] + standRadius * std.cos(angle), c[1] + standRadius * std.sin(angle)];
     local doorBetween(from, to) =
       local found = [d for d in doors if std.member(d.between, from) && std.member(d.between, to)];
@@ -100,9 +103,10 @@ local lookup(level, kind, table, key) =
                { kind: 'walk', who: who, start: st.time + toDoor, seconds: onward, from: doorMark, to: endMark },
              ] }
       else if std.objectHas(b, 'tip') then st { clips+: [{ kind: 'tip', index: b.tip, start: st.time, seconds: b.seconds }] }
+      else if std.objectHas(b, 'cue') then st { clips+: [{ kind: 'cue', event: b.cue, start: st.time }] }
       else if std.objectHas(b, 'wait') then st { time: st.time + b.wait }
       else if std.objectHas(b, 'from') then st { time: std.max(st.time, b.from) }
-      else error name + ': a beat must say, walk, wait or go from a time', std.range(0, std.length(play.threads[thread]) - 1), state);
+      else error name + ': a beat must say, walk, wait, tip, cue or go from a time', std.range(0, std.length(play.threads[thread]) - 1), state);
 
     // The threads run side by side, but a person's place carries from one thread to the next.
     local homes = { [c]: { room: cast[c].home, spot: spot(c, cast[c].home), mark: 'Mark_%s_%s' % [capital(c), cast[c].home] }
@@ -150,7 +154,11 @@ local lookup(level, kind, table, key) =
         t.track('Tutorial', '', std.flattenArrays([[
           t.clip('TimeLineTutorialTipsWindowBehaviour', clip.start, 0.3, { TipsContextIndex: clip.index, ActiveFlag: true }),
           t.clip('TimeLineTutorialTipsWindowBehaviour', clip.start + clip.seconds, 0.3, { TipsContextIndex: clip.index, ActiveFlag: false }),
-        ] for clip in clips if clip.kind == 'tip'])),
+        ] for clip in clips if clip.kind == 'tip']) + [
+          t.clip('GraphEventBehaviour', clip.start, 0.3, { EventString: clip.event })
+          for clip in clips
+          if clip.kind == 'cue'
+        ]),
       ], seconds=std.ceil(stories[language].end + 3));
 
     // Sounds.
@@ -305,8 +313,13 @@ local lookup(level, kind, table, key) =
     local planCentre = [play.plan[0] + play.plan[2] / 2, play.plan[1] + play.plan[3] / 2];
     local sceneObjects = [
       // Framed to leave room for the screen's bars above and below and its panels at the sides.
-      s.object('Main Camera', [s.component('Camera', { orthographic: true, orthographic_size: play.plan[3] / 2 + 2.6, background: ink })],
+      s.object('Main Camera', [s.component('Camera', { orthographic: true, orthographic_size: play.plan[3] / 2 + 2.6, background: ink })] +
+                              std.get(play, 'camera_effects', []),
                more={ tag: 'MainCamera', position: at([planCentre[0], planCentre[1] - 0.4], 20), rotation: flat }),
+    ] + (if std.objectHas(play, 'ui_camera_effects') then [
+      // Draws nothing of its own: it is there for its effects over the picture, which the level manager starts.
+      s.object('UICamera', [s.component('Camera', { depth: 1, clears: false, culling_mask: 0 })] + play.ui_camera_effects),
+    ] else []) + [
       s.object('Banks', [s.component('BankLoader', { bank: common }),
                          s.component('SoundBankLoader', { Bank_Name_EN: name + bankSuffix.en, Bank_Name_CN: name + bankSuffix.zh })]),
       // The achievements of a chapter, each listener on an object of its own, ahead of the level manager.
@@ -326,6 +339,9 @@ local lookup(level, kind, table, key) =
         AmbientList: ['/Rooms/%s/Tone' % capital(r) for r in roomNames],
         QuestionCount: std.length(play.questions),
         NameOfLevelEnding1: 'LevelEnding1', NameOfLevelEnding2: 'LevelEnding2', NameOfLevelEnding3: 'LevelEnding3',
+        [if std.objectHas(play, 'ui_camera_effects') then 'UICameraGo']: '/UICamera',
+        // How long the main camera's glitch takes to clear on a first visit.
+        [if std.objectHas(play, 'glitch_seconds') then 'TotalGlitchTime']: play.glitch_seconds,
       })]),
       s.object('Rooms', [s.component('RoomManager', {
         RoomList: ['/Rooms/' + capital(r) for r in roomNames],
@@ -345,6 +361,7 @@ local lookup(level, kind, table, key) =
       s.object('Collector', [s.component('ActorVoiceCollectorDataManager'), s.component('ActorVoiceCollector')]),
       // The level's graph keeps the listening statistics: it sets them up when the story starts, gives them the
       // story's speech time, and has them saved when the level ends or is restarted.
+      // A chapter's `graph` adds events, or steps to these through `super`.
       s.object('Graph', [g.graph({
         // Until the level has screens with a play button, the story starts by itself.
         [if !std.objectHas(play, 'screen') then 'Start']: [g.wait(1.5), g.call('$GameMgr', 'StartGame')],
@@ -354,7 +371,7 @@ local lookup(level, kind, table, key) =
           g.until(g.ge(g.get('$GameMgr', 'CurrentGameState'), 3)),
           g.call('$ActorVoiceCollector', 'StopPlayerTimeTick', [g.get('$GameMgr', 'CurrentGameState')]),
         ],
-      })]),
+      } + std.get(play, 'graph', {}))]),
     ] + (if std.objectHas(play, 'recorder') && play.recorder then [s.object('RecordManager', [s.component('RecordManager')])] else [])
       // The level's screens: its canvas, play panel and naming panels, and the pointer's controller.
       // Without them, a pointer that walks the listener to where the floor is clicked.

@@ -1,6 +1,6 @@
 // The objects of the start-up screen: the first-start setting panel, the logos and notices, and the start menu with its
 // options, level select, confirm dialog and agreement. They join the global manager in "BeforeGameSetting".
-local s = import 'scene.libsonnet', ui = import 'ui.libsonnet';
+local s = import 'scene.libsonnet', ui = import 'ui.libsonnet', dlcMenu = import 'dlc_menu.libsonnet';
 
 local menuPath = '/StartScreen/Mainmenu';
 
@@ -139,7 +139,7 @@ local mainMenu =
                            TagQuitGameDescStartMenu: 'Menu_QuitQuestion', TagQuitGameDesc: 'Menu_QuitQuestion',
                            TagBackToStartMenu: 'Menu_BackQuestion', TagResumeText: 'Menu_Continue',
                            TagNewGameText: 'Menu_NewGame', TagOptionText: 'Menu_Options', TagSelectLevelText: 'Menu_SelectLevel',
-                           TagBackToStartMenuText: 'Menu_BackToStart', TagDLCText: 'Menu_Chapters',
+                           TagBackToStartMenuText: 'Menu_BackToStart', TagDLCText: 'Menu_Chapters', DLCMenu: './DLCMenu',
                            ABLoadingMask: './LoadABMask', ABLoadingText: './LoadABMask/Text', TimeToHideInitDataSuccess: 1.5,
                            TxtInitDataSuccess: './DataReset', RedLineTrans: './MenuRoot/RedLine', EachHeightOfRedLineSeg: 0.2 },
                          { type: 'UIButtonGroupComponent', LstButtonGroup: ['./MenuRoot/Button' + i for i in std.range(0, 4)] }],
@@ -163,6 +163,7 @@ local mainMenu =
                          ui.label('Underline', '', ui.at(0, -18, 320, 30, 'center'), 22, 'Center', ui.colors.dim)]),
              ]),
              options,
+             dlcMenu.panel(menuPath),
              levelSelect,
              dialog,
              // Showing the credits marks the game finished, so they wait until they are opened.

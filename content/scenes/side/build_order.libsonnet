@@ -4,5 +4,5 @@
   'SideScenes', 'Recap', 'Level03Prev', 'Prison', 'RealWorld',
   'AntiEnthrallment', 'LoginPlatformChoose', 'Title', 'TitleIntro', 'TitleIntroTimed', 'TransitionTitle',
   'TextCard', 'Level2_Ozrin', 'LevelIntro_En_Quenby', 'RealWorldEnding', 'StarFields', 'FallingHouse',
-  'KitPlayground', 'ReplayTool', 'Test', 'DevOverlays', 'proto', 'ProtoStart',
+  'KitPlayground', 'WalkerPlayground', 'ReplayTool', 'Test', 'DevOverlays', 'SaveProcessTest', 'DesktopBackdrop', 'proto', 'ProtoStart',
 ]

@@ -3,6 +3,7 @@ local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = 
 
 local camera = s.object('Main Camera', [{ type: 'Camera', background: '#0b1626', orthographic: true, orthographic_size: 5 }],
                         more={ tag: 'MainCamera', position: [0, 0, -10] });
+local bank = s.object('Bank', [s.component('SoundBankLoader', { Bank_Name_EN: 'SideCards', Bank_Name_CN: 'SideCards' })]);
 local big(name, text, y=0, size=56) = ui.label(name, text, ui.at(0, y, 1500, 120), size, 'Center');
 
 [
@@ -45,6 +46,7 @@ local big(name, text, y=0, size=56) = ui.label(name, text, ui.at(0, y, 1500, 120
   ]),
   s.scene('TitleIntro', [
     camera,
+    bank,
     s.object('Intro', [s.component('TitleIntro', { LogoGo: '/Canvas/Logo', GroupOne: '/Canvas/One', GroupTwo: '/Canvas/Two',
                                                    GapTimeWithStage: 1, FadeOutTime: 1, Scene3dIndex: 1,
                                                    evtFirstDial: 'Play_Dial_First', evtSecondDial: 'Play_Dial_Second' })]),
@@ -56,6 +58,7 @@ local big(name, text, y=0, size=56) = ui.label(name, text, ui.at(0, y, 1500, 120
   ]),
   s.scene('TitleIntroTimed', [
     camera,
+    bank,
     s.object('Intro', [s.component('TitleIntro_v2', { evtFirstDial: 'Play_Dial_First', TimeToPlayVoice: 0.5, TimeToEndScene: 1.5,
                                                       TxtVoiceContext: '/Canvas/Voice', FadeOutTime: 0.5, Scene3dIndex: 1,
                                                       TagVoiceContext: 'SideIntroVoice' })]),

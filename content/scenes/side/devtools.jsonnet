@@ -122,4 +122,43 @@ local actor(name, x) = s.template('Prefabs/Actor/' + name, s.object(name, [
     s.object('Start', [s.component('StartSceneController')]),
     ui.canvas('Canvas', [heading('Quiz prototype'), ui.label('Hint', 'Press Space to begin.', ui.at(80, -160, 900, 50, 'top_left'))]),
   ]),
+  s.scene('SaveProcessTest', [
+    camera,
+    menu,
+    s.object('Watcher', [s.component('DebugEnableComponent')]),
+    ui.canvas('Canvas', [
+      heading('Save steps'),
+      s.object('Screen', [ui.fill(), s.component('GameSaveProcessTest', {
+        BtnNewGame: '/Canvas/Screen/NewBtn', BtnLoadGame: '/Canvas/Screen/LoadBtn', BtnSelectLevel: '/Canvas/Screen/SelectBtn',
+        BtnOutFinished: '/Canvas/Screen/OutBtn', BtnLevelFinished: '/Canvas/Screen/LevelBtn',
+        BtnEstimationFinished: '/Canvas/Screen/EstimationBtn', inputFieldSelectLevel: '/Canvas/Screen/Level',
+        TxtInfoEvent: '/Canvas/Screen/Info', StrSceneNameOfEstimation: 'SideScenes',
+      })], [
+        ui.button('NewBtn', 'New game', ui.at(80, -160, 300, 80, 'top_left'), s.call('/Canvas/Screen', 'OnClickNewGame')) + { active: false },
+        ui.button('LoadBtn', 'Load game', ui.at(400, -160, 300, 80, 'top_left'), s.call('/Canvas/Screen', 'OnClickLoadGame')) + { active: false },
+        ui.button('SelectBtn', 'Select level', ui.at(720, -160, 300, 80, 'top_left'), s.call('/Canvas/Screen', 'OnClickSelectLevel')) + { active: false },
+        ui.button('OutBtn', 'Front finished', ui.at(80, -260, 300, 80, 'top_left'), s.call('/Canvas/Screen', 'OnClickOutFinished')),
+        ui.button('LevelBtn', 'Level finished', ui.at(400, -260, 300, 80, 'top_left'), s.call('/Canvas/Screen', 'OnClickLevelFinished')),
+        ui.button('EstimationBtn', 'Estimation finished', ui.at(720, -260, 300, 80, 'top_left'), s.call('/Canvas/Screen', 'OnClickEstimationFinished')),
+        ui.field('Level', 'Level number', ui.at(80, -360, 300, 70, 'top_left'), '2'),
+        ui.button('SaveBtn', 'Save at level', ui.at(400, -360, 300, 80, 'top_left'), s.call('/Canvas/Screen', 'OnClickSaveGame')),
+        ui.label('Info', '', ui.at(80, -460, 900, 50, 'top_left')),
+      ]),
+      ui.button('EstimateBtn', 'Go to the estimation', ui.at(80, -960, 400, 80, 'top_left'), s.call('/Canvas/Screen', 'OnClickGotoEstimation')),
+    ]),
+  ]),
+  // A picture of a desktop for the backdrop, in the content folder's root where the backdrop looks for it.
+  s.file('desktop.png', '<svg xmlns="http://www.w3.org/2000/svg" width="960" height="540"><rect width="960" height="540" fill="#17304d"/>' +
+                        '<rect x="40" y="40" width="120" height="90" rx="8" fill="#c8d5e2"/><rect x="40" y="160" width="120" height="90" rx="8" fill="#93a4b8"/>' +
+                        '<rect x="0" y="500" width="960" height="40" fill="#0b1626"/></svg>'),
+  s.scene('DesktopBackdrop', [
+    camera,
+    menu,
+    ui.canvas('Canvas', [
+      s.object('Backdrop', [ui.fill(), { type: 'Image', color: '#ffffff00' }]),
+      s.object('Shot', [s.component('DesktopScreenShot', { BackgroundImage: '/Canvas/Backdrop', ABtnGo: '/Canvas/GoBtn', UIRoot: '/Canvas' })]),
+      ui.button('GoBtn', 'To the microphone test', ui.at(0, 120, 460, 80, 'bottom'), s.call('/Canvas/Shot', 'GotoNextScene')) +
+        { components+: [{ type: 'CanvasGroup', alpha: 0 }] },
+    ]),
+  ]),
 ]

@@ -5,7 +5,7 @@ local scenes = [
   'AntiEnthrallment', 'Title', 'TitleIntro', 'TitleIntroTimed', 'TransitionTitle',
   'Recap', 'TextCard', 'Level03Prev', 'Prison', 'RealWorld', 'RealWorldEnding',
   'StarFields', 'FallingHouse', 'KitPlayground', 'WalkerPlayground',
-  'ReplayTool', 'Test', 'DevOverlays', 'ProtoStart',
+  'ReplayTool', 'Test', 'DevOverlays', 'SaveProcessTest', 'DesktopBackdrop', 'ProtoStart',
 ];
 
 [

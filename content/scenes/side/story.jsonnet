@@ -24,6 +24,7 @@ local world(name, text, position, more={}) =
 
   s.scene('Recap', [
     camera(), menu,
+    s.object('Bank', [s.component('SoundBankLoader', { Bank_Name_EN: 'SideStory', Bank_Name_CN: 'SideStory' })]),
     ui.canvas('Canvas', [
       s.object('Story', [ui.fill(), s.component('PreviouslyOnStoryController', {
         SubtitleList: ['SideRecap1', 'SideRecap2', 'SideRecap3'], FadeInTime: 1, FadeOutTime: 1,

@@ -13,6 +13,7 @@
 #include "game/devtools/replay/replay_markers.h"
 #include "game/devtools/replay/replay_play_controller.h"
 #include "game/devtools/replay/replay_record_controller.h"
+#include "game/devtools/screens/test_screens.h"
 #include "game/devtools/side_scene_menu.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void RegisterDevtoolsTypes(engine::TypeRegistry& types) {
   types.Add<AnimationStage, MusicSoundController, RecordController, ReplayManager, ReplayObject, ReplayParentObject,
             ReplayPlayController, ReplayRecordController>();
   types.Add<Corvane::Debuger::LogDebuger, DebugCommandRunner, SideSceneMenu>();
+  types.Add<DebugEnableComponent, GameSaveProcessTest, KestrumSceneTest>();
   types.Add<MemoryCheck, MicrophoneManager, RoomInfoLog, ShowFPS, Test, TestLines>();
   types.Add<DesktopScreenShot, MovieTestEvent, OptionClick, ReportManager, RestartManager, StartSceneController,
             SystemController, TestRecord, Tester, TextManager>();

@@ -3,7 +3,9 @@
 #include "engine/scene/type.h"
 #include "game/frontend/credits/ui_credit_video.h"
 #include "game/frontend/credits/ui_credit_view_component.h"
+#include "game/frontend/dlc/ui_main_menu_dlc_animation.h"
 #include "game/frontend/dlc/ui_main_menu_dlc_menu.h"
+#include "game/frontend/dlc/ui_main_menu_dlc_poster_element.h"
 #include "game/frontend/menu/ui_button_group_component.h"
 #include "game/frontend/menu/ui_main_menu_audio.h"
 #include "game/frontend/menu/ui_main_menu_component.h"
@@ -24,6 +26,7 @@ void RegisterFrontendTypes(engine::TypeRegistry& types) {
   types.Add<CreditsPersonInfo, UICreditAchievement, UICreditComponent, UICreditElementComponent, UICreditGroupComponent,
             UICreditScriptObject, UICreditSkip, UICreditSpcialGroupComponent, UICreditSpecialElementComponent,
             UICreditVideo, UICreditViewComponent>();
+  types.Add<UIMainMenuDlcAnimation, UIMainMenuDlcCheckbox, UIMainMenuDlcPosterElement>();
 }
 
 }  // namespace game

@@ -35,9 +35,9 @@ void RegisterScreensTypes(engine::TypeRegistry& types) {
             GuideBehaviour>();
   types.Add<Android_Layout, AndroidContent, BeforScreenContent, Image_layout>();
   types.Add<ButtonUI, UIPressAnyKeyComponent, UISoundEffectComponent, UITextLocalizationComponent, UITimeExecuteHandler,
-            UICameraOrthorGraphicSizeChange, UILerpMoveComponent, UICameraFollow, TextSpacing, LookAtCamera,
-            LookAtLerpComponent, UIScaleComponent, UISubLevelComponent, ToolTipsController, UIDebugEnableComponent,
-            UICanvasExTopBarComponent>();
+            UICameraOrthorGraphicSizeChange, UILerpMoveComponent, UICameraFollow, TextSpacing, SubtitleUpdate,
+            LookAtCamera, LookAtLerpComponent, UIScaleComponent, UISubLevelComponent, ToolTipsController,
+            UIDebugEnableComponent, UICanvasExTopBarComponent>();
 }
 
 }  // namespace game

@@ -83,6 +83,11 @@ void OneTimeline::ProcessMuteTracks(const std::vector<MuteTrackInfo>* list) {
     engine::LogError("[ProcessMuteTracks] m_bPlayableAssetNotInit is true");
     return;
   }
+  if (asset->tracks.empty()) {
+    engine::LogError("[ProcessMuteTracks] tracks is null");
+    return;
+  }
+  // Groups alone give no outputs.
   const std::vector<engine::Track*> outputs = asset->OutputTracks();
   if (outputs.empty()) {
     engine::LogError("[ProcessMuteTracks] timelineAsset.GetOutputTracks() is null");

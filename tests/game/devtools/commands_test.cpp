@@ -1,9 +1,13 @@
+#include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "game/devtools/commands/debug_commands.h"
 #include "game/devtools/commands/log_debuger.h"
 #include "game/devtools/register.h"
 #include "game/framework/global_data.h"
 #include "game/framework/register.h"
+#include "game/hub/register.h"
+#include "game/hub/save/game_save_and_load_component.h"
+#include "game/hub/save/player_saving_data.h"
 #include "support/game_save_fixture.h"
 
 namespace game {
@@ -17,7 +21,9 @@ class CommandsTest : public SaveTest {
   CommandsTest() {
     RegisterFrameworkTypes(world.types);
     RegisterDevtoolsTypes(world.types);
-    for (const char* scene : {"Level01", "Level02", "Level03", "Trial"}) AddScene(scene, R"([{"name": "Marker"}])");
+    RegisterHubTypes(world.types);
+    for (const char* scene : {"Level01", "Level02", "Level03", "Trial", "New_room"})
+      AddScene(scene, R"([{"name": "Marker"}])");
     global = &AddGlobalManager();
     global->LstStringSceneName = {"Level01", "Level02", "Level03"};
     global->TrialRoomSceneName = "Trial";
@@ -79,6 +85,19 @@ TEST_F(CommandsTest, SwitchesAndManagersAnswerOrSayTheyFailed) {
   EXPECT_EQ(save->GetTutorialFinishedCounts(), 3);
   EXPECT_EQ(RunDebugCommand("cleantd"), "tutorial clean");
   EXPECT_EQ(save->GetTutorialFinishedCounts(), 0);
+}
+
+TEST_F(CommandsTest, TheHubCommandsWorkOnTheKeepersRecord) {
+  auto& keeper = engine::CreateObject("Keeper").Add<GameSaveAndLoadComponent>();
+  RunFrames();
+  ASSERT_NE(HubRecord(&keeper), nullptr);
+  HubRecord(&keeper)->HallFirst = true;
+  EXPECT_EQ(RunDebugCommand("show_save_data"), "end.");
+  EXPECT_EQ(Logged("HallFirst: True,"), 1);
+  EXPECT_EQ(Logged("DesktopListened: False,"), 1);
+  EXPECT_EQ(RunDebugCommand("finish 2"), "finish");
+  EXPECT_TRUE(engine::FileExists(GameSaveAndLoadComponent::SaveFilePath()));
+  EXPECT_TRUE(Reaches("New_room"));
 }
 
 TEST_F(CommandsTest, TheRunnerKeepsAndLogsTheReply) {

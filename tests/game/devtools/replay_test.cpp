@@ -275,3 +275,32 @@ TEST(ReplayNumberTest, NumbersKeepSevenDigitsAndAPointWhateverTheLocale) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ReplayTest, ARecordingStopsByItselfAtItsLastTickAndAZeroTickLengthIsReplaced) {
+  ReplayRecordController::GetInstance()->mMaxTimePosition = 5;
+  manager->StartRecording();
+  RunFrames(30);
+  EXPECT_FALSE(ReplayRecordController::GetInstance()->IsRecording());
+  std::optional<ReplayProgress> header =
+      ReplayProgress::FromJson(*engine::ReadFile(ReplaySystemDefine::GetStrReplayProcessFilePath()));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->mMaxTimePosition, 5);
+  EXPECT_EQ(header->mTotalSaveDatalineCount, 9) << "nothing moved after the first tick";
+
+  Publish();
+  const std::string text = *engine::ReadFile(ReplaySystemDefine::GetPlayModeProcessFilePath());
+  ASSERT_TRUE(
+      engine::ReplaceFile(ReplaySystemDefine::GetPlayModeProcessFilePath(),
+                          engine::ReplaceAll(text, "\"mPerRecordInterval\":0.0333", "\"mPerRecordInterval\":0")));
+  manager->LoadRecordFromFile();
+  ASSERT_TRUE(RunUntil([&] { return Status() == "ReplayDone."; }));
+  EXPECT_EQ(Logged("@per replay interval is less than 0.0f"), 1);
+  EXPECT_FLOAT_EQ(ReplayPlayController::GetInstance()->mPerReplayInterval, 0.033f)
+      << "the replay keeps the checked length";
+}
+
+}  // namespace
+}  // namespace game

@@ -108,6 +108,19 @@ TEST_F(StoryFittingTest, MuteListsGoByNameAndGroupEntriesOnlyTouchDialogueInside
   EXPECT_EQ(Logged("[ProcessMuteTracks] mtiList is null"), 1);
 }
 
+TEST_F(StoryFittingTest, AMuteListTellsAStoryWithoutTracksFromOneOfEmptyGroups) {
+  const std::vector<MuteTrackInfo> list{{"voices", true, true}};
+  OneTimeline& bare = Story("");
+  const int bare_before = Logged("[ProcessMuteTracks] tracks is null");
+  bare.ProcessMuteTracks(&list);
+  EXPECT_EQ(Logged("[ProcessMuteTracks] tracks is null"), bare_before + 1);
+  OneTimeline& folders = Story(R"({"type": "GroupTrack", "name": "Harbour voices"})");
+  const int folders_before = Logged("[ProcessMuteTracks] timelineAsset.GetOutputTracks() is null");
+  folders.ProcessMuteTracks(&list);
+  EXPECT_EQ(Logged("[ProcessMuteTracks] timelineAsset.GetOutputTracks() is null"), folders_before + 1);
+  EXPECT_FALSE(DirectorOf(folders).GetTimeline()->tracks.front()->muted);
+}
+
 TEST_F(StoryFittingTest, BindingIsUsedUpByWalksAndAnEmptyEntryEndsIt) {
   OneTimeline& story = Story(kMixedTracks);
   engine::SceneObject* walker = engine::FindObject("Walker");

@@ -1,9 +1,14 @@
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/pixels.h"
+#include "engine/render/screen.h"
+#include "engine/render/shader.h"
 #include "game/framework/game_mgr.h"
 #include "game/world/avatar/player.h"
 #include "game/world/avatar/player_detection_range.h"
 #include "game/world/avatar/player_move.h"
 #include "support/game_story.h"
+#include "support/world_screen.h"
 
 namespace game {
 namespace {
@@ -70,6 +75,59 @@ TEST_F(AvatarTest, TeleportsComeInPairs) {
   avatar->SetPosition({0, 0, 1});
   door_a->OnTriggerEnter(*collider);
   EXPECT_EQ(avatar->Position(), engine::Vec3(10, 0, 0)) << "walking back into the first teleports again";
+}
+
+class AvatarOutlineTest : public StoryTest {
+ protected:
+  Player& Place(std::string_view model) {
+    Spawn(std::string(R"({"name": "Avatar", "components": [{"type": "Player"}], "children": [)") + std::string(model) +
+          "]}");
+    RunFrames();
+    return *engine::FindObject("Avatar")->Get<Player>();
+  }
+};
+
+TEST_F(AvatarOutlineTest, TheModelIsDrawnTwiceWithAWhiteOutline) {
+  const Player& player =
+      Place(R"({"name": "a1_01", "components": [{"type": "MeshRenderer", "shape": "Cube", "materials": []}]})");
+  const engine::Material* outline = player.OutlineMaterial();
+  ASSERT_NE(outline, nullptr);
+  EXPECT_EQ(outline->shader.Get(), engine::Shader::Find("Toon/Outline"));
+  EXPECT_EQ(outline->colors.at("_OutlineColor"), engine::kWhite);
+  const auto* renderer = engine::FindObject("a1_01")->Get<engine::MeshRenderer>();
+  ASSERT_EQ(renderer->materials.size(), 2u);
+  EXPECT_EQ(renderer->materials[0].Get(), outline);
+  EXPECT_EQ(renderer->materials[1].Get(), outline);
+}
+
+TEST_F(AvatarOutlineTest, AMissingModelOrRendererOnlySkipsTheOutline) {
+  expect_faults = true;
+  EXPECT_EQ(Place("").OutlineMaterial(), nullptr);
+  EXPECT_EQ(Logged("child object 'al_01' failed"), 1);
+  engine::DestroyNow(engine::FindObject("Avatar"));
+  EXPECT_EQ(Place(R"({"name": "a1_01"})").OutlineMaterial(), nullptr);
+  EXPECT_EQ(Logged("has no MeshRenderer for Player"), 1);
+}
+
+class OutlineShaderTest : public ScreenTest {
+ protected:
+  OutlineShaderTest() : ScreenTest(BuildFolder() + "/content") {}
+};
+
+TEST_F(OutlineShaderTest, TheModelIsToneInsideAndOutlineColourAtItsRim) {
+  Spawn(R"([{"name": "Eye", "tag": "MainCamera", "position": [0, 10, 0], "rotation": [90, 0, 0],
+              "components": [{"type": "Camera", "orthographic": true, "orthographic_size": 5, "background": "#000080"}]},
+            {"name": "Model", "scale": [8, 8, 8], "components": [{"type": "MeshRenderer", "shape": "Sphere", "color": "#0000ff"}]}])");
+  engine::Material outline(engine::Shader::Find(Player::kOutlineShader));
+  outline.SetColor("_OutlineColor", engine::kWhite);
+  engine::FindObject("Model")->Get<engine::MeshRenderer>()->SetMaterial(&outline);
+  RunFrames();
+  const engine::Pixels shot = engine::Screen::Capture();
+  const engine::Color middle = shot.At(shot.width / 2, shot.height / 2);
+  const engine::Color rim = shot.At(shot.width / 2 + 425, shot.height / 2);
+  EXPECT_LT(middle.r + middle.g, 0.1f) << "the face turned to the view keeps the model's own colour";
+  EXPECT_GT(middle.b, 0.2f);
+  EXPECT_GT(rim.r + rim.g + rim.b, 2.7f) << "the edge turned away from the view is outlined";
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include "game/framework/fader.h"
 #include "game/framework/game_mgr.h"
 #include "game/framework/global_manager.h"
+#include "game/hub/save/game_save_and_load_component.h"
+#include "game/hub/save/player_saving_data.h"
 #include "game/naming/answers/answer_type.h"
 #include "game/naming/answers/answer_ui.h"
 #include "game/naming/names/interact_drag_controller.h"
+#include "game/naming/special/sp_answer_panel_dlc_base.h"
 #include "game/naming/special/special_answer_panel_controller.h"
 #include "game/save/achievements/achievement_manager.h"
 #include "game/save/game_save_data.h"
@@ -31,8 +34,24 @@ std::optional<int> Argument(const Words& words) {
 
 std::string Failed(const Words& words) { return words[0] + " failed"; }
 
-/// The hub's save keeper; it is reached by its described methods.
-engine::Component* HubSaveKeeper() { return engine::FindComponent("GameSaveAndLoadComponent"); }
+void ShowSaveData(const PlayerSavingData& data) {
+  const auto flag = [](const char* name, bool value) { Debug::Log(std::string(name) + engine::ToText(value)); };
+  Debug::Log("CurrentLevelID: " + std::to_string(data.CurrentLevelID));
+  flag("HallFirst: ", data.HallFirst);
+  flag("DesktopListened: ", data.DesktopListened);
+  flag("LevelChooseListened: ", data.LevelChooseListened);
+  flag("DiaryListened: ", data.DiaryListened);
+  flag("ClueListened: ", data.ClueListened);
+  flag("HallSecond: ", data.HallSecond);
+  flag("JustFinished: ", data.JustFinished);
+  flag("LevelFirstAudio: ", data.LevelFirstAudio);
+  flag("LevelSecondAudio: ", data.LevelSecondAudio);
+  Debug::Log("UnlockLevelID: " + std::to_string(data.UnlockLevelID));
+  std::vector<std::string> tags;
+  for (const std::int32_t tag : data.ArrayNameTag.value_or(std::vector<std::int32_t>()))
+    tags.push_back(std::to_string(tag));
+  Debug::Log("ArrayNameTag: " + engine::Join(tags, ","));
+}
 
 /// Runs a number command: the bad-argument reply without a number, else the handler's own.
 template <class Handler>
@@ -58,6 +77,15 @@ SpecialAnswerPanelController* SpecialAnswers() {
   return panel ? panel->Get<SpecialAnswerPanelController>() : nullptr;
 }
 
+/// Every special panel of the answer panel's controller, in the order of its tabs.
+void ForEachSpecialPanel(const std::function<void(SpAnswerPanelDLCBase&)>& visit) {
+  const SpecialAnswerPanelController* controller = SpecialAnswers();
+  if (!controller) return;
+  for (const engine::Ref<engine::SceneObject>& panel : controller->PanelList) {
+    if (SpAnswerPanelDLCBase* special = panel ? panel->Get<SpAnswerPanelDLCBase>() : nullptr) visit(*special);
+  }
+}
+
 /// The special panels show their answers only once they have settled, a physics step later.
 engine::Routine FinishSpecialAnswers() {
   co_await engine::PhysicsStep();
@@ -65,8 +93,11 @@ engine::Routine FinishSpecialAnswers() {
     engine::LogInfo("<color=red>Error: </color>sapc is null");
     co_return;
   }
-  // TODO: each special panel writes its expected key string, reads it back and lays itself out, once the special
-  // panels can say their expected answers.
+  ForEachSpecialPanel([](SpAnswerPanelDLCBase& panel) {
+    panel.WriteDataString(panel.GetCorrectKeyString());
+    panel.ReadSaveData();
+    panel.RefreshLayout();
+  });
 }
 
 void AnswerEverything() {
@@ -86,7 +117,9 @@ void AnswerEverything() {
       if (GameSaveManager* save = GameSaveManager::Instance()) save->SetAnswerInfo(line->QuestionIndex, answer);
     }
   }
-  // TODO: in a DLC chapter the special panels write their expected answers here, once they can say them.
+  if (GlobalManager::IsDlcGame()) {
+    ForEachSpecialPanel([](SpAnswerPanelDLCBase& panel) { panel.WriteDataString(panel.GetCorrectKeyString()); });
+  }
   screen->OnShowAnswerPanel();
   if (GlobalManager* global = GlobalManager::Instance()) global->StartRoutine(FinishSpecialAnswers());
 }
@@ -109,19 +142,21 @@ std::vector<DebugCommand> MakeCommands() {
         return known ? words[0] : Failed(words);
       }));
   add("sweep", "清除存档数据", [](GlobalManager&, const Words& words) -> std::string {
-    engine::Component* keeper = HubSaveKeeper();
-    if (!keeper || !keeper->object().Send("ClearSaveData")) return Failed(words);
+    GameSaveAndLoadComponent* keeper = FindHubKeeper();
+    if (!keeper) return Failed(words);
+    keeper->ClearSaveData();
     Initiate::Fade("New_room", engine::kBlack, 1.5f);
     return "sweep";
   });
   add("finish", "完成关卡[finish ?]finish 1", WithNumber([](GlobalManager& global, const Words& words, int level) {
-        if (!HubSaveKeeper()) return Failed(words);
+        if (!HubRecord(FindHubKeeper())) return Failed(words);
         global.FinishLevelByID(level);
         return words[0];
       }));
   add("show_save_data", "显示当前记录数据", [](GlobalManager&, const Words& words) -> std::string {
-    engine::Component* keeper = HubSaveKeeper();
-    if (!keeper || !keeper->object().Send("ShowSaveData")) return Failed(words);
+    const PlayerSavingData* data = HubRecord(FindHubKeeper());
+    if (!data) return Failed(words);
+    ShowSaveData(*data);
     return "end.";
   });
   add("cleantd", "清除教程数据", [](GlobalManager&, const Words& words) {

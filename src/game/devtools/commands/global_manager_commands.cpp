@@ -5,6 +5,8 @@
 #include "game/framework/fader.h"
 #include "game/framework/global_data.h"
 #include "game/framework/global_manager.h"
+#include "game/hub/save/game_save_and_load_component.h"
+#include "game/hub/save/player_saving_data.h"
 #include "game/save/achievements/achievement_manager.h"
 
 namespace game {
@@ -32,11 +34,11 @@ int GlobalManager::GotoLevelByID(int id) {
 }
 
 int GlobalManager::FinishLevelByID(int levelIndex) {
-  engine::Component* keeper = engine::FindComponent("GameSaveAndLoadComponent");
-  if (!keeper) return 0;
-  // TODO: the hub's record finishes the level itself once the hub save is built; until then its keeper is asked.
-  keeper->object().Send("FinishLevel", levelIndex);
-  keeper->object().Send("SaveGameData");
+  GameSaveAndLoadComponent* keeper = FindHubKeeper();
+  PlayerSavingData* data = HubRecord(keeper);
+  if (!data) return 0;
+  data->FinishLevel(levelIndex);
+  keeper->SaveGameData();
   Initiate::Fade("New_room", engine::kBlack, 1.5f);
   return 0;
 }

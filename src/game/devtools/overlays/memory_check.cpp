@@ -33,7 +33,9 @@ std::string Line(const engine::SceneObject& object) {
 ProcessMemory ProcessMemory::Now() { return {StatusKilobytes("VmRSS") * 1024, StatusKilobytes("VmSize") * 1024, 0}; }
 
 void MemoryCheck::Describe(engine::Type<MemoryCheck>& type) {
-  type.Field("TxtMemory", &MemoryCheck::TxtMemory).Field("updateInterval", &MemoryCheck::updateInterval);
+  type.Field("TxtMemory", &MemoryCheck::TxtMemory)
+      .Field("updateInterval", &MemoryCheck::updateInterval)
+      .Field("framesavtick", &MemoryCheck::framesavtick);
 }
 
 void MemoryCheck::OnStart() {

@@ -75,7 +75,7 @@ engine::Routine Title::FadeOut() {
 }
 
 void Title::GoToNextScene() {
-  if (saveAndLoad) saveAndLoad->object().Send("NewGame");
+  if (saveAndLoad) saveAndLoad->NewGame();
   GlobalData::LastLevelID() = StartLevelID;
   GlobalData::ClearSceneTimesData(true);
   if (engine::FileExists(PlayerCollectVoiceData::FilePath())) {

@@ -6,6 +6,7 @@
 #include "engine/input/filtered_direction.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
+#include "game/hub/save/game_save_and_load_component.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ class Title final : public engine::Component {
   static Title* GetInstance();
   void GoToNextScene();
 
-  engine::Ref<engine::Component> saveAndLoad;
+  engine::Ref<GameSaveAndLoadComponent> saveAndLoad;
   engine::Ref<engine::SceneObject> LogoGo;
   engine::Ref<engine::SceneObject> TipGo;
   engine::Ref<engine::SceneObject> LanguageGo;

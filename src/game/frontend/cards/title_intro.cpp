@@ -84,12 +84,13 @@ void TitleIntro_v2::OnStep() {
   if (!m_bPlayOnce) {
     if (m_fCurrentTimeToPlayVoice >= TimeToPlayVoice) {
       engine::SceneObject* on = PlaySoundObject ? PlaySoundObject.Get() : &object();
-      if (evtFirstDial) {
-        engine::Audio::Get().PostEvent(
-            evtFirstDial, on, engine::Callback<const engine::SoundNotice&>(this, &TitleIntro_v2::OnVoiceNotice));
-      } else {
-        m_bVoiceFinished = true;
-      }
+      // A voice that cannot be played counts as heard, so that the card still moves on.
+      const engine::PlayingId playing =
+          evtFirstDial
+              ? engine::Audio::Get().PostEvent(
+                    evtFirstDial, on, engine::Callback<const engine::SoundNotice&>(this, &TitleIntro_v2::OnVoiceNotice))
+              : 0;
+      if (!playing) m_bVoiceFinished = true;
       if (TxtVoiceContext) {
         const LocalizationManager* words = LocalizationManager::Instance();
         TxtVoiceContext->SetText(words ? words->GetText(TagVoiceContext) : TagVoiceContext);

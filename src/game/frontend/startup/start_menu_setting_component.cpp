@@ -485,6 +485,12 @@ void StartMenuSettingComponent::StopNextLogoMusic() { PostMusic(UIEventBgMusicOv
 
 void StartMenuSettingComponent::StartNewGameFromStartMenu() {
   engine::LogInfo("[StartMenuSettingComponent]StartNewGameFromStartMenu start");
+  // A second-set new game starts only once its first video is ready; before that nothing may be wiped.
+  if (const GlobalManager* global = GlobalManager::Instance();
+      GlobalManager::IsDlcGame() && global && global->IsSecondDlc()) {
+    const UIMainMenuDLCMenu* dlc_menu = engine::FindComponent<UIMainMenuDLCMenu>();
+    if (!dlc_menu || !dlc_menu->DLC2VideoPrepared) return;
+  }
   ActorVoiceCollector::DeleteCollectVoiceData();
   GameSaveManager* save = GameSaveManager::Instance();
   if (save) {
@@ -500,8 +506,6 @@ void StartMenuSettingComponent::StartNewGameFromStartMenu() {
     const GlobalManager* global = GlobalManager::Instance();
     if (global && global->IsSecondDlc()) {
       engine::LogInfo("second dlc new game");
-      const UIMainMenuDLCMenu* dlc_menu = engine::FindComponent<UIMainMenuDLCMenu>();
-      if (!dlc_menu || !dlc_menu->DLC2VideoPrepared) return;
     } else {
       engine::LogInfo("first dlc new game");
     }

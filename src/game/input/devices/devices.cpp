@@ -15,6 +15,9 @@ float KeyAxis(Key negative, Key positive) {
   return Input::IsHeld(positive) ? 1.f : 0.f;
 }
 
+using InputUtils::ButtonState;
+using InputUtils::Stick;
+
 ButtonState Named(std::string name) { return ButtonState{std::move(name)}; }
 
 Stick Axes(std::string horizontal, std::string vertical) {
@@ -26,13 +29,13 @@ Stick Axes(std::string horizontal, std::string vertical) {
 
 }  // namespace
 
-void ButtonState::Update() {
+void InputUtils::ButtonState::Update() {
   state = Input::IsButtonHeld(buttonname);
   down = Input::WasButtonPressed(buttonname);
   up = Input::WasButtonReleased(buttonname);
 }
 
-void Stick::Update() {
+void InputUtils::Stick::Update() {
   horizontal = Input::Axis(horizontal_name);
   vertical = -Input::Axis(vertical_name);
   raw = {horizontal, vertical};

@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// The pieces that the pads refresh once a frame.
+namespace InputUtils {
+
 /// A named button of the engine's input settings, read once a frame.
 struct ButtonState {
   void Update();
@@ -28,6 +31,8 @@ struct Stick {
   engine::Vec2 raw{0};
   engine::Vec2 dir{0};
 };
+
+}  // namespace InputUtils
 
 /// The keyboard, on fixed keys.
 class KeyboardInput final : public engine::Component, public InputInterface {
@@ -60,9 +65,17 @@ class PS4DualShockInput final : public engine::Component, public InputInterface 
     explicit Joystick(int n);
     void Update();
 
+    /// The face buttons, the touch pad and options in capitals, as the pad's own labels read.
+    const InputUtils::ButtonState& CROSS() const { return cross; }
+    const InputUtils::ButtonState& CIRCLE() const { return circle; }
+    const InputUtils::ButtonState& SQUARE() const { return square; }
+    const InputUtils::ButtonState& TRIANGLE() const { return triangle; }
+    const InputUtils::ButtonState& PAD_BUTTON() const { return pad_button; }
+    const InputUtils::ButtonState& OPTIONS() const { return options; }
+
     int joystick_id;
-    ButtonState square, triangle, cross, circle, L1, R1, L3, R3, pad_button, options;
-    Stick direction, leftstick, rightstick;
+    InputUtils::ButtonState square, triangle, cross, circle, L1, R1, L3, R3, pad_button, options;
+    InputUtils::Stick direction, leftstick, rightstick;
     std::string L2Name, R2Name;
     float L2 = 0;
     float R2 = 0;
@@ -72,11 +85,11 @@ class PS4DualShockInput final : public engine::Component, public InputInterface 
   void OnStart() override { joystick_1.emplace(1); }
   void OnFrame() override;
 
-  bool system_menu() const override { return Pad().options.state; }
+  bool system_menu() const override { return Pad().OPTIONS().state; }
   bool cancel() const override { return Back().state; }
   bool submit() const override { return Confirm().state; }
-  bool delete_() const override { return Pad().square.down; }
-  bool answer_menu() const override { return Pad().triangle.state; }
+  bool delete_() const override { return Pad().SQUARE().down; }
+  bool answer_menu() const override { return Pad().TRIANGLE().state; }
   bool play_and_pause() const override { return Pad().L1.up; }
   bool replay() const override { return Pad().R1.up; }
   float fast_forward() const override { return Pad().R2; }
@@ -97,8 +110,8 @@ class PS4DualShockInput final : public engine::Component, public InputInterface 
  private:
   /// A pad at rest before the first frame.
   const Joystick& Pad() const;
-  const ButtonState& Confirm() const { return enter_button_assign != 0 ? Pad().cross : Pad().circle; }
-  const ButtonState& Back() const { return enter_button_assign != 0 ? Pad().circle : Pad().cross; }
+  const InputUtils::ButtonState& Confirm() const { return enter_button_assign != 0 ? Pad().CROSS() : Pad().CIRCLE(); }
+  const InputUtils::ButtonState& Back() const { return enter_button_assign != 0 ? Pad().CIRCLE() : Pad().CROSS(); }
 };
 
 /// A Switch pad, through the named buttons and axes of the input settings.
@@ -127,8 +140,8 @@ class SwitchInput final : public engine::Component, public InputInterface {
   bool right_stick_btn() const override { return RightStickBtn.down; }
 
   int joyid = 1;
-  ButtonState X, Y, A, B, Minus, Add, L, R, LeftStickBtn, RightStickBtn, ZL, ZR;
-  Stick joy_direction, joy_leftstick, joy_rightstick;
+  InputUtils::ButtonState X, Y, A, B, Minus, Add, L, R, LeftStickBtn, RightStickBtn, ZL, ZR;
+  InputUtils::Stick joy_direction, joy_leftstick, joy_rightstick;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/events.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/framework/localization/localization_ui_text.h"
 #include "game/naming/level_names.h"
 #include "game/naming/special/answer_key_string.h"
@@ -66,6 +67,8 @@ void SpAnswerPanelDLCBase::SetLocalizationUIKey(const std::string& UIkey) {
   if (!localized) return;
   localized->key = UIkey;
   localized->ResetText();
+  // A text component that has not started yet only notes the key, so the text is written here as well.
+  QuestionText->SetText(Localize(UIkey));
 }
 
 void SpAnswerPanelDLCBase::OnClickNextBtn() { Dispatch(UIEvent(UIEvent::EVENT_ID_UI_NEXT_QUESTION, question_index_)); }

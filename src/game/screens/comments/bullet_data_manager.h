@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/events/events.h"
 #include "game/framework/mono_singleton.h"
 
 namespace game {
@@ -20,6 +21,17 @@ struct BulletData {
   int TimePos = 0;
   std::string Content;
   float Row = 0;
+};
+
+/// News of a comment on the event bus: its second and its text.
+class BulletEvent final : public CustomEvent {
+ public:
+  static constexpr const char* EVENT_ID_BULLET_NEW = "EVENT_ID_BULLET_NEW";
+
+  using CustomEvent::CustomEvent;
+
+  int nTime = 0;
+  std::string strContent;
 };
 
 /// Holds the comments of the current level, keeps them in a file for each level and language, and sends them across

@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/frame.h"
 #include "game/screens/ui_root.h"
@@ -25,6 +26,24 @@ float ScreenAspect() {
 
 void AndroidContent::Describe(engine::Type<AndroidContent>& type) {
   type.Field("Clamp", &AndroidContent::Clamp).Field("IsUpdate", &AndroidContent::IsUpdate);
+}
+
+AndroidContent::AndroidContent() : clampID("_Clamp") {}
+AndroidContent::~AndroidContent() = default;
+
+engine::Material* AndroidContent::Material() {
+  if (!shader) shader = engine::Shader::Find("ScreenBlack");
+  if (!shader) return nullptr;
+  if (!private_material || private_material->shader.Get() != shader.Get()) {
+    private_material = std::make_unique<engine::Material>(shader);
+  }
+  return private_material.get();
+}
+
+const engine::Material* AndroidContent::OnImage() {
+  engine::Material* material = Material();
+  if (material) material->SetFloat(clampID, Clamp);
+  return material;
 }
 
 void AndroidContent::OnWake() {

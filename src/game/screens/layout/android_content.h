@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/render/image_effect.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -11,16 +14,23 @@ class Frame;
 
 namespace game {
 
-/// Widens a camera on a screen that is not 16:9, so that the picture of the reference screen stays whole, and tells the
-/// margin mask how much of the screen lies outside it.
-class AndroidContent final : public engine::Component {
+/// Widens a camera on a screen that is not 16:9, so that the picture of the reference screen stays whole, and masks the
+/// margins that lie outside it.
+class AndroidContent final : public engine::ImageEffect {
  public:
   static constexpr float k16x9 = 1.7777778f;
 
   static void Describe(engine::Type<AndroidContent>& type);
+  AndroidContent();
+  ~AndroidContent() override;
 
   void OnWake() override;
   void OnFrame() override;
+  /// The margin mask with this frame's share, or none to leave the picture as it is.
+  const engine::Material* OnImage() override;
+
+  /// The mask's material, made on first use; none without its shader.
+  engine::Material* Material();
 
   bool IsNeedChangeCamera(float cRate, float _16x9) const;
   void SetCameraSize();
@@ -30,8 +40,12 @@ class AndroidContent final : public engine::Component {
   bool IsUpdate = true;
 
  private:
+  engine::Ref<engine::Shader> shader;
+  /// The mask's parameter, as its material names it.
+  std::string clampID;
   engine::Ref<engine::Camera> selfCamera;
   float cameraSize = 0;
+  std::unique_ptr<engine::Material> private_material;
 };
 
 /// Puts an AndroidContent on its camera as it starts.

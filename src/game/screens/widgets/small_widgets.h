@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 
 namespace engine {
+class Button;
 class Camera;
 class Frame;
 }  // namespace engine
@@ -56,6 +57,20 @@ class TextSpacing final : public engine::Component, public engine::TextEffect {
   float _textSpacing = 1;
 };
 
+/// Calls for a subtitle's clips to make at set times.
+class SubtitleUpdate final : public engine::Component {
+ public:
+  static void Describe(engine::Type<SubtitleUpdate>& type);
+
+  /// Makes the first clip of the object's clip player turn the text red half a second in, from its next start.
+  void AddAnimationEvent();
+  void DebugText();
+  /// Turns the object's text opaque red.
+  void SetFontAlpha();
+  /// Fades the object's text to white of that opacity; nothing for a time of 0 or less.
+  void StartFadeIn(float alpha, float time);
+};
+
 /// Circles about a centre in the horizontal plane.
 class LookAtCamera final : public engine::Component {
  public:
@@ -69,6 +84,11 @@ class LookAtCamera final : public engine::Component {
   float angle = 0;
   engine::Vec3 toVector{0}, fromVector{0};
   bool AutoRotate = true;
+
+ private:
+  engine::Ref<engine::Frame> rectTF;
+  /// Kept for scenes that set it; the circle keeps the object's own height instead.
+  float orgY = 0;
 };
 
 /// Turns a camera to a target for a while.
@@ -99,6 +119,9 @@ class UIScaleComponent final : public engine::Component {
   float RateOfScale = 0;
 
  private:
+  void OnStart() override;
+
+  engine::Ref<engine::Frame> m_rctTrans;
   bool m_bStartPlay = false;
   float m_fCurrentPlayTime = 0;
 };
@@ -109,6 +132,7 @@ class UISubLevelComponent final : public engine::Component {
   void SetSubLevelIndex(int nIndex) { m_nCurSubLevelIndex = nIndex; }
   void OpenSubLevelEvidence() { object().SetActive(false); }
 
+  engine::Ref<engine::Button> BtnEvidence01, BtnEvidence02, BtnEvidence03, BtnEvidence04;
   int m_nCurSubLevelIndex = 0;
 };
 

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Camera;
-}
+class Frame;
+}  // namespace engine
 
 namespace game {
 
@@ -74,6 +75,7 @@ class UILerpMoveComponent final : public UIBaseActionPlayComponent {
   void _FixedUpdateCallBack() override;
 
   engine::Vec2 m_vecCurPos{0};
+  engine::Ref<engine::Frame> m_rectTrans;
 };
 
 }  // namespace game

@@ -4,6 +4,10 @@
 
 #include "engine/scene/component.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 /// Shows a key's text on its object. Once a key has been applied, it is read again whenever the object shows.
@@ -20,6 +24,8 @@ class UITextLocalizationComponent final : public engine::Component {
   std::string TagOfText;
 
  private:
+  /// The object's text, taken on first use.
+  engine::Ref<engine::Text> m_txtCom;
   bool m_bTagTextChanged = false;
   /// There was no localization manager yet.
   bool m_bInitFail = false;

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/clip_player.h"
+#include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/text.h"
@@ -39,7 +42,10 @@ void UISoundEffectComponent::Click(const engine::PointerEvent& event) {
   engine::Audio::Get().PostEvent(EventMouseClick, &object());
 }
 
-void UIPressAnyKeyComponent::StartToWait(engine::Callback<> ac) { m_ac.Add(std::move(ac)); }
+void UIPressAnyKeyComponent::StartToWait(engine::Callback<> ac) {
+  m_activeInputs.clear();
+  m_ac.Add(std::move(ac));
+}
 
 bool UIPressAnyKeyComponent::WaitKey(engine::SceneObject*, engine::SceneObject*) {
   if (!engine::Input::IsAnyKeyHeld() && !engine::Input::WasAnyKeyPressed()) return false;
@@ -71,7 +77,8 @@ void UITextLocalizationComponent::ResetTagText(std::string _TagText) {
     m_bInitFail = true;
     return;
   }
-  if (auto* text = Get<engine::Text>()) text->SetText(localization->GetText(TagOfText));
+  if (!m_txtCom) m_txtCom = Get<engine::Text>();
+  if (m_txtCom) m_txtCom->SetText(localization->GetText(TagOfText));
   m_bInitFail = false;
 }
 
@@ -124,12 +131,13 @@ void UILerpMoveComponent::Describe(engine::Type<UILerpMoveComponent>& type) {
 
 void UILerpMoveComponent::OnStart() {
   m_vecCurPos = SrcPos;
+  m_rectTrans = Get<engine::Frame>();
   m_bStartPlay = true;
 }
 
 void UILerpMoveComponent::_FixedUpdateCallBack() {
   m_vecCurPos += (DstPos - m_vecCurPos) * std::clamp(RateOfMovingLerp, 0.f, 1.f);
-  if (auto* frame = Get<engine::Frame>()) frame->SetAnchoredPosition(m_vecCurPos);
+  if (m_rectTrans) m_rectTrans->SetAnchoredPosition(m_vecCurPos);
 }
 
 void UICanvasExTopBarComponent::OnStart() {
@@ -176,6 +184,31 @@ void TextSpacing::ModifyMesh(std::vector<engine::Vec2>& corners) {
   }
 }
 
+void SubtitleUpdate::Describe(engine::Type<SubtitleUpdate>& type) {
+  type.Method("AddAnimationEvent", &SubtitleUpdate::AddAnimationEvent)
+      .Method("DebugText", &SubtitleUpdate::DebugText)
+      .Method("SetFontAlpha", &SubtitleUpdate::SetFontAlpha)
+      .Method("StartFadeIn", &SubtitleUpdate::StartFadeIn);
+}
+
+void SubtitleUpdate::AddAnimationEvent() {
+  auto* player = Get<engine::ClipPlayer>();
+  engine::AnimationClip* clip = player ? player->FindClip() : nullptr;
+  if (!clip) return;
+  clip->calls.push_back({.time = 0.5f, .method = "SetFontAlpha", .arg = engine::Value(&object())});
+}
+
+void SubtitleUpdate::DebugText() { engine::LogInfo("DebugText"); }
+
+void SubtitleUpdate::SetFontAlpha() {
+  if (auto* text = Get<engine::Text>()) text->color = engine::Color(1, 0, 0, 1);
+}
+
+void SubtitleUpdate::StartFadeIn(float alpha, float time) {
+  if (time <= 0 || !Get<engine::Text>()) return;
+  engine::Tween::ColorTo(&object(), engine::Color(1, 1, 1, alpha), {.seconds = time});
+}
+
 void LookAtCamera::Describe(engine::Type<LookAtCamera>& type) {
   type.Field("CenterGO", &LookAtCamera::CenterGO)
       .Field("RotateSpeed", &LookAtCamera::RotateSpeed)
@@ -184,6 +217,7 @@ void LookAtCamera::Describe(engine::Type<LookAtCamera>& type) {
 
 void LookAtCamera::OnStart() {
   if (!CenterGO) return;
+  rectTF = Get<engine::Frame>();
   const engine::Vec3 own = object().Position();
   const engine::Vec3 centre = CenterGO->Position();
   fromVector = centre;
@@ -232,6 +266,8 @@ void UIScaleComponent::Describe(engine::Type<UIScaleComponent>& type) {
   type.Field("TimeForScale", &UIScaleComponent::TimeForScale).Field("RateOfScale", &UIScaleComponent::RateOfScale);
 }
 
+void UIScaleComponent::OnStart() { m_rctTrans = Get<engine::Frame>(); }
+
 void UIScaleComponent::OnStep() {
   if (!m_bStartPlay) return;
   m_fCurrentPlayTime += engine::kPhysicsStep;
@@ -239,7 +275,11 @@ void UIScaleComponent::OnStep() {
 }
 
 void UISubLevelComponent::Describe(engine::Type<UISubLevelComponent>& type) {
-  type.Method("SetSubLevelIndex", &UISubLevelComponent::SetSubLevelIndex)
+  type.Field("BtnEvidence01", &UISubLevelComponent::BtnEvidence01)
+      .Field("BtnEvidence02", &UISubLevelComponent::BtnEvidence02)
+      .Field("BtnEvidence03", &UISubLevelComponent::BtnEvidence03)
+      .Field("BtnEvidence04", &UISubLevelComponent::BtnEvidence04)
+      .Method("SetSubLevelIndex", &UISubLevelComponent::SetSubLevelIndex)
       .Method("OpenSubLevelEvidence", &UISubLevelComponent::OpenSubLevelEvidence);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/files.h"
+#include "engine/render/screen.h"
 #include "engine/scene/codec.h"
 #include "engine/ui/text.h"
 #include "game/framework/global_manager.h"
@@ -99,6 +100,8 @@ ActorInDistributeGroup* ActorVoiceCollector::Cell(int room, int actor) {
 
 void ActorVoiceCollector::OnStart() {
   show = true;
+  windowRect.x = (engine::Screen::Width() - windowRect.width) / 2;
+  windowRect.y = (engine::Screen::Height() - windowRect.height) / 2;
   SetUpTables();
   m_dataManager = Get<ActorVoiceCollectorDataManager>();
   m_collectVoiceScriptObject.InitCollectVoiceData();
@@ -274,7 +277,8 @@ void ActorVoiceCollectorGizmos::Describe(engine::Type<ActorVoiceCollectorGizmos>
       .Field("ColorOfLine", &ActorVoiceCollectorGizmos::ColorOfLine)
       .Field("LstColorActor", &ActorVoiceCollectorGizmos::LstColorActor)
       .Field("TagCollectionRate", &ActorVoiceCollectorGizmos::TagCollectionRate)
-      .Field("DrawBlock", &ActorVoiceCollectorGizmos::DrawBlock);
+      .Field("DrawBlock", &ActorVoiceCollectorGizmos::DrawBlock)
+      .Field("LstTimeBlock", &ActorVoiceCollectorGizmos::LstTimeBlock);
 }
 
 void ActorVoiceCollectorGizmos::OnStart() {

@@ -75,6 +75,8 @@ class ActorVoiceCollector final : public engine::Component {
   GameMgr::GameState m_curGameState = GameMgr::GameState_Ready;
   float m_fTotalTime = 0;
   int m_nLastUpdatePlayerInfoIndex = 0;
+  /// A debugging window over the statistics, centred on the screen when the collector starts; nothing draws it.
+  engine::Rect windowRect{0, 0, 200, 300};
   bool show = false;
   engine::Ref<ActorVoiceCollectorDataManager> m_dataManager;
 
@@ -105,6 +107,9 @@ class ActorVoiceCollectorGizmos final : public engine::Component {
   std::vector<engine::Color> LstColorActor;
   std::string TagCollectionRate;
   bool DrawBlock = false;
+  // Kept with the drawing's layout; nothing reads them.
+  std::vector<engine::Vec2> LstTimeBlock;
+  float m_fStart = 0, m_fDuration = 0;
   int m_nDataRow = 0, m_nDataCol = 0;
   float m_fCurValue = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/files.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/asset.h"
+#include "engine/ui/slider.h"
 #include "game/framework/game_mgr.h"
 #include "game/framework/global_manager.h"
 #include "game/world/actors/actor.h"
@@ -34,6 +35,11 @@ void AudioVisualizer::Describe(engine::Type<AudioVisualizer>& type) {
       .Field("ShowFromFileData", &AudioVisualizer::ShowFromFileData)
       .Field("WaveSpriteTemplate", &AudioVisualizer::WaveSpriteTemplate)
       .Field("waveData", &AudioVisualizer::waveData)
+      .Field("heightMultiplier", &AudioVisualizer::heightMultiplier)
+      .Field("numberOfSamples", &AudioVisualizer::numberOfSamples)
+      .Field("fftWindow", &AudioVisualizer::fftWindow)
+      .Field("lerpTime", &AudioVisualizer::lerpTime)
+      .Field("sensitivitySlider", &AudioVisualizer::sensitivitySlider)
       .Method("SetAimed", &AudioVisualizer::SetAimed)
       .Method("GenerateWaveSprites", &AudioVisualizer::GenerateWaveSprites)
       .Method("Save", &AudioVisualizer::Save)

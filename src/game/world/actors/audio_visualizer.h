@@ -40,13 +40,19 @@ class AudioVisualizer final : public engine::Component {
   void GenerateWaveSprites();
   /// Writes waveData as a table, to "2.bytes" in the streaming assets.
   bool Save() const;
+  /// Bound to `sensitivitySlider`'s changes.
   void SensitivityValueChangedHandler(float value) { heightMultiplier = value; }
+
+  /// The taper of a spectrum analysis, kept with the ring's tuning values.
+  enum class FftWindow { Rectangular, Triangle, Hamming, Hanning, Blackman, BlackmanHarris };
 
   engine::Ref<engine::SceneObject> EffectParent;
   std::vector<engine::Ref<engine::SceneObject>> audioSpectrumObjects;
   float heightMultiplier = 1;
   int numberOfSamples = 1024;
+  FftWindow fftWindow = FftWindow::Rectangular;
   float lerpTime = 1;
+  engine::Ref<engine::Slider> sensitivitySlider;
   engine::Ref<engine::SceneObject> WaveSpriteTemplate;
   int NumOfWaveSprite = 30;
   float Radius = 8;

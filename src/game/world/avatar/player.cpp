@@ -61,9 +61,19 @@ void Player::OutlineModel() {
     engine::LogError("seek 'player' child object 'al_01' failed");
     return;
   }
-  if (!model->Get<engine::MeshRenderer>()) {
+  auto* renderer = model->Get<engine::MeshRenderer>();
+  if (!renderer) {
     engine::LogError("seek 'player' child object 'a1_01' has no MeshRenderer for Player");
+    return;
   }
+  engine::Shader* shader = engine::Shader::Find(kOutlineShader);
+  if (!shader) {
+    engine::LogError("seek shader failed or shader not support the platform!!! ; shader path -> Toon/ToonALit");
+    return;
+  }
+  outline_ = std::make_unique<engine::Material>(shader);
+  outline_->SetColor("_OutlineColor", engine::kWhite);
+  renderer->materials.assign(2, engine::Ref<engine::Material>(outline_.get()));
 }
 
 void Player::OnFrame() {

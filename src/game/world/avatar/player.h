@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -45,6 +48,12 @@ class Player final : public engine::Component {
   bool IsInTeleportTrans = false;
   engine::Ref<ActorVoiceCollector> m_acVoiceCollect;
   engine::Ref<engine::SceneObject> ListenerGo, BodyGo;
+  /// How far from a wanted point the walkable floor is looked for.
+  static constexpr float navMeshSampleDistance = 4;
+  /// Drawn on the model "a1_01", which is made for it.
+  static constexpr std::string_view kOutlineShader = "Toon/Outline";
+  /// The model's material while the avatar lives; null when the model or the shader is missing.
+  const engine::Material* OutlineMaterial() const { return outline_.get(); }
 
  private:
   void FindParts();
@@ -53,6 +62,7 @@ class Player final : public engine::Component {
   void DropSelection();
 
   std::vector<engine::Ref<Actor>> actors;
+  std::unique_ptr<engine::Material> outline_;
 };
 
 /// The Player on the level manager's avatar; null when any of them is missing.

@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 
-constexpr float kStopDistanceProportion = 0.5f;
-constexpr float kNavMeshSampleDistance = 4;
 constexpr float kDeadZone = 0.1f;
 
 }  // namespace
@@ -53,7 +51,7 @@ void PlayerMove::OnStart() {
 void PlayerMove::OnClickMove(engine::Vec3 destPos) {
   const Player* listener = LevelPlayer();
   if ((listener && !listener->CanMove) || !InMouseMode()) return;
-  if (const std::optional<engine::Vec3> on_mesh = engine::NavMesh::NearestPoint(destPos, kNavMeshSampleDistance)) {
+  if (const std::optional<engine::Vec3> on_mesh = engine::NavMesh::NearestPoint(destPos, navMeshSampleDistance)) {
     destPos = *on_mesh;
   }
   destinationPosition = destPos;
@@ -69,14 +67,14 @@ bool PlayerMove::Moving(engine::Vec2 controlaxis) {
   if (!player || !player->CanMove) return false;
   const float deflection = glm::length(controlaxis);
   if (deflection <= kDeadZone) {
-    if (anim) anim->SetFloat("Speed", 0);
+    if (anim) anim->SetFloat(kSpeedId, 0);
     return false;
   }
   const engine::Vec3 direction = glm::normalize(engine::Vec3(controlaxis.x, 0, controlaxis.y));
   std::optional<engine::Vec3> target = agent ? agent->SamplePathPosition(0, 999) : std::nullopt;
   if (!target) target = object().LocalPosition() + direction * deflection / 150.0f;
   object().SetLocalEuler({0, GetPolarEular(direction), 0});
-  if (anim) anim->SetFloat("Speed", deflection);
+  if (anim) anim->SetFloat(kSpeedId, deflection);
   destinationPosition = *target;
   if (agent && !agent->stopped && agent->RemainingDistance() > 0) {
     agent->stopped = true;
@@ -95,7 +93,7 @@ void PlayerMove::Stop() {
 }
 
 void PlayerMove::SetStopAnim() {
-  if (anim) anim->SetFloat("Speed", 0);
+  if (anim) anim->SetFloat(kSpeedId, 0);
 }
 
 void PlayerMove::HideDestFlag() { ShowDestFlag(false, destinationPosition); }
@@ -122,7 +120,7 @@ void PlayerMove::OnFrame() {
   const float remaining = agent->RemainingDistance();
   const float stopping = agent->stopping_distance;
   const float dt = engine::DeltaTime();
-  if (remaining <= stopping * kStopDistanceProportion) {
+  if (remaining <= stopping * stopDistanceProportion) {
     agent->stopped = true;
     object().SetPosition(destinationPosition);
     speed = 0;
@@ -141,7 +139,7 @@ void PlayerMove::OnFrame() {
     const engine::Quat facing = engine::FromEuler({0, GetPolarEular(velocity), 0});
     object().SetRotation(engine::Slerp(object().Rotation(), facing, std::min(1.0f, turnSmoothing * dt)));
   }
-  if (anim) anim->SetFloatDamped("Speed", speed, speedDampTime, dt);
+  if (anim) anim->SetFloatDamped(kSpeedId, speed, speedDampTime, dt);
 }
 
 void PlayerMove::OnRootMotion(engine::Animator& animator) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/animation/animator.h"
 #include "engine/scene/component.h"
@@ -30,6 +31,13 @@ class PlayerMove final : public engine::Component, public engine::RootMotionList
   void ShowDestFlag(bool show, engine::Vec3 position);
   /// The heading in degrees, from +z towards +x.
   static float GetPolarEular(engine::Vec3 p);
+
+  /// The animator parameter that the walk blends by.
+  static constexpr std::string_view kSpeedId = "Speed";
+  /// Within this share of the stopping distance the avatar stands exactly at its destination.
+  static constexpr float stopDistanceProportion = 0.5f;
+  /// How far from a clicked point the walkable floor is looked for.
+  static constexpr float navMeshSampleDistance = 4;
 
   engine::Ref<engine::Animator> anim;
   engine::Ref<engine::NavAgent> agent;

@@ -128,3 +128,19 @@ void ComputerChangeMaterialComponent::ChangeMaterial(engine::Material* material)
 }
 
 }  // namespace game
+
+namespace game {
+
+void SoundTriggerButtonPress::Describe(engine::Type<SoundTriggerButtonPress>&) {}
+
+void SoundTriggerButtonPress::OnStart() {
+  if (ButtonScript* button = object().GetBelow<ButtonScript>()) {
+    button->OnButtonPressed.Add({this, &SoundTriggerButtonPress::OnPressed});
+  }
+}
+
+void SoundTriggerButtonPress::OnPressed() {
+  if (!triggered.IsEmpty()) triggered(&object());
+}
+
+}  // namespace game

@@ -97,3 +97,20 @@ class ComputerChangeMaterialComponent final : public engine::Component {
 };
 
 }  // namespace game
+
+namespace game {
+
+/// Fires the sound triggers on its object when the player presses the button below it.
+class SoundTriggerButtonPress final : public engine::Component {
+ public:
+  static void Describe(engine::Type<SoundTriggerButtonPress>& type);
+  void OnStart() override;
+
+  /// What the sound components on this object run on a press.
+  engine::CallbackList<engine::SceneObject*> triggered;
+
+ private:
+  void OnPressed();
+};
+
+}  // namespace game

@@ -20,6 +20,12 @@ void PlayerController::Describe(engine::Type<PlayerController>& type) {
       .Field("MoveControlFeel", &PlayerController::MoveControlFeel)
       .Field("AimTension", &PlayerController::AimTension)
       .Field("MoveTension", &PlayerController::MoveTension)
+      .Field("ChangeWeapon", &PlayerController::ChangeWeapon)
+      .Field("Fire1", &PlayerController::Fire1)
+      .Field("Fire2", &PlayerController::Fire2)
+      .Field("Reload", &PlayerController::Reload)
+      .Field("Interact", &PlayerController::Interact)
+      .Field("DropWeapon", &PlayerController::DropWeapon)
       .Field("Mask", &PlayerController::Mask)
       .Field("LogDebug", &PlayerController::LogDebug)
       .Method("IsReplayingActor", &PlayerController::IsReplayingActor)
@@ -106,6 +112,14 @@ void PlayerController::Move() {
   animator->SetFloat(horizontal_, local.x);
   animator->SetFloat(vertical_, local.z);
 }
+
+engine::Vec2 PlayerController::GetAimAxis() const { return engine::Input::MousePosition(); }
+float PlayerController::GetInputFire1() const { return engine::Input::Axis(Fire1); }
+float PlayerController::GetInputFire2() const { return engine::Input::Axis(Fire2); }
+bool PlayerController::GetInputInteract() const { return engine::Input::IsButtonHeld(Interact); }
+bool PlayerController::GetInputDropWeapon() const { return engine::Input::IsButtonHeld(DropWeapon); }
+bool PlayerController::GetInputReload() const { return engine::Input::IsButtonHeld(Reload); }
+float PlayerController::InputChangeWeapon() const { return engine::Input::Axis(ChangeWeapon); }
 
 void PlayerController::ResetAnimatorParameters() {
   engine::Animator* animator = subject_ ? subject_->GetAnimator() : nullptr;

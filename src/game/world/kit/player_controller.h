@@ -24,12 +24,27 @@ class PlayerController final : public engine::Component {
   /// A recorded actor lets the replay place it.
   bool IsReplayingActor() const;
   bool LockActor() const { return false; }
+  engine::Vec2 GetAimAxis() const;
+  float GetInputFire1() const;
+  float GetInputFire2() const;
+  bool GetInputInteract() const;
+  bool GetInputDropWeapon() const;
+  bool GetInputReload() const;
+  float InputChangeWeapon() const;
   void ResetAnimatorParameters();
 
   ControlFeel AimControlFeel = Loose;
   ControlFeel MoveControlFeel = Loose;
   float AimTension = 20;
   float MoveTension = 8;
+  std::string ChangeWeapon = "Mouse ScrollWheel";
+  std::string Horizontal = "Horizontal";
+  std::string Vertical = "Vertical";
+  std::string Fire1 = "Fire1";
+  std::string Fire2 = "Fire2";
+  std::string Reload = "Reload";
+  std::string Interact = "Interact";
+  std::string DropWeapon = "DropWeapon";
   engine::LayerMask Mask;
   bool LogDebug = false;
   float WalkAnimSpeed = 1;

@@ -100,6 +100,12 @@ class Subject final : public engine::Component {
   PlayerController* GetController() const;
   void Spawn() { object().SetActive(true); }
   void IkProxyUpdate();
+  // A character of this kit has no levels or weapons to change.
+  void LevelUp() {}
+  void SetLevelAndStats(int /*level*/) {}
+  void PickupWeapon(engine::SceneObject* /*weapon*/) {}
+  void CreateNewWeapon(engine::SceneObject* /*weapon*/) {}
+  void DeSpawn() {}
 
   SubjectStats Stats;
   PlayerControllerStats ControlStats;

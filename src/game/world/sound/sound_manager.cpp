@@ -8,6 +8,12 @@
 #include "engine/ui/text.h"
 
 namespace game {
+namespace {
+
+/// The play event of a family is this, then the sub-event name that the family's other events share.
+constexpr std::string_view kPlayPrefix = "PLAY_";
+
+}  // namespace
 
 void SoundManager::Describe(engine::Type<SoundManager>& type) {
   type.Field("HarvoldText", &SoundManager::HarvoldText)
@@ -36,7 +42,9 @@ std::vector<SoundEventIds::Entry> SoundEventIds::Entries() {
 std::string SoundManager::FindEventInfo(std::uint32_t event_id) const {
   if (eventFields.empty()) eventFields = SoundEventIds::Entries();
   for (const SoundEventIds::Entry& entry : eventFields) {
-    if (entry.id == event_id) return entry.name.size() > 5 ? entry.name.substr(5) : std::string();
+    // The voices look up their play events; an entry of another family loses as many characters all the same.
+    if (entry.id == event_id)
+      return entry.name.size() > kPlayPrefix.size() ? entry.name.substr(kPlayPrefix.size()) : "";
   }
   return {};
 }

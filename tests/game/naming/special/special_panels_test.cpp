@@ -152,6 +152,50 @@ TEST_F(SpecialPanelTest, AChainStoresEveryChoiceAtOnceAndAnEmptySlotAsMinusOne) 
   EXPECT_EQ(chain.FrameList[1]->Index, 1) << "the layout numbers the slots again";
 }
 
+TEST_F(SpecialPanelTest, AChainSlotOffersAddAndDeleteOnlyWithinTheChainsLimits) {
+  auto& chain = Open<SpAnswerPanelDLC2>(0, 2);
+  NameFrameUI& slot = *chain.FrameList[0];
+  engine::SceneObject& lit = engine::CreateObject("Lit", &slot.object());
+  engine::SceneObject& add = engine::CreateObject("Add", &slot.object());
+  engine::SceneObject& remove = engine::CreateObject("Delete", &slot.object());
+  slot.SelectedBKG = &lit;
+  slot.AddBtn = &add.Add<engine::Button>();
+  slot.DeleteBtn = &remove.Add<engine::Button>();
+  const std::tuple<int, bool, bool, bool> cases[] = {
+      // slots in the chain, lit, add shows, delete shows
+      {1, true, true, false},
+      {2, true, false, true},
+      {2, false, false, false},
+  };
+  for (const auto& [count, hovered, adds, deletes] : cases) {
+    slot.SetCurrentCount(count);
+    slot.SetHovered(hovered);
+    EXPECT_EQ(add.IsActiveSelf(), adds) << count << hovered;
+    EXPECT_EQ(remove.IsActiveSelf(), deletes) << count << hovered;
+  }
+}
+
+TEST_F(SpecialPanelTest, OnlyALeftClickPressedOnTheSlotItselfAsksForAName) {
+  SetActors(3);
+  auto& rows = Open<SpAnswerPanelDLC4>();
+  NameFrameUI& answer = *rows.FrameList[0];
+  NameFrameUI* caption = rows.object().Child(0)->Get<NameFrameUI>();
+  ASSERT_EQ(caption->GetType(), ENameFrameType::eNameFrameType_Label);
+  const auto click = [](NameFrameUI& slot, engine::MouseButton button, engine::SceneObject* pressed) {
+    engine::PointerEvent event;
+    event.button = button;
+    event.pressed = pressed;
+    slot.Click(event);
+  };
+  click(answer, engine::MouseButton::Right, &answer.object());
+  click(answer, engine::MouseButton::Left, &caption->object());
+  click(*caption, engine::MouseButton::Left, &caption->object());
+  EXPECT_FALSE(rows.CurrentLockFrame);
+  click(answer, engine::MouseButton::Left, &answer.object());
+  EXPECT_EQ(rows.CurrentLockFrame.Get(), &answer);
+  EXPECT_TRUE(answer.Selected);
+}
+
 TEST_F(SpecialPanelTest, AChainGrowsToItsStoredStringAndRefusesOneTooLong) {
   const std::pair<std::string, std::vector<int>> cases[] = {
       {"0507", {5, 7}},  {"05-1", {5, -1}},
@@ -214,6 +258,19 @@ TEST_F(SpecialPanelTest, AFixedPanelShowsEmptySlotsForAStringOfTheWrongLength) {
   save->UpdateFreeDlcAnswer1("0102");
   EXPECT_EQ(Keys(Open<SpAnswerPanelDLC1>()), (std::vector<int>{-1, -1, -1, -1}));
   EXPECT_EQ(Logged("SaveDataString length not Match!"), 1);
+}
+
+TEST_F(SpecialPanelTest, RowsWithoutTheirConnectingTextAreStillBuilt) {
+  engine::SceneObject* connect = connect_template;
+  connect_template = nullptr;
+  SetActors(3);
+  const auto& pairs = Open<SpAnswerPanelDLC1>();
+  const auto& rows = Open<SpAnswerPanelDLC4>();
+  EXPECT_EQ(pairs.FrameList.size(), 3u);
+  EXPECT_EQ(rows.FrameList.size(), 3u);
+  EXPECT_TRUE(pairs.ConnectTextGoList.empty());
+  EXPECT_EQ(Logged("has no connecting text"), 2);
+  connect_template = connect;
 }
 
 TEST_F(SpecialPanelTest, PairsMatchInAnyRowOrderButNotSwappedWithinARow) {

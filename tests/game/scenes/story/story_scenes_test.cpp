@@ -1,9 +1,11 @@
+#include "engine/physics/register.h"
 #include "engine/render/register.h"
 #include "engine/ui/register.h"
 #include "engine/ui/text.h"
 #include "game/devtools/register.h"
 #include "game/framework/fader.h"
 #include "game/framework/register.h"
+#include "game/scenes/story/prison_scenes.h"
 #include "game/scenes/story/recap_scenes.h"
 #include "game/scenes/story/register.h"
 #include "game/scenes/story/star_field.h"
@@ -19,6 +21,7 @@ class StoryScenesTest : public WorldTest {
   StoryScenesTest() {
     engine::RegisterRenderTypes(world.types);
     engine::RegisterUiTypes(world.types);
+    engine::RegisterPhysicsTypes(world.types);
     RegisterFrameworkTypes(world.types);
     RegisterStoryScenesTypes(world.types);
   }
@@ -118,6 +121,33 @@ TEST_F(StoryScenesTest, ShortLivedThingsGoAndFixedOnesStayTurned) {
   EXPECT_NEAR(engine::FindObject("Vane")->Euler().x, 0, 1e-3);
   RunFrames(20);
   EXPECT_GT(engine::FindObject("Train")->LocalPosition().x, -0.5f) << "it jumps back before it passes its mark";
+}
+
+TEST_F(StoryScenesTest, HiddenCharactersShowNoBubblesAndAnEndingWithoutTextsMovesOnAtOnce) {
+  Spawn(
+      R"([{"name": "Left", "children": [{"name": "LeftChatBuble", "active": false, "components": [{"type": "Text"}]}]},
+            {"name": "Right", "children": [{"name": "RightChatBuble", "active": false, "components": [{"type": "Text"}]}]},
+            {"name": "Walker", "tag": "Player", "components": [{"type": "BoxCollider"}]},
+            {"name": "Stranger", "components": [{"type": "BoxCollider"}]},
+            {"name": "Trigger2", "components": [{"type": "PrisonTrigger", "actorLeft": "/Left", "actorRight": "/Right"}]},
+            {"name": "Trigger3", "components": [{"type": "PrisonTrigger", "actorLeft": "/Left", "actorRight": "/Right"}]},
+            {"name": "Ending", "components": [{"type": "RealWorldEnddingController", "NestSeceneNameString": "Home"}]}])");
+  RunFrames();
+  EXPECT_EQ(FadingTo(), "Home");
+  auto& walker = *engine::FindObject("Walker")->Get<engine::Collider>();
+  auto& stranger = *engine::FindObject("Stranger")->Get<engine::Collider>();
+  engine::FindObject("Trigger3")->Get<PrisonTrigger>()->OnTriggerEnter(stranger);
+  RunSeconds(1.1);
+  EXPECT_FALSE(engine::FindObject("Left")->Find("LeftChatBuble")->IsActiveSelf()) << "only the player sets it off";
+  engine::FindObject("Trigger2")->Get<PrisonTrigger>()->OnTriggerEnter(walker);
+  RunSeconds(2.1);
+  EXPECT_EQ(engine::FindObject("Left"), nullptr);
+  engine::FindObject("Trigger3")->Get<PrisonTrigger>()->OnTriggerEnter(walker);
+  RunSeconds(1.1);
+  const engine::SceneObject* left = engine::FindComponent<PrisonTrigger>()->actorLeft.Get();
+  ASSERT_NE(left, nullptr);
+  EXPECT_TRUE(left->Find("LeftChatBuble")->IsActiveSelf());
+  EXPECT_FALSE(left->Find("LeftChatBuble")->IsActive()) << "the bubble belongs to a hidden character";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/devtools/replay/replay_play_controller.h"
 #include "game/framework/register.h"
 #include "game/world/kit/camera_controller.h"
+#include "game/world/kit/fog_controller.h"
 #include "game/world/kit/kit_props.h"
 #include "game/world/kit/player_controller.h"
 #include "game/world/kit/register.h"
@@ -104,6 +105,26 @@ TEST_F(KitTest, TheScreenSwapsItsLookOnceAndSkipsASlotItDoesNotHave) {
   screen->MaterialIndex = 3;
   screen->ChangeIDMaterial();
   EXPECT_EQ(mesh->materials.size(), 1u);
+}
+
+TEST_F(KitTest, FogClearsAroundTheSightLineAndNeverComesBack) {
+  Spawn(R"([{"name": "Fog", "position": [0, 0, 0], "components": [{"type": "MeshRenderer", "shape": "Plane"},
+              {"type": "BoxCollider", "size": [20, 0.1, 20]}]},
+            {"name": "Eye", "position": [0, 10, 0], "components": [{"type": "FogController", "m_fogOfWarPlane": "/Fog",
+              "m_player": "/Player", "m_radius": 0.6}]},
+            {"name": "Player", "position": [0, -10, 0]}])");
+  RunFrames(2);
+  auto* mesh = engine::FindObject("Fog")->Get<engine::MeshRenderer>();
+  const std::vector<engine::Color> cleared = mesh->GetMesh()->colors;
+  ASSERT_FALSE(cleared.empty());
+  const auto clear = [](const std::vector<engine::Color>& colors) {
+    return std::count_if(colors.begin(), colors.end(), [](engine::Color c) { return c.a < 1; });
+  };
+  EXPECT_GT(clear(cleared), 0);
+  EXPECT_LT(clear(cleared), static_cast<long>(cleared.size())) << "only near the hit point";
+  engine::FindObject("Player")->SetPosition({30, -10, 30});
+  RunFrames(2);
+  for (std::size_t i = 0; i < cleared.size(); ++i) EXPECT_LE(mesh->GetMesh()->colors[i].a, cleared[i].a);
 }
 
 }  // namespace

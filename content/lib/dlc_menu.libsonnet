@@ -1,0 +1,104 @@
+// The start menu's page of chapter sets: the poster carousel, the set's name and line, four slots that the menu fills
+// by the set's progress, the page buttons and the tutorial-or-chapter chooser. It lies beside the menu's other panels.
+local s = import 'scene.libsonnet', ui = import 'ui.libsonnet', a = import 'animation.libsonnet';
+
+local localized(name, key, frame, size=28, align='Left', color=ui.colors.text, bold=false) =
+  ui.label(name, '', frame, size, align, color, bold) + { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
+
+local labelled(object, key) =
+  object { children: [if child.name == 'Label' then child { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] } else child
+                      for child in object.children] };
+
+// A slot of the set's buttons; the menu gives it its action and its label.
+local slot(i) =
+  ui.button('Slot' + i, '', ui.at(0, -i * 92, 440, 76, 'top')) + {
+    children: [c + (if c.name == 'Label' then { components+: [{ type: 'LocalizationUIText', RegisteLocalizationMgr: true }] } else {})
+               for c in super.children],
+    components+: [{ type: 'UIButtonAndText', TxtOfButton: './Label' }],
+  };
+
+// Where a poster stands: waiting on the left, on show, waiting on the right.
+local place(x, size, alpha) = [a.track('', 'anchored_position', [[0, [x, 0]]]), a.scale('', [[0, size]]),
+                               a.alpha('', [[0, alpha]])];
+local slide(from, to) = [a.track('', 'anchored_position', [[0, [from[0], 0]], [0.35, [to[0], 0], 'InOutQuad']]),
+                         a.scale('', [[0, from[1]], [0.35, to[1], 'InOutQuad']]),
+                         a.alpha('', [[0, from[2]], [0.35, to[2]]])];
+local left = [-360, 0.6, 0.35], middle = [0, 1, 1], right = [360, 0.6, 0.35];
+
+// The poster's states follow its four bools; only the slide out to the left ends by itself.
+local posterAnimator = a.animator(
+  [
+    a.clip('RightIdle', place(right[0], right[1], right[2]), { seconds: 0.1 }),
+    a.clip('Middle', place(middle[0], middle[1], middle[2]), { seconds: 0.1 }),
+    a.clip('LeftIdle', place(left[0], left[1], left[2]), { seconds: 0.1 }),
+    a.clip('PlayIn', slide(right, middle)),
+    a.clip('PlayOut', slide(middle, left)),
+    a.clip('ReversePlayIn', slide(middle, right)),
+    a.clip('ReversePlayOut', slide(left, middle)),
+  ],
+  [
+    a.transition('RightIdle', 'Middle', [a.is('middle'), a.is('play', false)]),
+    a.transition('RightIdle', 'PlayIn', [a.is('play'), a.is('in'), a.is('reverse', false)]),
+    a.transition('RightIdle', 'PlayOut', [a.is('play'), a.is('in', false), a.is('reverse', false), a.is('middle', false)]),
+    a.transition('PlayIn', 'Middle', [a.is('middle'), a.is('play', false)]),
+    a.transition('Middle', 'PlayOut', [a.is('play'), a.is('in', false), a.is('reverse', false)]),
+    a.transition('Middle', 'ReversePlayIn', [a.is('play'), a.is('in'), a.is('reverse')]),
+    a.transition('PlayOut', 'LeftIdle', [], { exit_time: 1 }),
+    a.transition('LeftIdle', 'ReversePlayOut', [a.is('play'), a.is('reverse'), a.is('in', false)]),
+    a.transition('LeftIdle', 'Middle', [a.is('middle'), a.is('play', false)]),
+    a.transition('ReversePlayOut', 'Middle', [a.is('middle'), a.is('play', false)]),
+    a.transition('ReversePlayIn', 'RightIdle', [a.is('play', false), a.is('middle', false)]),
+  ],
+);
+
+local posterTemplate =
+  s.object('PosterTemplate', [ui.at(0, 0, 520, 680), { type: 'Image', color: '#ffffffff', enabled: false }, posterAnimator,
+                              { type: 'UIMainMenuDlcPosterElement',
+                                NameOfAnimationRightIdle: 'RightIdle', NameOfAnimationMiddle: 'Middle',
+                                NameOfAnimationLeftIdle: 'LeftIdle', NameOfPlayIn: 'PlayIn', NameOfPlayOut: 'PlayOut',
+                                NameOfReversePlayIn: 'ReversePlayIn', NameOfReversePlayOut: 'ReversePlayOut' }],
+          );
+
+{
+  // List it once beside the start menu.
+  posterTemplate: s.template('Templates/DlcPoster', posterTemplate),
+  // `menu` is the start menu's path, whose level select, confirm dialog and credits the page uses.
+  panel(menu)::
+    s.object('DLCMenu', [ui.fill(), { type: 'Image', color: ui.colors.ground },
+                         { type: 'UIMainMenuDLCMenu', DLCSN: './Line', DLCName: './Name', MainMenu: menu,
+                           MenuSelect: menu + '/LevelSelect', DoubleCheckCom: menu + '/DoubleCheck',
+                           TagNewGameDesc: 'Menu_NewGameQuestion', SubObjectGroup: './SubGroup', DlcMenuCloseBtn: './CloseBtn',
+                           LstBtns: ['./SubGroup/Slot' + i for i in std.range(0, 3)],
+                           TagNewGameText: 'Menu_NewGame', TagContinueText: 'Menu_Continue',
+                           TagSelectText: 'Menu_SelectLevel', TagCreditsText: 'Dlc_Credits',
+                           CreditCom: menu + '/Credits', BtnBackMenu: './CloseBtn',
+                           LeftPageButton: './Left', RightPageButton: './Right', MenuDlcAnim: './Posters',
+                           DlcCheckbox: './Checkbox', ImageButtons: './SubGroup/Backing' }],
+             [
+               s.object('Posters', [ui.at(-300, 30, 1100, 700), { type: 'UIMainMenuDlcAnimation', PosterTemplate: '@Templates/DlcPoster',
+                                                                  TransGeneratePos: '.' }]),
+               ui.label('Name', '', ui.at(-60, -160, 520, 70, 'top_right'), 44, bold=true),
+               ui.label('Line', '', ui.at(-60, -240, 520, 120, 'top_right'), 26, 'Left', ui.colors.dim),
+               s.object('SubGroup', [ui.at(-140, -420, 440, 360, 'top_right')],
+                        [s.object('Backing', [ui.fill([-24, -24, -24, 24]), { type: 'Image', sprite: 'Pictures/UI/Panel',
+                                                                              color: ui.colors.panel, enabled: false, takes_hits: false }])]
+                        + [slot(i) for i in std.range(0, 3)]),
+               ui.button('Left', '‹', ui.at(-880, 30, 80, 120), s.call('..', 'PlayLeftButtonPlayable') + s.call('..', 'OnClickLeftBtn'), size=48),
+               ui.button('Right', '›', ui.at(290, 30, 80, 120), s.call('..', 'PlayRightButtonPlayable') + s.call('..', 'OnClickRightBtn'), size=48),
+               labelled(ui.button('CloseBtn', '', ui.at(60, 60, 240, 76, 'bottom_left'), s.call('..', 'OnClickBackToMenu')), 'Dlc_Back'),
+               ui.panel('Checkbox', ui.at(0, 0, 1000, 420), [
+                 localized('Question', 'Dlc_CheckQuestion', ui.at(0, -50, 900, 140, 'top'), 30, 'Center'),
+                 ui.button('BtnTutorial', '', ui.at(-300, 70, 280, 76, 'bottom'), s.call('..', 'OnClickTutorial')),
+                 ui.button('BtnDLC', '', ui.at(0, 70, 280, 76, 'bottom'), s.call('..', 'OnClickDlc'), primary=true),
+                 ui.button('BtnCancel', '', ui.at(300, 70, 280, 76, 'bottom'), s.call('..', 'OnClickCancel')),
+               ]) + {
+                 active: false,
+                 components+: [{ type: 'UIMainMenuDlcCheckbox', DlcMenu: '..', MainMenuCom: menu }],
+                 children: [c + (if std.member(['BtnTutorial', 'BtnDLC', 'BtnCancel'], c.name) then {
+                              children: [l + (if l.name == 'Label' then { components+: [{ type: 'LocalizationUIText', key: 'Dlc_' + c.name, RegisteLocalizationMgr: true }] } else {})
+                                         for l in c.children],
+                            } else {}) for c in super.children],
+               },
+             ],
+             more={ active: false }),
+}

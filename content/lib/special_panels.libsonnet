@@ -1,0 +1,89 @@
+// The tabbed answer panel of a DLC chapter: a tab and a special panel for each question. A chapter puts
+// `frame(kinds)` under its screen root, beside the answer panel, and lists `templates` once among its units.
+//   kinds: one number from 1 to 6 for each question, the kind of special panel that asks it.
+local s = import 'scene.libsonnet', ui = import 'ui.libsonnet';
+local c = ui.colors;
+
+local dir = 'Templates/SpecialAnswer/';
+local said(name, key, frame, size=26, align='Left', color=c.text, bold=false) =
+  ui.label(name, '', frame, size, align, color, bold, fit=true) +
+  { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
+local labelled(object, key) =
+  object { children: [if child.name == 'Label' then child { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] } else child
+                      for child in object.children] };
+local small(name, text, frame, clicked) = ui.button(name, text, frame, clicked, size=24) + { active: false };
+
+// Slots and their arrows hang from the panel's top left corner, so the panel's layout values are from there.
+local corner(x, y, width, height) = ui.at(x, y, width, height, 'top_left');
+
+local slotWidth = 360, slotHeight = 64, panelWidth = 900, panelHeight = 580;
+
+local nameFrame = s.object('NameFrame', [
+  corner(0, 0, slotWidth, slotHeight),
+  { type: 'Image', color: c.clear },
+  { type: 'NameFrameUI', SelectedBKG: './Selected', UnSelectedBKG: './Normal', ClearBtn: './ClearBtn', NameText: './Name',
+    AddBtn: './AddBtn', DeleteBtn: './DeleteBtn' },
+  { type: 'MouseCursorUI', EnterCursorType: 'CursorType_UI' },
+], [
+  s.object('Normal', [ui.fill(), { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.ground, takes_hits: false }],
+           [ui.rim(c.faint)]),
+  s.object('Selected', [ui.fill(), { type: 'Image', sprite: 'Pictures/UI/Outline', color: c.amber, takes_hits: false }],
+           more={ active: false }),
+  ui.label('Name', '', ui.fill([20, 0, 60, 0]), 26, 'Left', c.text, fit=true),
+  small('ClearBtn', '×', ui.at(-8, 0, 40, 40, 'right'), s.call('..', 'OnClickClearBtn')),
+  small('AddBtn', '+', ui.at(31, 0, 40, 40, 'right'), s.call('..', 'OnClickAddBtn')),
+  small('DeleteBtn', '−', ui.at(-226, 0, 40, 40, 'left'), s.call('..', 'OnClickDeleteBtn')),
+]);
+
+// A short stroke down from one slot of a chain to the next, and a dash between the two slots of a row.
+local arrow = s.object('Arrow', [corner(0, 0, 40, 28)], [ui.image('Stroke', ui.at(0, 0, 3, 24), c.amber)]);
+local connect = s.object('ConnectText', [corner(0, 0, 40, slotHeight)], [ui.image('Dash', ui.at(0, 0, 24, 3), c.amber)]);
+
+local tab(q) = ui.toggle('Tab' + q, '', corner(0, 0, 200, 64)) +
+               { children+: [said('Number', 'SpecialAnswer_Tab' + (q + 1), ui.fill([56, 0, 8, 0]), 26)] };
+
+// The kinds that build rows, and the chains.
+local fixed = [1, 4, 6], chains = [2, 3, 5];
+local panel(kind) =
+  local name = 'AnswerPanelDLC' + kind;
+  ui.panel(name, ui.at(0, 0, panelWidth, panelHeight), [
+    s.object('QuestionText', [corner(40, -28, panelWidth - 80, 60),
+                              { type: 'Text', font_size: 28, bold: true, color: c.text, wrap: true, takes_hits: false },
+                              { type: 'LocalizationUIText', RegisteLocalizationMgr: true }]),
+    labelled(ui.button('CancelBtn', '', ui.at(40, 28, 200, 64, 'bottom_left'), s.call('..', 'OnClickCancelBtn')), 'LevelScreen_Close'),
+    labelled(ui.button('NextBtn', '', ui.at(0, 28, 220, 64, 'bottom'), s.call('..', 'OnClickNextBtn')), 'SpecialAnswer_Next'),
+    labelled(ui.button('SubmitBtn', '', ui.at(-40, 28, 220, 64, 'bottom_right'), s.call('..', 'OnClickSubmitBtn'), primary=true),
+             'LevelScreen_HandIn'),
+  ] + (if kind == 6 then [said('TextList', 'SpecialAnswer_TextList', corner(40, -96, panelWidth - 80, 40), 22, 'Left', c.dim)] else []),
+           raised=true) + {
+    components+: [{
+      type: 'SpAnswerPanelDLC' + kind,
+      QuestionText: './QuestionText', SubmitBtn: './SubmitBtn', NextQuestionBtn: './NextBtn', CancelBtn: './CancelBtn',
+      NameFramePrefab: '@' + dir + 'NameFrame',
+      fStartX: 40, fStartY: if kind == 6 then -150 else -110, fGapY: if std.member(chains, kind) then 28 else 16,
+    } + (if std.member(fixed, kind) then { ConnectTextPrefab: '@' + dir + 'ConnectText' }
+         else { ArrowPrefab: '@' + dir + 'Arrow', MaxCount: 4 })],
+  };
+
+{
+  templates: s.template(dir + 'NameFrame', nameFrame) + s.template(dir + 'Arrow', arrow) +
+             s.template(dir + 'ConnectText', connect) +
+             std.foldl(function(all, kind) all + s.template(dir + 'AnswerPanelDLC' + kind, panel(kind)), std.range(1, 6), {}) +
+             std.foldl(function(all, q) all + s.template(dir + 'Tab' + q, tab(q)), std.range(0, 5), {}),
+
+  frame(kinds)::
+    s.object('SpecialAnswerPanel', [ui.at(0, 20, 1200, panelHeight + 40), { type: 'Image', color: c.clear },
+                                    { type: 'Animator', states: [{ clip: { name: 'Shown' } }] },
+                                    { type: 'SpecialAnswerPanelController',
+                                      PanelPrefabList: ['@' + dir + 'AnswerPanelDLC' + kind for kind in kinds],
+                                      TabTogglerefabList: ['@' + dir + 'Tab' + q for q in std.range(0, std.length(kinds) - 1)],
+                                      TabToggleParent: './Tabs', PanelParent: './Panels', TabStartX: 0, TabStartY: -20, TabGapY: 12 }],
+             [s.object('Tabs', [corner(0, 0, 220, panelHeight), { type: 'ToggleGroup' }]),
+              s.object('Panels', [ui.at(140, 0, panelWidth, panelHeight)])],
+             more={ active: false }),
+
+  texts: {
+    SpecialAnswer_Next: { en: 'Next question', zh: '下一题' },
+    SpecialAnswer_TextList: { en: 'Pair each happening with the one who did it.', zh: '把每件事和做这件事的人对应起来。' },
+  } + { ['SpecialAnswer_Tab' + (q + 1)]: { en: 'Question ' + (q + 1), zh: '问题' + (q + 1) } for q in std.range(0, 5) },
+}
