@@ -12,7 +12,7 @@ trap 'rm -rf "$scratch"' EXIT
 cp -r "$content" "$scratch/content"
 rm -f "$scratch"/content/StreamingAssets/video/*
 cd "$scratch"
-for script in campaign.play ending_ashtray.play; do
+for script in campaign.play campaign_end.play ending_ashtray.play; do
   rm -rf "$scratch/data"
   "$game" --headless --content "$scratch/content" --save-dir "$scratch/data" --script "$here/$script"
 done
