@@ -94,7 +94,7 @@ local graph = g.graph({
     g.wait(1),
     g.call(room, 'SetCuurentLoadSceneActivateion', [true]),
   ],
-  // Whoever named the two who could have done it may still choose how the story ends; anyone else only leaves.
+  // A verdict on the detective or the lodger lets the player choose how the story ends; any other only leaves.
   LastVisit: [
     g.node('PrepareEndingLevelVideo'),
     g.when(g.any([g.node('IsEndingChooseDetective'), g.node('IsEndingChooseLodger')]), [
