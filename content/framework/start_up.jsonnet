@@ -32,6 +32,9 @@ local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
   TheLastLevelID: 4,
   EndingLevelIDLastQuestion: 5,
   EndingLevelIDForTrialRoom: 6,
+  // The names, in the last question's cast order, that open the medicine and the ashtray.
+  IdentityDetective: 0,
+  IdentityLodger: 2,
   GotoMovieSceneAfterFinishingLv: true,
   MovieSceneNameAfterFinishingLv: 'MovieEstimationScene',
   TemplateGameVideoManager: '@Templates/GameVideoManager',

@@ -4,6 +4,7 @@ local sound = import 'lib/sound.libsonnet';
 local t = import 'lib/timeline.libsonnet';
 local a = import 'lib/animation.libsonnet';
 local g = import 'lib/graph.libsonnet';
+local ui = import 'lib/ui.libsonnet';
 
 local languages = ['en', 'zh'];
 local bankSuffix = { en: '_ENG', zh: '_CHS' };
@@ -310,15 +311,20 @@ local lookup(level, kind, table, key) =
       s.object('Start', [], [s.object('ArrowImage'), s.object('TipText')], more={ active: false }),
     ], more={ tag: 'Player', position: at(centre(room(play.listener.room).rect)) });
 
-    // A chapter with `hub` (a scene name) leads back to that hub: a keeper holds the hub's record, the screen root
-    // marks it as the level is left, and the result's next control takes that exit instead of the story's own.
+    // A chapter with `hub` (a scene name) has a way into that hub: a keeper holds the hub's record, the screen root
+    // marks it as the level is left, and beside the result's next control, which keeps the story's own way on, a
+    // second control takes the hub's exit.
     local toHub = std.objectHas(play, 'hub');
+    local hubButton = ui.button('HubBtn', '', ui.at(0, 72, 260, 56, 'top'), s.call('$UIRoot', 'finishScene'), size=24);
     local leadingToHub(objects) = [
       if o.name != 'UIRoot' then o else o {
         components+: [s.component('UILevelTransitionComponent', { SaveLoadCom: '/HubKeeper' })],
         children: [if c.name != 'ResultPanel' then c else c {
           children: [if b.name != 'NextSceneBtn' then b else b {
-            components: [if k.type == 'Button' then k { clicked: s.call('$UIRoot', 'finishScene') } else k for k in b.components],
+            // Shown with the next control, which the result shows only for a solved chapter.
+            children+: [hubButton { children: [if l.name == 'Label' then l { components+: [
+              s.component('LocalizationUIText', { key: 'Chapter_ToHub', RegisteLocalizationMgr: true }),
+            ] } else l for l in hubButton.children] }],
           } for b in c.children],
         } for c in o.children],
       }
@@ -355,7 +361,7 @@ local lookup(level, kind, table, key) =
         ActorList: [actorPath(c) for c in castNames],
         AmbientList: ['/Rooms/%s/Tone' % capital(r) for r in roomNames],
         QuestionCount: std.length(play.questions),
-        NameOfLevelEnding1: 'Ending1', NameOfLevelEnding2: 'Ending2', NameOfLevelEnding3: 'Ending3',
+        NameOfLevelEnding1: 'LevelEnding1', NameOfLevelEnding2: 'LevelEnding2', NameOfLevelEnding3: 'LevelEnding3',
         [if toHub then 'NextSceneStringName']: play.hub,
         [if std.objectHas(play, 'ui_camera_effects') then 'UICameraGo']: '/UICamera',
         // How long the main camera's glitch takes to clear on a first visit.
@@ -414,6 +420,7 @@ local lookup(level, kind, table, key) =
       } } },
       { texts: { [name + '_Timeline']: { en: name + '_en', zh: name + '_zh' },
                  [name + '_Title']: play.title } +
+               (if toHub then { Chapter_ToHub: { en: 'To the hub', zh: '回到中转室' } } else {}) +
                { [name + '_Room_' + capital(r)]: room(r).label for r in roomNames } +
                { [name + '_Actor_' + capital(c)]: person(c).name for c in castNames } +
                { [name + '_Question_%d' % i]: play.questions[i].text for i in std.range(0, std.length(play.questions) - 1) } },

@@ -24,6 +24,12 @@ local tick(name, text, x, y, clicked) =
 local localized(name, key, frame, size=28, align='Left', color=ui.colors.text, bold=false) =
   ui.label(name, '', frame, size, align, color, bold) + { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
 
+// A button whose label follows the language.
+local said(key, button) =
+  button + { children: [c + (if c.name == 'Label' then {
+                               components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }],
+                             } else {}) for c in super.children] };
+
 local videoScreen(name) =
   s.object(name, [ui.fill(), { type: 'RawImage', color: '#ffffffff', enabled: false }, { type: 'MoviePlayer' },
                   { type: 'UIVideoPlayerComponent', WaitForPlayingTime: 0.1 }]);
@@ -39,10 +45,10 @@ local options =
              [localized('Label', 'Options_Volume', ui.at(0, 0, 260, 64, 'left'), 26),
               ui.slider('ScrollbarAudio', ui.at(-10, 0, 680, 48, 'right')) +
               { components+: [{ type: 'UIMainMenuAudioScroll', SoundDBInterval: 60, MainMenuOption: '../..' }] }]),
-    ui.button('ConfirmBtn', 'OK', ui.at(-60, 60, 260, 76, 'bottom_right'), s.call('..', 'ApplyModify'), primary=true),
-    ui.button('BtnBackToStartMenu', 'Back', ui.at(60, 60, 260, 76, 'bottom_left'), s.call('../..', 'BackToStartMenu')),
+    said('Options_OK', ui.button('ConfirmBtn', 'OK', ui.at(-60, 60, 260, 76, 'bottom_right'), s.call('..', 'ApplyModify'), primary=true)),
+    said('Menu_Back', ui.button('BtnBackToStartMenu', 'Back', ui.at(60, 60, 260, 76, 'bottom_left'), s.call('../..', 'BackToStartMenu'))),
     ui.label('Version', '', ui.at(-48, -48, 400, 40, 'top_right'), 22, 'Right', ui.colors.dim),
-    ui.button('ResetData', 'Reset all data', ui.at(0, 60, 300, 76, 'bottom'), s.call('../..', 'OnClickConfirmResetData')),
+    said('Options_ResetData', ui.button('ResetData', 'Reset all data', ui.at(0, 60, 300, 76, 'bottom'), s.call('../..', 'OnClickConfirmResetData'))),
   ]) + {
     active: false,
     components+: [{ type: 'UIMainMenuOption', MainMenuCom: '..',
@@ -54,9 +60,9 @@ local levelSelect =
   ui.panel('LevelSelect', ui.at(0, 0, 1100, 760), [
     localized('Title', 'LevelSelect_Title', ui.at(48, -40, 900, 60, 'top_left'), 40, bold=true),
   ] + [slot(i, 60, -130 - i * 100, 980) for i in std.range(0, 4)] + [
-    ui.button('CloseBtn', 'Back', ui.at(60, 40, 260, 76, 'bottom_left'), s.call('..', 'OnClickClose')),
-    ui.button('DoubleCheckClose', 'Back to the list', ui.at(-60, 40, 340, 76, 'bottom_right'),
-              s.call('..', 'OnClickLevelDoubleCheckCloseBtn')) + { active: false },
+    said('Menu_Back', ui.button('CloseBtn', 'Back', ui.at(60, 40, 260, 76, 'bottom_left'), s.call('..', 'OnClickClose'))),
+    said('LevelSelect_BackToList', ui.button('DoubleCheckClose', 'Back to the list', ui.at(-60, 40, 340, 76, 'bottom_right'),
+              s.call('..', 'OnClickLevelDoubleCheckCloseBtn'))) + { active: false },
   ]) + {
     active: false,
     components+: [
@@ -71,8 +77,8 @@ local levelSelect =
 local dialog =
   ui.panel('DoubleCheck', ui.at(0, 0, 900, 380), [
     ui.label('Question', '', ui.at(0, -60, 780, 160, 'top'), 30, 'Center'),
-    ui.button('ConfirmBtn', 'Yes', ui.at(-60, 50, 340, 76, 'bottom_right'), s.call('..', 'OnClickConfirm'), primary=true),
-    ui.button('CloseBtn', 'No', ui.at(60, 50, 340, 76, 'bottom_left'), s.call('..', 'OnClickCancel')),
+    said('Dialog_Yes', ui.button('ConfirmBtn', 'Yes', ui.at(-60, 50, 340, 76, 'bottom_right'), s.call('..', 'OnClickConfirm'), primary=true)),
+    said('Dialog_No', ui.button('CloseBtn', 'No', ui.at(60, 50, 340, 76, 'bottom_left'), s.call('..', 'OnClickCancel'))),
   ], raised=true) + {
     active: false,
     components+: [{ type: 'UIMainMenuDoubleCheck', m_txtDesc: './Question', MainMenuObject: '..' }],
@@ -85,12 +91,12 @@ local license =
       localized('Part2', 'License_Part2', { type: 'Frame', size_delta: [0, 120] }, 24) + { components+: [ui.item(120)] },
       localized('Part3', 'License_Part3', { type: 'Frame', size_delta: [0, 120] }, 24) + { components+: [ui.item(120)] },
     ]),
-    ui.button('Agree', 'Agree', ui.at(-60, 40, 260, 76, 'bottom_right'), s.call('/StartScreen/UserLicense', 'OnClickAgree'), primary=true),
-    ui.button('Disagree', 'Disagree', ui.at(60, 40, 260, 76, 'bottom_left'), s.call('/StartScreen/UserLicense', 'OnClickDisagree')),
-    ui.button('BtnClose', 'Close', ui.at(0, 40, 260, 76, 'bottom'), s.call('/StartScreen/UserLicense', 'OnClickClose')) + { active: false },
+    said('License_Agree', ui.button('Agree', 'Agree', ui.at(-60, 40, 260, 76, 'bottom_right'), s.call('/StartScreen/UserLicense', 'OnClickAgree'), primary=true)),
+    said('License_Disagree', ui.button('Disagree', 'Disagree', ui.at(60, 40, 260, 76, 'bottom_left'), s.call('/StartScreen/UserLicense', 'OnClickDisagree'))),
+    said('Menu_Close', ui.button('BtnClose', 'Close', ui.at(0, 40, 260, 76, 'bottom'), s.call('/StartScreen/UserLicense', 'OnClickClose'))) + { active: false },
     ui.panel('Notify', ui.at(0, 0, 700, 300), [
       localized('Text', 'License_Disagreed', ui.at(0, -40, 620, 140, 'top'), 26, 'Center'),
-      ui.button('Quit', 'Quit', ui.at(0, 40, 260, 76, 'bottom'), s.call('/StartScreen/UserLicense', 'OnClickCloseNotify')),
+      said('Menu_Quit', ui.button('Quit', 'Quit', ui.at(0, 40, 260, 76, 'bottom'), s.call('/StartScreen/UserLicense', 'OnClickCloseNotify'))),
     ], raised=true) + { active: false },
   ]) + {
     active: false,
@@ -144,12 +150,12 @@ local mainMenu =
                localized('Tagline', 'Menu_Tagline', ui.at(144, -240, 1000, 50, 'top_left'), 28, color=ui.colors.dim),
                ui.line('RedLine', ui.at(120, -320, 3, 520, 'top_left'), ui.colors.amber),
              ] + [slot(i, 150, -320 - i * 96) for i in std.range(0, 4)] + [
-               ui.button('QuitGame', 'Quit', ui.at(-80, 80, 220, 70, 'bottom_right'), s.call(menuPath, 'OnClickQuitGameFromStartMenu')),
+               said('Menu_Quit', ui.button('QuitGame', 'Quit', ui.at(-80, 80, 220, 70, 'bottom_right'), s.call(menuPath, 'OnClickQuitGameFromStartMenu'))),
                // The agreement read again, with only its close button.
-               ui.button('ReadAgreement', 'Read the agreement', ui.at(420, 80, 340, 60, 'bottom_left'),
+               said('License_Read', ui.button('ReadAgreement', 'Read the agreement', ui.at(420, 80, 340, 60, 'bottom_left'),
                          s.call('/StartScreen/UserLicense', 'AfterFirstTimeOpen') + s.call('/StartScreen/UserLicense', 'SceneObject.SetActive', true),
-                         size=22),
-               ui.button('Privacy', 'Privacy', ui.at(780, 80, 220, 60, 'bottom_left'), s.call('/StartScreen', 'OnClickSecretLicense'), size=22),
+                         size=22)),
+               said('License_Privacy', ui.button('Privacy', 'Privacy', ui.at(780, 80, 220, 60, 'bottom_left'), s.call('/StartScreen', 'OnClickSecretLicense'), size=22)),
                // The link's label comes first and its underline second.
                s.object('Agreement', [ui.at(80, 80, 320, 60, 'bottom_left'), { type: 'Image', color: ui.colors.clear },
                                       { type: 'Button', clicked: s.call('/StartScreen', 'OnClickUserLicense'), navigable: true }],
@@ -163,9 +169,9 @@ local mainMenu =
              // Showing the credits marks the game finished, so they wait until they are opened.
              ui.panel('Credits', ui.fill([120, 80, 120, 80]), [
                s.object('Viewport', [ui.fill([0, 0, 0, 0]), { type: 'ClipArea' }], [credits(true)]),
-               ui.button('CloseBtn', 'Close', ui.at(-40, -40, 200, 70, 'top_right'), s.call('..', 'BackToMainMenu')),
+               said('Menu_Close', ui.button('CloseBtn', 'Close', ui.at(-40, -40, 200, 70, 'top_right'), s.call('..', 'BackToMainMenu'))),
              ]) + { active: false, components+: [{ type: 'UICreditComponent', ObjCloseButton: './CloseBtn', CreditViewCom: './Viewport/CreditView' }] },
-             ui.label('DataReset', 'All data has been reset.', ui.at(0, 120, 900, 60, 'bottom'), 28, 'Center', ui.colors.amber) + { active: false },
+             localized('DataReset', 'Options_DataWasReset', ui.at(0, 120, 900, 60, 'bottom'), 28, 'Center', ui.colors.amber) + { active: false },
              // Shown while the bundles load on a later visit of the start menu.
              s.object('LoadABMask', [ui.fill(), { type: 'Image', color: '#0b1626ff', enabled: false }],
                       [localized('Text', 'Menu_Loading', ui.at(0, 0, 800, 60), 30, 'Center')], more={ active: false }),
@@ -190,9 +196,9 @@ local pauseMenu(path) =
                ui.title('Title', 'Quietorium', ui.at(140, -150, 900, 90, 'top_left'), 60),
                ui.line('RedLine', ui.at(120, -260, 3, 420, 'top_left'), ui.colors.amber),
              ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)]) + { active: false },
-             ui.button('MenuButton', 'Menu', ui.at(-40, -40, 160, 70, 'top_right'), s.call(path, 'OnEscButton'), size=24),
+             said('Menu_Menu', ui.button('MenuButton', 'Menu', ui.at(-40, -40, 160, 70, 'top_right'), s.call(path, 'OnEscButton'), size=24)),
              // Steps back through the panels that the menu opened.
-             ui.button('Back', 'Back', ui.at(-220, -40, 160, 70, 'top_right'), s.call(path, 'BackToStartMenu'), size=24),
+             said('Menu_Back', ui.button('Back', 'Back', ui.at(-220, -40, 160, 70, 'top_right'), s.call(path, 'BackToStartMenu'), size=24)),
              options,
              dialog,
            ]);
@@ -208,7 +214,7 @@ local pauseMenu(path) =
         ui.title('Title', 'Quietorium', ui.at(0, -60, 800, 80, 'top'), 56),
         ui.button('Chinese', '中文', ui.at(-200, 40, 320, 80), s.call('/StartScreen', 'OnClickChinese')),
         ui.button('English', 'English', ui.at(200, 40, 320, 80), s.call('/StartScreen', 'OnClickEnglish')),
-        ui.button('Continue', 'Start', ui.at(0, 60, 360, 80, 'bottom'), s.call('/StartScreen', 'OnClickStart'), primary=true),
+        said('Start_Start', ui.button('Continue', 'Start', ui.at(0, 60, 360, 80, 'bottom'), s.call('/StartScreen', 'OnClickStart'), primary=true)),
       ]),
       ui.image('Cover', ui.fill(), '#000000ff'),
       videoScreen('Logo') + { active: false },

@@ -167,6 +167,17 @@ local endingPanel = dialog('EndingPanel', 'LevelScreen_Ended', [
   sounding(button('RestartBtn', 'LevelScreen_Again', ui.at(0, 40, 260, 64, 'bottom'), s.call(root, 'OnClickRestart'), primary=true)),
 ], [{ type: 'EndingPanelController' }]);
 
+// The last question's panel, only in the ending that asks it: it shows the name given to the first voice, and
+// handing it in takes the player back to the trial room.
+local endingAnswerPanel = hidden(ui.panel('EndingAnswerPanel', ui.at(0, 40, 760, 420), [
+  said('Title', 'LevelScreen_IdentityTitle', ui.at(0, -36, 680, 60, 'top'), 32, 'Center', c.text, true),
+  said('Question', 'LevelScreen_IdentityQuestion', ui.at(0, -100, 680, 60, 'top'), 24, 'Center', c.dim),
+  ui.label('Name', '', ui.at(0, 10, 600, 70), 40, 'Center', c.amber, true),
+  sounding(button('ConfirmBtn', 'LevelScreen_HandIn', ui.at(150, 40, 240, 64, 'bottom'),
+                  s.call('..', 'OnClickConfirmIdentity'), primary=true)),
+  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(-150, 40, 240, 64, 'bottom'), s.call(root, 'OnCloseAnswerEndingPanel'))),
+], raised=true) + { components+: [{ type: 'AnswerPanelController', NameTxt: './Name' }] });
+
 local modePanel = s.object('RightModePanel', [ui.at(-24, -560, 420, 60, 'top_right')], [
   said('ReportTab', 'LevelScreen_Report', ui.at(-110, 0, 180, 44, 'center'), 22, 'Center', c.dim),
   hidden(said('MapTab', 'LevelScreen_Map', ui.at(110, 0, 180, 44, 'center'), 22, 'Center')),
@@ -242,8 +253,9 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   resultPanel,
   confirmPanel,
   endingPanel,
-], order=10) + { components+: [{
+] + (if std.get(level, 'ending', false) then [endingAnswerPanel] else []), order=10) + { components+: [{
   type: 'UIRoot',
+  [if std.get(level, 'ending', false) then 'EndingAnswerPanel']: './EndingAnswerPanel',
   TimeProgress: './PlayPanel/TimeProgress',
   TimeText: './PlayPanel/TimeText',
   TotalTimeText: './PlayPanel/TotalTimeText',
@@ -386,6 +398,8 @@ local sharedTexts = {
   LevelScreen_AnswerTitle: { en: 'Your answers', zh: '你的答案' },
   LevelScreen_HandIn: { en: 'Hand in', zh: '提交' },
   LevelScreen_Close: { en: 'Close', zh: '关闭' },
+  LevelScreen_IdentityTitle: { en: 'Your verdict', zh: '你的判断' },
+  LevelScreen_IdentityQuestion: { en: 'The first voice on the stairs is:', zh: '楼梯上先开口的人是：' },
   LevelScreen_ConfirmQuestion: { en: 'Hand in your names and answers?', zh: '确定提交名字和答案吗？' },
   LevelScreen_Ok: { en: 'Ok', zh: '确定' },
   LevelScreen_Cancel: { en: 'Cancel', zh: '取消' },
@@ -432,6 +446,8 @@ local sharedTexts = {
       tag: std.get(play, 'tag', ''),
       [if std.objectHas(play, 'tutorial_scene') then 'tutorial_scene']: play.tutorial_scene,
       [if std.objectHas(play, 'notes') then 'notes']: play.notes,
+      [if std.objectHas(play, 'comments') then 'comments']: play.comments,
+      [if std.objectHas(play, 'ending') then 'ending']: play.ending,
       title_key: play.name + '_Title',
       date: std.get(play, 'date', { en: '', zh: '' }),
       clock: std.get(play, 'clock', '07:00:00 AM'),

@@ -290,11 +290,12 @@ void StartMenuSettingComponent::OnFrame() {
       if (m_fCurFadeBackgroundTime >= FadeBackgroundTime + UpdateDelayTime) {
         m_bFadeLanguage = false;
         m_fCurFadeBackgroundTime = 0;
+        // Logos that failed at once may have begun the headphone notice under the language's fade: it goes on.
+        m_bFadeBackground = m_bFadeHeadPhoneIn;
         if (IsFirstStart() && UserLicenseObject)
           UserLicenseObject->OnClickAgree();
         else
           _PlayGameLogoVideo();
-        m_bFadeBackground = false;
       }
     } else if (m_bFadeHeadPhoneIn) {
       m_fCurFadeHeadPhoneTime += dt;
