@@ -1,12 +1,18 @@
 #include <memory>
 
+#include "engine/animation/clip_player.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "game/framework/game_mgr.h"
 #include "game/input/handlers/answer_handlers.h"
 #include "game/input/handlers/dialog_handlers.h"
 #include "game/input/handlers/input_module.h"
+#include "game/input/handlers/input_speical_answer.h"
+#include "game/input/handlers/scene_handlers.h"
 #include "game/naming/answers/answer_ui.h"
 #include "game/naming/chooser/answer_name_ui.h"
+#include "game/naming/special/name_frame_ui.h"
+#include "game/scenes/trial_room/trial_room_clickers.h"
 #include "support/level_screen_fixture.h"
 
 namespace game {
@@ -197,6 +203,97 @@ TEST_F(HandlerStackTest, TheAnswerPanelWalksItsLinesThenItsButtonsAndSkipsAbsent
   device.ok = true;
   Step(*panel);
   EXPECT_EQ(confirm.clicks, 1);
+}
+
+TEST_F(HandlerStackTest, TheTrialRoomPassesSubmitToWhatCanBeClickedAndASidewaysPushChoosesOnce) {
+  std::map<std::string, int> clicked;
+  const auto clicker = [&clicked](const char* name) {
+    auto& made = engine::CreateObject(name).Add<TrialRoomClicker>();
+    made.SetCanClick(false, engine::Callback<>::Outliving([&clicked, name] { ++clicked[name]; }));
+    return engine::Ref<TrialRoomClicker>(&made);
+  };
+  const auto figure = [](const char* name) {
+    engine::SceneObject& object = engine::CreateObject(name);
+    object.Add<engine::SpriteRenderer>();
+    return engine::Ref<engine::Skeleton>(&object.Add<engine::Skeleton>());
+  };
+  auto room = std::make_shared<Input_TrialRoom>();
+  room->pad = clicker("Pad");
+  room->drug = clicker("Drug");
+  room->ashtray = clicker("Ashtray");
+  room->door = clicker("Door");
+  room->drug_figure = figure("DrugFigure");
+  room->ashtray_figure = figure("AshtrayFigure");
+  int options = 0;
+  room->on_option = engine::Callback<>::Outliving([&options] { ++options; });
+  const auto tint = [](const engine::Ref<engine::Skeleton>& of) { return of->Get<engine::SpriteRenderer>()->color.r; };
+  const auto press = [&](bool ok, engine::Vec2 pad = engine::Vec2(0)) {
+    device.ok = ok;
+    device.pad = pad;
+    Step(*room);
+  };
+
+  // Nothing can be clicked yet: submit does nothing, the menu key still opens the menu.
+  device.menu = true;
+  press(true);
+  device.menu = false;
+  EXPECT_TRUE(clicked.empty());
+  EXPECT_EQ(options, 1);
+
+  room->pad->CanClick = true;
+  press(true);
+  EXPECT_EQ(clicked["Pad"], 1);
+  room->pad->CanClick = false;
+
+  // The medicine comes first; a held push toggles to the ashtray once, a second push back again.
+  room->drug->CanClick = room->ashtray->CanClick = true;
+  press(false);
+  EXPECT_FLOAT_EQ(tint(room->drug_figure), 1);
+  EXPECT_FLOAT_EQ(tint(room->ashtray_figure), 0.3f);
+  for (int frame = 0; frame < 5; ++frame) press(false, {1, 0});
+  EXPECT_FLOAT_EQ(tint(room->ashtray_figure), 1);
+  EXPECT_FLOAT_EQ(tint(room->drug_figure), 0.3f);
+  press(true);
+  EXPECT_EQ(clicked["Ashtray"], 1);
+  EXPECT_EQ(clicked["Drug"], 0);
+  press(false, {-1, 0});
+  press(true);
+  EXPECT_EQ(clicked["Drug"], 1);
+  room->drug->CanClick = room->ashtray->CanClick = false;
+
+  room->door->CanClick = true;
+  press(true);
+  EXPECT_EQ(clicked["Door"], 1);
+}
+
+TEST_F(HandlerStackTest, TheFirstSpecialPanelWalksItsFramesInTwoColumnsAndItsButtonsSideways) {
+  auto special = std::make_shared<Input_SpeicalAnswer>();
+  Input_SpeicalAnswer::Panel& panel = special->AnswerPanelDLC1;
+  panel.object = &engine::CreateObject("AnswerPanelDLC1");
+  for (int i = 0; i < 4; ++i) {
+    panel.nameframes.emplace_back(
+        &engine::CreateObject(fmt::format("Frame{}", i), panel.object.Get()).Add<NameFrameUI>());
+  }
+  panel.cancel = &Button("Cancel").object();
+  panel.next = &Button("Next").object();
+  panel.submit = &Button("Submit").object();
+  Idle(*special, 0.5);
+  ASSERT_EQ(panel.entries.size(), 7u);
+
+  // From the first frame: right to its neighbour, down a row, left back a column, up to the first again.
+  const std::pair<engine::Vec2, int> moves[] = {{{1, 0}, 1}, {{0, 1}, 3}, {{-1, 0}, 2}, {{0, -1}, 0}};
+  panel.current = 0;
+  for (const auto& [push, expected] : moves) {
+    device.pad = push;
+    Step(*special);
+    Idle(*special, 0.3);
+    EXPECT_EQ(panel.current, expected) << push.x << "," << push.y;
+  }
+  // On the buttons, sideways wraps round them and never back into the frames.
+  panel.current = 6;
+  device.pad = {1, 0};
+  Step(*special);
+  EXPECT_EQ(panel.current, 4);
 }
 
 }  // namespace

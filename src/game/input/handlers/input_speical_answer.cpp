@@ -85,12 +85,34 @@ void Input_SpeicalAnswer::ReadDevice() {
 }
 
 bool Input_SpeicalAnswer::Move(int kind) {
-  // TODO: the two columns of the first kind and the adding and removing of frames of the second and third.
   Panel& panel = PanelOfKind(kind);
-  const int step = VerticalStep() != 0 ? VerticalStep() : HorizontalStep();
+  const int vertical = VerticalStep(), horizontal = HorizontalStep();
   const int count = static_cast<int>(panel.entries.size());
-  if (step == 0 || count == 0 || !Acts(true)) return false;
-  panel.current = ((std::max(panel.current, 0) + step) % count + count) % count;
+  const int frames = static_cast<int>(panel.nameframes.size());
+  if ((vertical == 0 && horizontal == 0) || count == 0 || !Acts(true)) return false;
+  const int at = std::max(panel.current, 0);
+  const auto wrap = [](int index, int size) { return size > 0 ? (index % size + size) % size : 0; };
+  const bool on_frame = at < frames;
+
+  // The chain panels grow and shrink from one of their frames, sideways.
+  if ((kind == 2 || kind == 3) && on_frame && horizontal != 0) {
+    NameFrameUI* frame = panel.nameframes[static_cast<std::size_t>(at)].Get();
+    if (!frame) return false;
+    if (horizontal > 0 && frames <= 4) frame->OnClickAddBtn();
+    if (horizontal < 0 && frames > 1) frame->OnClickDeleteBtn();
+    return false;
+  }
+  if (!on_frame && horizontal != 0) {
+    // On the buttons, sideways steps through them and wraps round.
+    panel.current = frames + wrap(at - frames + horizontal, count - frames);
+  } else if (kind == 1 && on_frame) {
+    // Two columns: sideways changes column, up and down a row.
+    const int step = horizontal != 0 ? (at % 2 == 0 ? 1 : -1) : 2 * vertical;
+    const int to = at + step;
+    panel.current = to >= 0 && to < frames ? to : wrap(to, count);
+  } else {
+    panel.current = wrap(at + (vertical != 0 ? vertical : horizontal), count);
+  }
   return true;
 }
 

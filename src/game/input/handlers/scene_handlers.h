@@ -25,6 +25,8 @@ class Input_TrialRoom final : public InputModule {
   void ChooseEnding();
 
   bool ashtray_is_current_ = false;
+  /// A sideways push toggles once, however long it is held.
+  bool pushed_ = false;
 };
 
 /// The movie after a level.
