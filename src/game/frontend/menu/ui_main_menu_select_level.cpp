@@ -69,11 +69,15 @@ void UIMainMenuSelectLevel::BuildList() {
   m_lstBaseLevelTagName = {TagLevelName01, TagLevelName02, TagLevelName03, TagLevelName04, TagLevelName05};
   if (!m_btnGroup) m_btnGroup = Get<UIButtonGroupComponent>();
   if (!m_btnGroup) return;
-  const engine::Callback<> entries[kMaxEntries] = {{this, &UIMainMenuSelectLevel::OnClickLevel01},
-                                                   {this, &UIMainMenuSelectLevel::OnClickLevel02},
-                                                   {this, &UIMainMenuSelectLevel::OnClickLevel03},
-                                                   {this, &UIMainMenuSelectLevel::OnClickLevel04},
-                                                   {this, &UIMainMenuSelectLevel::OnClickLevel05}};
+  if (m_lstGotoLevelAction.empty()) {
+    m_lstGotoLevelAction = {{this, &UIMainMenuSelectLevel::OnClickLevel01},
+                            {this, &UIMainMenuSelectLevel::OnClickLevel02},
+                            {this, &UIMainMenuSelectLevel::OnClickLevel03},
+                            {this, &UIMainMenuSelectLevel::OnClickLevel04},
+                            {this, &UIMainMenuSelectLevel::OnClickLevel05}};
+    m_lstDoubleCheckAction = m_lstGotoLevelAction;
+  }
+  const std::vector<engine::Callback<>>& entries = m_lstGotoLevelAction;
   unsigned count = 0;
   if (const KestrumDLCData* dlc = ListedDlc(m_dlcAppid)) {
     for (const KestrumDlcLevelData& level : dlc->LstDlcLevelData) {
@@ -121,8 +125,16 @@ void UIMainMenuSelectLevel::OnClickLevel(int entry) {
     save->SetDlcLevelID(entry - 1);
   }
   if (!DoubleCheckCom) return;
-  DoubleCheckCom->SetDoubleCheckData(SelectDoubleCheckText, {this, [this, entry] { GotoEntry(entry, true); }},
-                                     {this, [this, entry] { GotoEntry(entry, false); }},
+  using Action = void (UIMainMenuSelectLevel::*)();
+  static constexpr Action kRemove[] = {
+      &UIMainMenuSelectLevel::_gotoLevel1Remove, &UIMainMenuSelectLevel::_gotoLevel2Remove,
+      &UIMainMenuSelectLevel::_gotoLevel3Remove, &UIMainMenuSelectLevel::_gotoLevel4Remove,
+      &UIMainMenuSelectLevel::_gotoLevel5Remove};
+  static constexpr Action kKeep[] = {&UIMainMenuSelectLevel::_gotoLevel1, &UIMainMenuSelectLevel::_gotoLevel2,
+                                     &UIMainMenuSelectLevel::_gotoLevel3, &UIMainMenuSelectLevel::_gotoLevel4,
+                                     &UIMainMenuSelectLevel::_gotoLevel5};
+  if (entry < 1 || entry > 5) return;
+  DoubleCheckCom->SetDoubleCheckData(SelectDoubleCheckText, {this, kRemove[entry - 1]}, {this, kKeep[entry - 1]},
                                      {this, &UIMainMenuSelectLevel::OnInitAction});
 }
 

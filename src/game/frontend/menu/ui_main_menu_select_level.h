@@ -37,6 +37,17 @@ class UIMainMenuSelectLevel final : public engine::Component {
   void OnClickLevel05() { OnClickLevel(5); }
   /// Starts the entry's level; with `remove`, clears its names, answers and comments first.
   void GotoEntry(int entry, bool remove);
+  // The dialog's two answers for each entry: clear its data first, or keep it.
+  void _gotoLevel1Remove() { GotoEntry(1, true); }
+  void _gotoLevel2Remove() { GotoEntry(2, true); }
+  void _gotoLevel3Remove() { GotoEntry(3, true); }
+  void _gotoLevel4Remove() { GotoEntry(4, true); }
+  void _gotoLevel5Remove() { GotoEntry(5, true); }
+  void _gotoLevel1() { GotoEntry(1, false); }
+  void _gotoLevel2() { GotoEntry(2, false); }
+  void _gotoLevel3() { GotoEntry(3, false); }
+  void _gotoLevel4() { GotoEntry(4, false); }
+  void _gotoLevel5() { GotoEntry(5, false); }
   void _gotoLevel(int StartLevelID);
   void _removeLevelInfo(int nLevelID);
   void OnInitAction();
@@ -68,6 +79,8 @@ class UIMainMenuSelectLevel final : public engine::Component {
   /// The DLC whose levels are listed, by its id; 0 lists the base game.
   std::uint32_t m_dlcAppid = 0;
   std::vector<std::string> m_lstBaseLevelTagName;
+  /// The five entries' actions, made the first time the list is built.
+  std::vector<engine::Callback<>> m_lstGotoLevelAction, m_lstDoubleCheckAction;
 };
 
 }  // namespace game
