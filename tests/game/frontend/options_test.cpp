@@ -1,5 +1,8 @@
 #include "engine/audio/audio.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drop_down.h"
 #include "game/frontend/menu/ui_main_menu_audio.h"
+#include "game/frontend/menu/ui_main_menu_component.h"
 #include "game/frontend/menu/ui_main_menu_option.h"
 #include "support/game_video_fixture.h"
 
@@ -64,6 +67,26 @@ TEST_F(OptionsTest, ConfirmingStoresTheVolumeAndTheOutputMode) {
   options.object().SetActive(false);
   EXPECT_EQ(Volume(), 15);
   EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("SoundVolumn":0.25,"SoundDTS":false)"));
+}
+
+TEST_F(OptionsTest, TheOpenResolutionListIsDrawnOverTheMenuAndItsBlockerBelow) {
+  engine::SceneObject& menus = engine::CreateObject("Menus");
+  engine::SceneObject& choice = engine::CreateObject("Resolution", &menus);
+  auto& sorting = choice.Add<KestrumDropDownComponent>();
+  sorting.m_dropDown = &choice.Add<engine::DropDown>();
+  auto& list = engine::CreateObject("Dropdown List", &choice).Add<engine::Canvas>();
+
+  sorting.RefreshCanvas();
+  EXPECT_EQ(testing_support::Logged("DropDown did not find MainMenu"), 1);
+  EXPECT_EQ(list.sorting_layer, "UI");
+  EXPECT_EQ(list.sorting_order, 6);
+
+  engine::CreateObject("Menu", &menus).Add<UIMainMenuComponent>();
+  auto& blocker = engine::CreateObject("Blocker", &menus).Add<engine::Canvas>();
+  blocker.sorting_layer = "UI";
+  sorting.RefreshCanvas();
+  EXPECT_EQ(blocker.sorting_layer, "Default");
+  EXPECT_EQ(blocker.sorting_order, 1);
 }
 
 }  // namespace

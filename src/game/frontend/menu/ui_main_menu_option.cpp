@@ -2,8 +2,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/drop_down.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_bar.h"
@@ -45,7 +47,37 @@ void UIMainMenuOptionButton::Describe(engine::Type<UIMainMenuOptionButton>& type
 
 void KestrumDropDownComponent::Describe(engine::Type<KestrumDropDownComponent>& type) {
   type.Field("m_dropDown", &KestrumDropDownComponent::m_dropDown)
-      .Method("DestroyDropDownList", &KestrumDropDownComponent::DestroyDropDownList);
+      .Field("RectTemplate", &KestrumDropDownComponent::RectTemplate)
+      .Field("ElementHeight", &KestrumDropDownComponent::ElementHeight)
+      .Field("CountsOfLimitResolution", &KestrumDropDownComponent::CountsOfLimitResolution)
+      .Field("sp", &KestrumDropDownComponent::sp)
+      .Method("DestroyDropDownList", &KestrumDropDownComponent::DestroyDropDownList)
+      .Method("RefreshCanvas", &KestrumDropDownComponent::RefreshCanvas);
+}
+
+void KestrumDropDownComponent::RefreshCanvas() {
+  if (!m_dropDown) return;
+  for (engine::Canvas* list : m_dropDown->object().GetAllBelow<engine::Canvas>()) {
+    if (&list->object() == &m_dropDown->object()) continue;
+    list->sorting_layer = "UI";
+    list->sorting_order = 6;
+  }
+  engine::SceneObject* root = nullptr;
+  if (const UIRoot* screen = UIRoot::GetInstance()) {
+    root = &screen->object();
+  } else if (const auto* menu = engine::FindComponent<UIMainMenuComponent>()) {
+    root = menu->object().Parent();
+  }
+  if (!root) {
+    engine::LogInfo("DropDown did not find MainMenu");
+    return;
+  }
+  if (engine::SceneObject* blocker = root->Find("Blocker")) {
+    if (auto* canvas = blocker->Get<engine::Canvas>()) {
+      canvas->sorting_layer = "Default";
+      canvas->sorting_order = 1;
+    }
+  }
 }
 
 void KestrumDropDownComponent::DropDownValueChanged(int value) {

@@ -9,6 +9,7 @@
 namespace engine {
 class DropDown;
 class Text;
+class Texture;
 }  // namespace engine
 
 namespace game {
@@ -40,6 +41,14 @@ class KestrumDropDownComponent final : public engine::Component {
   bool ApplyResolution();
   void CancelResolution();
   void DestroyDropDownList();
+  /// Draws the open list over the screens and its blocker just above the ground.
+  void RefreshCanvas();
+
+  // Set on the scene object; nothing reads them.
+  engine::Ref<engine::SceneObject> RectTemplate;
+  float ElementHeight = 0;
+  int CountsOfLimitResolution = 0;
+  engine::Ref<engine::Texture> sp;
 
   engine::Ref<engine::DropDown> m_dropDown;
   int m_nSelectChange = 0;
