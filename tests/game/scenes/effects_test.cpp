@@ -21,7 +21,7 @@ TEST_F(EffectsTest, TheGlitchSwellsAndDiesAwayThenTellsTheLatestCallerOnly) {
   std::string told;
   glitch.StartGlitch({&camera, [&] { told += "first "; }});
   RunSeconds(1);
-  EXPECT_NEAR(glitch.scanLineJitter, 0.5f, 0.05f);
+  EXPECT_NEAR(glitch.scanLineJitter(), 0.5f, 0.05f);
   RunSeconds(1.5);
   EXPECT_EQ(glitch.EffectPlayingStatus, 2);
   glitch.StartGlitch({&camera, [&] { told += "second "; }});
@@ -29,7 +29,7 @@ TEST_F(EffectsTest, TheGlitchSwellsAndDiesAwayThenTellsTheLatestCallerOnly) {
   EXPECT_EQ(told, "");
   RunSeconds(0.2);
   EXPECT_EQ(glitch.EffectPlayingStatus, 0);
-  EXPECT_EQ(glitch.scanLineJitter, 0);
+  EXPECT_EQ(glitch.scanLineJitter(), 0);
   EXPECT_EQ(told, "second ");
 }
 

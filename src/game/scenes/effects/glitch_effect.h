@@ -22,10 +22,16 @@ class GlitchEffect final : public engine::ImageEffect {
   /// Restarts the swell from nothing; a callback given before is dropped.
   void StartGlitch(engine::Callback<> GlitchCompleteCallBack);
 
-  float scanLineJitter = 0;
-  float verticalJump = 0;
-  float horizontalShake = 0;
-  float colorDrift = 0;
+  float scanLineJitter() const { return _scanLineJitter; }
+  float verticalJump() const { return _verticalJump; }
+  float horizontalShake() const { return _horizontalShake; }
+  float colorDrift() const { return _colorDrift; }
+
+  // Content sets them under the names without the underscore.
+  float _scanLineJitter = 0;
+  float _verticalJump = 0;
+  float _horizontalShake = 0;
+  float _colorDrift = 0;
   engine::Ref<engine::Shader> _shader;
   float _verticalJumpTime = 0;
   /// 0 idle, 1 swelling, 2 dying away.
