@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Usage: without_videos.sh GAME
-# Plays the campaign and an ending from a copy of the content without a single film: every missing video counts as
+# Plays whole campaigns and an ending from a copy of the content without a single film: every missing video counts as
 # ended, so the trial room, the movie scene and the films before the credits still lead on.
 set -euo pipefail
 game=$(realpath "$1")
@@ -12,7 +12,7 @@ trap 'rm -rf "$scratch"' EXIT
 cp -r "$content" "$scratch/content"
 rm -f "$scratch"/content/StreamingAssets/video/*
 cd "$scratch"
-for script in campaign.play campaign_end.play ending_ashtray.play; do
+for script in campaign_medicine.play campaign_door.play ending_ashtray.play; do
   rm -rf "$scratch/data"
   "$game" --headless --content "$scratch/content" --save-dir "$scratch/data" --script "$here/$script"
 done
