@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/framework/global_manager.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/frontend/startup/start_menu_setting_component.h"
 #include "game/save/game_save_manager.h"
 
 namespace game {
@@ -56,13 +57,10 @@ void ApplyLanguage() {
   const KestrumGameSaveData* record = save ? save->GetSaveData() : nullptr;
   if (!texts) return;
   using Tag = LocalizationManager::LocalizationLanguageTag;
-  if (record && !record->IsPlayerFirstSetting) {
-    texts->SetCurrentLanuage(record->Language == 1 ? Tag::LocalizationLanguageTag_EN
-                                                   : Tag::LocalizationLanguageTag_CHN);
-  } else {
-    texts->SetCurrentLanuage(engine::SystemLocale().starts_with("zh") ? Tag::LocalizationLanguageTag_CHN
-                                                                      : Tag::LocalizationLanguageTag_EN);
-  }
+  const bool english = record && !record->IsPlayerFirstSetting
+                           ? record->Language == 1
+                           : !StartMenuSettingComponent::IsChineseLocale(engine::SystemLocale());
+  texts->SetCurrentLanuage(english ? Tag::LocalizationLanguageTag_EN : Tag::LocalizationLanguageTag_CHN);
 }
 
 }  // namespace
