@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/sequencer/director.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drop_down.h"
 #include "game/frontend/menu/ui_main_menu_audio.h"
@@ -87,6 +88,18 @@ TEST_F(OptionsTest, TheOpenResolutionListIsDrawnOverTheMenuAndItsBlockerBelow) {
   sorting.RefreshCanvas();
   EXPECT_EQ(blocker.sorting_layer, "Default");
   EXPECT_EQ(blocker.sorting_order, 1);
+}
+
+TEST_F(OptionsTest, TheMainlandLayoutStopsTheIntroAndHidesTheLanguages) {
+  global->MainlandVersion = true;
+  auto& intro = options.object().Add<engine::Director>();
+  engine::SceneObject& languages = engine::CreateObject("Languages", &options.object());
+  options.RTLanguage = &languages;
+  options.object().SetActive(true);
+  RunFrames();
+  EXPECT_FALSE(intro.IsEnabled());
+  EXPECT_EQ(options.m_PlayableDirect.Get(), &intro);
+  EXPECT_FALSE(languages.IsActiveSelf());
 }
 
 }  // namespace

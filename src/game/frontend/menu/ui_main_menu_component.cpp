@@ -23,6 +23,7 @@
 #include "game/frontend/startup/start_menu_setting_component.h"
 #include "game/save/game_save_manager.h"
 #include "game/scenes/effects/glitch_image_effect.h"
+#include "game/scenes/trial_room/trial_room_controller.h"
 #include "game/scenes/video/game_video_manager.h"
 #include "game/scenes/video/kestrum_video_play.h"
 #include "game/scenes/video/movie_player.h"
@@ -419,6 +420,8 @@ void UIMainMenuComponent::_backToStartMenu() {
   const GameMgr* level = GameMgr::GetInstance();
   if (level && level->CurrentGameState() == GameMgr::GameState_Play)
     if (TimelineManager* timelines = TimelineManager::GetInstance()) timelines->Pause();
+  if (ActiveScene() == "TrialRoom")
+    if (TrialRoomController* room = engine::FindComponent<TrialRoomController>()) room->StopStepSound();
   if (GameVideoManager* videos = GameVideoManager::Instance()) videos->CleanVideoInfo();
   if (GlobalManager* global = GlobalManager::Instance()) global->MovieBeforeCredit = false;
   Initiate::Fade(StrStartMenuScene);

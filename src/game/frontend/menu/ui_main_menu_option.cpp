@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
+#include "engine/sequencer/director.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drop_down.h"
@@ -147,6 +148,8 @@ UIMainMenuOption::~UIMainMenuOption() = default;
 
 void UIMainMenuOption::OnStart() {
   if (IsMainlandEdition()) {
+    m_PlayableDirect = Get<engine::Director>();
+    if (m_PlayableDirect) m_PlayableDirect->SetEnabled(false);
     if (RTLanguage) RTLanguage->SetActive(false);
     MoveTo(RTScreen, MainlandScreenX, MainlandScreenY);
     MoveTo(RTAudio, MainlandAudioX, MainlandAudioY);

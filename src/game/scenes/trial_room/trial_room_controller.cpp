@@ -149,16 +149,19 @@ void TrialRoomController::MoveSteps(StepDirection dir, float fTime) {
   engine::Tween::MoveTo(
       ActressTF.Get(), endPos,
       {.seconds = fTime, .ease = engine::Ease::Linear, .on_complete = {this, &TrialRoomController::OnCompleteMove}});
-  if (Actor* walker = ActressActor()) PostOn(ActressTF.Get(), walker->DefaultStepPlayEvent);
-  m_bActressStepping = true;
+  if (Actor* walker = ActressActor()) {
+    PostOn(ActressTF.Get(), walker->DefaultStepPlayEvent);
+    walker->IsPlayingSound = true;
+  }
 }
 
 void TrialRoomController::OnCompleteMove() { StopStepSound(); }
 
 void TrialRoomController::StopStepSound() {
-  if (!m_bActressStepping) return;
-  m_bActressStepping = false;
-  if (Actor* walker = ActressActor()) PostOn(ActressTF.Get(), walker->DefaultStepStopEvent);
+  Actor* walker = ActressActor();
+  if (!walker || !walker->IsPlayingSound) return;
+  walker->IsPlayingSound = false;
+  PostOn(ActressTF.Get(), walker->DefaultStepStopEvent);
 }
 
 void TrialRoomController::SetMapRotation(int index, bool en) {

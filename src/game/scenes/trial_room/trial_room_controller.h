@@ -39,6 +39,8 @@ class TrialRoomController final : public engine::Component {
   void ShakingEyes(bool bOpen);
   void StopShakingEyes();
   void MoveSteps(StepDirection dir, float fTime);
+  /// Ends the actress's footsteps when they are sounding.
+  void StopStepSound();
   void SetMapRotation(int index, bool en);
   void SetRawImageState(bool is_hide);
   void LoadNextScene(const std::string& strLevel, engine::Callback<> loadComplete);
@@ -74,7 +76,6 @@ class TrialRoomController final : public engine::Component {
   engine::Routine WaitForLoad(engine::Callback<> loadComplete);
   void OnSceneUnloaded(const std::string& scene);
   void OnCompleteMove();
-  void StopStepSound();
   Actor* ActressActor();
 
   engine::Ref<engine::SceneObject> m_movieImage;
@@ -83,7 +84,6 @@ class TrialRoomController final : public engine::Component {
   std::unique_ptr<Input_TrialRoom> input;
   engine::Ref<Actor> actor;
   engine::Ref<UIMainMenuComponent> t_UIMainMenuComponent;
-  bool m_bActressStepping = false;
 };
 
 }  // namespace game
