@@ -1,6 +1,8 @@
 #include <filesystem>
 
+#include "engine/animation/clip_player.h"
 #include "engine/core/files.h"
+#include "game/frontend/dlc/ui_main_menu_dlc_menu.h"
 #include "game/frontend/menu/ui_button_group_component.h"
 #include "game/frontend/menu/ui_main_menu_component.h"
 #include "game/frontend/menu/ui_main_menu_double_check.h"
@@ -121,6 +123,24 @@ TEST_F(MenuTest, ContinueIntoTheMovieScenePreparesItsOwnLevelsVideo) {
   play->PrepareVideoByUrl("dlc_poster.webm");
   menu.OnClickLoadGame();
   EXPECT_THAT(player->lastVideoUrl(), testing::EndsWith("level02_cn.mp4"));
+}
+
+TEST_F(MenuTest, TheChapterSetMenuComesBackWithItsAnimationsRunning) {
+  engine::SceneObject& panel = engine::CreateObject("DLCMenu");
+  menu.DLCMenu = &panel.Add<UIMainMenuDLCMenu>();
+  engine::ClipPlayer& poster = engine::CreateObject("Poster", &panel).Add<engine::ClipPlayer>();
+  engine::AnimationClip sway;
+  sway.seconds = 10;
+  poster.AddClip(sway, "sway");
+  RunFrames();
+  menu.ShowDLCMenu();
+  EXPECT_TRUE(poster.IsPlaying());
+
+  poster.Stop();
+  menu.PushBackToUpperLevelStack(&engine::CreateObject("Credits"));
+  menu.BackToUpperLevel();
+  EXPECT_TRUE(panel.IsActiveSelf());
+  EXPECT_TRUE(poster.IsPlaying()) << "stepping back to the chapter-set menu restarts it";
 }
 
 /// A start menu's group, which is not the first menu of the run, so it watches the bundles.

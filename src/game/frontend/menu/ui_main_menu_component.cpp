@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine//audio/audio.h"
+#include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
@@ -523,14 +524,23 @@ void UIMainMenuComponent::OnClickLevelChoose() {
 void UIMainMenuComponent::OnClickDLC() {
   if (!IsStartMenu || IntroGuard()) return;
   ShowButtonLst(false);
-  ShowDLCMenu();
+  OpenDLCMenuPanel();
 }
 
 void UIMainMenuComponent::ShowDLCMenu() {
+  OpenDLCMenuPanel();
+  if (DLCMenu) PlayAnimationsUnder(DLCMenu->object());
+}
+
+void UIMainMenuComponent::OpenDLCMenuPanel() {
   if (!DLCMenu) return;
   DLCMenu->OpenDlcMenu(0);
   SetShown(BackToMenu, true);
   PushBackToUpperLevelStack(&DLCMenu->object());
+}
+
+void UIMainMenuComponent::PlayAnimationsUnder(engine::SceneObject& panel) {
+  for (engine::ClipPlayer* animation : panel.GetAllBelow<engine::ClipPlayer>()) animation->Play();
 }
 
 void UIMainMenuComponent::OnClickBackToMainMenu() {
@@ -574,6 +584,7 @@ void UIMainMenuComponent::BackToUpperLevel() {
   if (!top) return;
   if (top->name == "DLCMenu" && DLCMenu) {
     DLCMenu->OpenDlcMenu(0);
+    PlayAnimationsUnder(DLCMenu->object());
   } else {
     top->SetActive(true);
   }

@@ -128,6 +128,9 @@ class UIMainMenuComponent final : public engine::Component {
   void _registeSaveManager();
   void _dataInitSuccess();
   void _followSaveDataShowButtonGroup();
+  void OpenDLCMenuPanel();
+  /// Starts every animation of a panel that comes back into view.
+  static void PlayAnimationsUnder(engine::SceneObject& panel);
   engine::Callback<> ActionFor(MenuEntry entry);
   std::string LabelFor(MenuEntry entry) const;
   void _pauseMethod(bool on);
