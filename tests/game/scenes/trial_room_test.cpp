@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/frame.h"
 #include "game/frontend/menu/ui_main_menu_component.h"
 #include "game/frontend/menu/ui_main_menu_double_check.h"
 #include "game/scenes/trial_room/trial_room_clickers.h"
@@ -67,6 +68,21 @@ TEST_F(TrialRoomTest, AnUnlistedOrBrokenVideoPlaysNothingAndFinishesOnce) {
     EXPECT_FALSE(player->isPlaying());
     engine::DestroyNow(&screen.object());
   }
+}
+
+TEST_F(TrialRoomTest, AHiddenMovieImageStepsBackOnItsCanvasAndReturnsToItsPlace) {
+  engine::SceneObject& other = engine::CreateObject("OtherRoom");
+  engine::Frame& image = engine::CreateObject("MovieImage", &other).Add<engine::Frame>();
+  image.SetAnchoredPosition3D({440, 90, 0});
+  TrialRoomController& controller = other.Add<TrialRoomController>();
+  RunFrames();
+  controller.WhetherHideRawImage = true;
+  controller.SetRawImageState(false);
+  EXPECT_FALSE(image.object().IsActiveSelf());
+  EXPECT_EQ(image.AnchoredPosition3D(), engine::Vec3(440, 90, 300));
+  controller.SetRawImageState(true);
+  EXPECT_TRUE(image.object().IsActiveSelf());
+  EXPECT_EQ(image.AnchoredPosition3D(), engine::Vec3(440, 90, 0));
 }
 
 TEST_F(TrialRoomTest, TheEyeMaskOpensAndClosesByTwoUntilStopped) {

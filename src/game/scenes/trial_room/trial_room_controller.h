@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Frame;
 class SoundRoom;
 class SpriteRenderer;
 struct SceneLoad;
@@ -79,6 +80,7 @@ class TrialRoomController final : public engine::Component {
   Actor* ActressActor();
 
   engine::Ref<engine::SceneObject> m_movieImage;
+  engine::Ref<engine::Frame> RT_Rect;
   engine::Vec3 rt_origin_pos{};
   std::shared_ptr<engine::SceneLoad> ao;
   std::unique_ptr<Input_TrialRoom> input;
