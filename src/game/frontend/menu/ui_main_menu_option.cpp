@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drop_down.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_bar.h"
 #include "engine/ui/text.h"
@@ -169,6 +170,8 @@ void UIMainMenuOption::OnStart() {
       image->SetEnabled(false);
     }
     if (UIMainMenuAudioComponent* hover = row.Get<UIMainMenuAudioComponent>()) hover->SetEnabled(false);
+    if (engine::EventTrigger* trigger = row.Get<engine::EventTrigger>()) engine::Destroy(trigger);
+    if (auto* bar = AudioScroll->Get<engine::RangeControl>()) bar->transition = engine::Transition::None;
   }
 }
 
