@@ -5,9 +5,11 @@
 #include "engine//audio/audio.h"
 #include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequencer/director.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/fader.h"
@@ -161,6 +163,7 @@ void UIMainMenuComponent::OnStart() {
     SetShown(ButtonLstObject, false);
     if (save) save->RegisteSaveDataInit({this, &UIMainMenuComponent::_registeSaveManager});
   }
+  FitBackgroundToWideScreen();
   if (ActiveScene() == "LevelEnding1") OnClickResume();
   BackToMenu = object().Find("BackToMenu");
   if (BackToMenu)
@@ -169,6 +172,13 @@ void UIMainMenuComponent::OnStart() {
     BackToMenu = object().Find("MainButton");
   BackToUpperLevel_Stack.Push(MainMenuTitle.Get());
   if (global) global->isFirstPlayGame = false;
+}
+
+void UIMainMenuComponent::FitBackgroundToWideScreen() {
+  const engine::Vec2 screen = engine::Screen::Size();
+  const float aspect = screen.y > 0 ? screen.x / screen.y : 0;
+  if (!(aspect > 1.59f && aspect < 2.01f && screen.y == 1080)) return;
+  if (engine::Frame* frame = Background ? Background->Get<engine::Frame>() : nullptr) frame->SetWidth(screen.x);
 }
 
 void UIMainMenuComponent::_registeSaveManager() {
@@ -675,6 +685,10 @@ engine::Routine UIMainMenuComponent::HideInitDataNotice() {
 }
 
 void UIMainMenuComponent::OnClickCredits() { HideOptions(); }
+
+void UIMainMenuComponent::OnPointerClick(const engine::PointerEvent&) {
+  if (!IsStartMenu && MainMenuOption && MainMenuOption->DropDownCom) MainMenuOption->DropDownCom->DestroyDropDownList();
+}
 
 void UIMainMenuComponent::_languageChanged() {
   const bool english = !IsChineseVersion();
