@@ -31,6 +31,7 @@
 #include "game/scenes/video/kestrum_video_play.h"
 #include "game/scenes/video/movie_player.h"
 #include "game/screens/comments/bullet_data_manager.h"
+#include "game/screens/layout/android_layout.h"
 #include "game/screens/ui_root.h"
 #include "game/timeline/timeline_manager.h"
 
@@ -164,12 +165,16 @@ void UIMainMenuComponent::OnStart() {
     if (save) save->RegisteSaveDataInit({this, &UIMainMenuComponent::_registeSaveManager});
   }
   FitBackgroundToWideScreen();
+  Android_Layout::Instance()->ChangeBGOfMainMenu(Background.Get());
   if (ActiveScene() == "LevelEnding1") OnClickResume();
   BackToMenu = object().Find("BackToMenu");
   if (BackToMenu)
     BackToMenu->SetActive(false);
   else if (!(BackToMenu = object().Find("MenuButton")))
     BackToMenu = object().Find("MainButton");
+  if (BackToMenu && BackToMenu->ChildCount() > 0 && UIRoot::DudgeScreenRate() == UIRoot::_EnumScreenRate::_812_X_375)
+    if (engine::Frame* first = BackToMenu->Child(0)->Get<engine::Frame>())
+      first->SetAnchoredPosition({first->AnchoredPosition().x, 0});
   BackToUpperLevel_Stack.Push(MainMenuTitle.Get());
   if (global) global->isFirstPlayGame = false;
 }
