@@ -1,13 +1,41 @@
 // The story's small scenes: the recap, the text card, the title card, the prison corridor, the real world and its
 // ending, the star fields and the falling house.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = import 'lib/sound.libsonnet',
-      tl = import 'lib/timeline.libsonnet';
+      tl = import 'lib/timeline.libsonnet', g = import 'lib/graph.libsonnet';
 
 local camera(more={}) = s.object('Main Camera', [{ type: 'Camera', background: '#0b1626', orthographic: true, orthographic_size: 5 }],
                                  more={ tag: 'MainCamera', position: [0, 0, -10] } + more);
 local menu = s.object('Menu', [s.component('SideSceneMenu')]);
 local big(name, text, y=0, size=48, alpha='ff') = ui.label(name, text, ui.at(0, y, 1600, 110), size, 'Center', '#e9eef3' + alpha);
 local done = ui.button('BackBtn', 'Done', ui.at(80, 80, 260, 70, 'bottom_left'), s.call('/Menu', 'Open', 'SideScenes'));
+local ozrinLine(language) =
+  sound.speech('SideOzrin', language, { en: 'Ozrin, alone in the print shop.', zh: '奥兹林，独自在印刷铺。' }[language],
+               sound.voices.bass);
+
+// The card after the text card: the shade fades in and the line slides up, in the player's language, and is spoken
+// from the press, which sounds like a small loudspeaker; then the press starts and quickens.
+local ozrinCard = g.graph({
+  Start: [
+    g.node('SetText', ['/Canvas/Text', g.node('GetTextByTag', ['SideOzrin'])]),
+    g.when(g.eq(g.node('GetCurrentLanguage'), 1), g.node('SetCharacterSpace', ['/Canvas/Text', 2])),
+    g.node('FlowNodeFadeIn', ['/Canvas/Shade', 1]),
+    g.during(1, [g.node('SetUIPosYByTime', ['/Canvas/Text', g.left, 1, -80, 0]),
+                 g.node('SetUIPosXByTime', ['/Canvas/Rule', g.left, 1, -900, 0])]),
+    g.node('SetSoundRTPC', ['Monitoring', '.', 100]),
+    g.node('PlaySoundEvent', [g.node('GetCurrentSoundEventName', ['Ozrin']), '.']),
+    g.wait(g.node('GetSoundEventDuration', [g.node('GetCurrentSoundEventName', ['Ozrin'])])),
+    g.node('SendGraphEvent', ['.', 'Press']),
+  ],
+  Press: [
+    g.node('SetSoundSwitch', ['PressPace', 'Slow', '.']),
+    g.node('PlaySoundEvent', ['Play_Press', '.']),
+    g.wait(1),
+    g.node('SetSoundSwitch', ['PressPace', 'Fast', '.']),
+    g.node('PlaySoundEvent', ['Play_Press', '.']),
+    g.node('FlowNodeFadeOut', ['/Canvas/Shade', 1]),
+    g.show('/Canvas/Pressed'),
+  ],
+});
 local world(name, text, position, more={}) =
   s.object(name, [{ type: 'WorldText', text: text, size: 0.45 }], more={ position: position } + more);
 
@@ -18,9 +46,17 @@ local world(name, text, position, more={}) =
       SideRecap1: { en: 'Previously: a light burned in the harbour office all night.', zh: '前情：港务处的灯亮了一整夜。' },
       SideRecap2: { en: 'Three people heard the ferry horn. Only two said so.', zh: '三个人听到了渡轮的汽笛，只有两个承认。' },
       SideRecap3: { en: 'Tonight, the print shop.', zh: '今晚，印刷铺。' },
+      SideOzrin: { en: 'Ozrin, alone in the print shop.', zh: '奥兹林，独自在印刷铺。' },
     },
   },
-  sound.bank('SideStory', { RecapMusic: sound.score(sound.music('curious', 4)) }),
+  sound.bank('SideStory', {
+    RecapMusic: sound.score(sound.music('curious', 4)),
+    // The card's line in each language, by the names that the line's node gives: CVO_ in Chinese, EVO_ in English.
+    EVO_Ozrin: sound.voice(ozrinLine('en')),
+    CVO_Ozrin: sound.voice(ozrinLine('zh')),
+    // The press thumps slowly or quickly, as its switch says.
+    Press: sound.effect([sound.knock { state: 'Slow' }, sound.click(700) { state: 'Fast' }]) { switch: 'PressPace' },
+  }),
 
   s.scene('Recap', [
     camera(), menu,
@@ -54,7 +90,16 @@ local world(name, text, position, more={}) =
   ]),
   s.scene('Level2_Ozrin', [
     camera(), menu,
-    ui.canvas('Canvas', [big('Text', 'Ozrin, alone in the print shop.'), done], ground=true),
+    s.object('Bank', [s.component('SoundBankLoader', { Bank_Name_EN: 'SideStory', Bank_Name_CN: 'SideStory' })]),
+    ui.canvas('Canvas', [
+      ui.image('Shade', ui.fill([200, 250, 200, 250]), '#17304d'),
+      ui.line('Rule', ui.at(0, -70, 900, 3), '#e0a040'),
+      big('Text', ''),
+      big('Pressed', 'The press starts.', -160, 32) + { active: false },
+      done,
+      // Inside the canvas, whose objects the card's steps name.
+      s.object('Press', [ozrinCard]),
+    ], ground=true),
   ]),
 
   s.scene('Prison', [
