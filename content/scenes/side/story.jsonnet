@@ -55,6 +55,7 @@ local world(name, text, position, more={}) =
     EVO_Ozrin: sound.voice(ozrinLine('en')),
     CVO_Ozrin: sound.voice(ozrinLine('zh')),
     // The press thumps slowly or quickly, as its switch says.
+    Crash: sound.effect(sound.doorClose { peak: -6 }),
     Press: sound.effect([sound.knock { state: 'Slow' }, sound.click(700) { state: 'Fast' }]) { switch: 'PressPace' },
   }),
 
@@ -175,7 +176,7 @@ local world(name, text, position, more={}) =
     s.object('House', [s.component('FallHouseTrigger', { RootTf: '/House', ChairGo: '/House/Chair' }),
                        { type: 'BoxCollider2D', size: [8, 0.5] }], [
       s.object('Cabin', [{ type: 'SpriteRenderer', color: '#c8d5e2' }, { type: 'BoxCollider2D', size: [1.5, 1] },
-                         { type: 'Body2D', kinematic: true }],
+                         { type: 'Body2D', kinematic: true }, { type: 'SoundEmitter' }],
                [s.object('Piece' + i, [{ type: 'SpriteRenderer', color: '#93a4b8', enabled: false }],
                          more={ position: [i * 0.4 - 0.4, 0, 0], scale: [0.3, 0.3, 1] }) for i in [0, 1, 2]],
                more={ position: [0, 3, 0] }),
@@ -185,10 +186,15 @@ local world(name, text, position, more={}) =
       s.object('Pulley', [], [s.object('RopeBaseCollider'), s.object('RopeHandle')], more={ position: [0, 4, 0] }),
     ], more={ position: [0, -2, 0] }),
     s.object('Room', [{ type: 'SpriteRenderer', color: '#17304d' }], more={ position: [0, 0, 1], scale: [12, 8, 1] }),
-    s.object('Story', [tl.director('Timelines/FallingHouse', play=true) + { references: { RootTf: '/House', RoomImageTf: '/Room' } }]),
+    s.object('Bank', [s.component('SoundBankLoader', { Bank_Name_EN: 'SideStory', Bank_Name_CN: 'SideStory' })]),
+    // Below the house, so that its crash comes from where the cabin lands.
+    s.object('Story', [tl.director('Timelines/FallingHouse', play=true) + { references: { RootTf: '/House', RoomImageTf: '/Room' } },
+                       { type: 'SoundEmitter' }], more={ position: [0, -2.5, 0] }),
     ui.canvas('Canvas', [done]),
   ]),
   s.file('Resources/Timelines/FallingHouse.playable', tl.timeline([
     tl.track('Fall', '', [tl.clip('FallHouseBehaviour', 1, 3, { RootTf: 'RootTf', RoomImageTf: 'RoomImageTf' })]),
+    // The cabin's crash as it lands, heard once.
+    tl.track('Crash', '.', [tl.clip('SoundEventClip', 3.6, 1, { SoundEvent: 'Play_Crash' })], 'SoundEventTrack'),
   ], 5)),
 ]
