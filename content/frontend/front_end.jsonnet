@@ -54,6 +54,8 @@ local films(language, suffix) = [
   ])),
   s.bundledScene(levelScenes, 'MovieEstimationScene', [
     s.object('Main Camera', [{ type: 'Camera', background: '#000000' }], more={ tag: 'MainCamera' }),
+    // The medicine ending's achievement, which the video manager raises after the logo film.
+    s.object('Achievements', [{ type: 'AchievementManager', AchievementManagerInit: true }, { type: 'KestrumGameFinishedListener' }]),
     ui.canvas('Canvas', [
       s.object('Screen', [ui.fill(), { type: 'RawImage', color: '#ffffff00' }, { type: 'MovieEstimationComponent', ImgForVideo: '.' }]),
       s.object('Skip', [ui.fill(), { type: 'MovieEstimationCanvas', TxtShowSkip: './Hint' }],

@@ -59,8 +59,11 @@ local world(name, text, position, more={}) =
     Press: sound.effect([sound.knock { state: 'Slow' }, sound.click(700) { state: 'Fast' }]) { switch: 'PressPace' },
   }),
 
+  // The recap is remembered: the picture is an old film, and it opens as the eyes do, a blink and a lifting lid.
   s.scene('Recap', [
-    camera(), menu,
+    camera({ components+: [{ type: 'BlinkEffect' },
+                           { type: 'OldMovieEffectController', oldFilmShader: 'Shaders/Effects/OldFilm', oldFilmEffectAmount: 0.7,
+                             vignetteAmount: 0.6, sepiaColor: '#d9bf8c' }] }), menu,
     s.object('Bank', [s.component('SoundBankLoader', { Bank_Name_EN: 'SideStory', Bank_Name_CN: 'SideStory' })]),
     ui.canvas('Canvas', [
       s.object('Story', [ui.fill(), s.component('PreviouslyOnStoryController', {
@@ -71,6 +74,10 @@ local world(name, text, position, more={}) =
         big('Subtitle', '', 0, 44, '00'),
         ui.label('PushFlag', 'Press the pad button (A) to go on', ui.at(0, -300, 1200, 60), 26, 'Center', '#93a4b8'),
       ]),
+      ui.image('Lid', ui.fill(), '#000000ff') + { components+: [{ type: 'EyesOpenController', fTotalTime: 1.2, fDestScaleY: 0 }] },
+      s.object('Waking', [g.graph({
+        Start: [g.node('OpenEyes', ['$BlinkEffect', g.callback([]), g.callback([])]), g.call('$EyesOpenController', 'OpenEyes')],
+      })]),
     ], ground=true),
   ]),
   s.scene('Level03Prev', [
