@@ -55,7 +55,8 @@ local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
     DurationOfFreeDlcLevel01: 90,
     DurationOfFreeDlcLevel01_EN: 90,
     LstDlcData: [
-      chapterSet(2101, 'RegattaSet', [level('RegattaLevel01', 'Regatta_Level01'), level('RegattaLevel02', 'Regatta_Level02')]),
+      chapterSet(2101, 'RegattaSet', [level('RegattaLevel01', 'Regatta_Level01'), level('RegattaLevel02', 'Regatta_Level02')]) +
+      { DLCCreditMusic: 'Play_Mus_Credits', DLCCreditMusicNoneSwitchStop: 'Stop_Mus_Credits' },
       chapterSet(2102, 'LighthouseSet', [level('SecondDLCLevel1', 'DLC_Level01')]),
     ],
   },

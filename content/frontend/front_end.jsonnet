@@ -67,17 +67,7 @@ local films(language, suffix) = [
     s.object('Main Camera', [{ type: 'Camera', background: '#0b1626' }], more={ tag: 'MainCamera' }),
     ui.canvas('Canvas', [frontend.credits(false)], ground=true),
   ]),
-  local person(title, names) = { PersonTitleTag: '', InputPersonTitle: title, LstPersonName: names };
-  local creditsAsset(language) = {
-    ShowCredits: true, ShowCast: true, ShowThanks: true, ShowSpecial: false,
-    LstCreditsData: [person(if language == 'en' then 'Story' else '故事', ['The Quietorium team']),
-                     person(if language == 'en' then 'Sound' else '声音', ['The Quietorium team'])],
-    LstCastData: [person(if language == 'en' then 'Voices' else '配音', ['Synthesised speakers'])],
-    LstThanksData: [person(if language == 'en' then 'Thanks' else '鸣谢', ['Everyone who listened'])],
-    LstSpecialData: [],
-  };
-  s.bundled('StreamingAssets/AssetBundles/dlc2101/credits', 'Credits.asset', creditsAsset('zh')) +
-  s.bundled('StreamingAssets/AssetBundles/dlc2101/credits', 'Credits_EN.asset', creditsAsset('en')),
+  // Each chapter set's credits lie in its own bundle, beside its chapters.
   // The start-up opens the films' bundle with the others; the films themselves lie in the streaming folder.
   s.bundled('StreamingAssets/AssetBundles/moviebundle', 'About.txt', 'The films between the chapters.'),
   // Every chapter set's bundles are opened at start-up, so each must be there even before its chapters are.
