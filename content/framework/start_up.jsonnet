@@ -57,7 +57,8 @@ local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
     LstDlcData: [
       chapterSet(2101, 'RegattaSet', [level('RegattaLevel01', 'Regatta_Level01'), level('RegattaLevel02', 'Regatta_Level02')]) +
       { DLCCreditMusic: 'Play_Mus_Credits', DLCCreditMusicNoneSwitchStop: 'Stop_Mus_Credits' },
-      chapterSet(2102, 'LighthouseSet', [level('SecondDLCLevel1', 'DLC_Level01')]),
+      chapterSet(2102, 'LighthouseSet', [level('SecondDLCLevel1', 'DLC_Level01')]) +
+      { DLCCreditMusic: 'Play_Mus_Credits', DLCCreditMusicNoneSwitchStop: 'Stop_Mus_Credits' },
     ],
   },
 })]);

@@ -10,9 +10,10 @@ local building = {
   // The plan in metres: x to the right, z up the screen. The tower's two rooms are on the right.
   plan: [0, 0, 14, 10],
   rooms: {
-    kitchen: { label: { en: 'Cottage kitchen', zh: '小屋厨房' }, rect: [0, 0, 4.4, 4.8], tone: 'fire', reverb: 0.4 },
+    kitchen: { label: { en: 'Cottage kitchen', zh: '小屋厨房' }, rect: [0, 0, 4.4, 4.8], tone: 'fire', reverb: 0.4, music: 'calm' },
     watch: { label: { en: 'Watch room', zh: '值班室' }, rect: [4.8, 0, 4.4, 4.8], tone: 'machine', reverb: 0.5 },
-    lamp: { label: { en: 'Lamp room', zh: '灯室' }, rect: [9.6, 0, 4.4, 4.8], tone: 'wind', reverb: 0.9 },
+    lamp: { label: { en: 'Lamp room', zh: '灯室' }, rect: [9.6, 0, 4.4, 4.8], tone: 'wind', reverb: 0.9,
+            music: [[45, 52, 60, 64], [41, 48, 57, 65], [43, 50, 59, 62], [40, 47, 55, 64]] },
     boathouse: { label: { en: 'Boathouse', zh: '船屋' }, rect: [0, 5.2, 6.8, 4.8], tone: 'water', reverb: 0.7 },
     oilstore: { label: { en: 'Oil store', zh: '油库' }, rect: [7.2, 5.2, 6.8, 4.8], tone: 'room', reverb: 0.3 },
   },
@@ -38,11 +39,13 @@ local callSigns = [
   { en: 'Puffin', zh: '海鹦' },
   { en: 'Curlew', zh: '杓鹬' },
 ];
-local sign(en) = std.find(en, [c.en for c in callSigns])[0];
+// The panels store a call sign by its number, which the library takes from an answer's place in the cast's order.
+local bySign(en) = std.objectFields(building.cast)[std.find(en, [c.en for c in callSigns])[0]];
 
 local play = building {
   name: 'SecondDLCLevel1',
   id: 0,
+  set: lighthouse.set,
   title: { en: 'The lighthouse', zh: '灯塔' },
   date: { en: 'Friday, 6 May', zh: '5月6日 星期五' },
   clock: '11:30:00 PM',
@@ -106,8 +109,7 @@ local play = building {
       say('ysolde', 'Heron, is it? You will never hear the end of it.', '苍鹭，是吧？这事你可没完了。'),
     ],
   ],
-  // Each is asked on its own special panel, in the words of `asked`: `kind` is the panel, `key` the expected answer
-  // as call-sign numbers.
+  // Each is asked on its own special panel, in the words of `ask`, and answered by call signs.
   questions: [
     // Call signs beside each keeper's name, in the cast's order (Ansel, Corin, Petra, Ysolde).
     // - Ansel is Heron: in the watch room he answers "Curlew to Heron" with "Heron here" (0:10), and later calls
@@ -117,23 +119,23 @@ local play = building {
     // - Petra is Curlew: her call comes from the kitchen (0:08), and Ansel calls her Petra there.
     // - Ysolde is Puffin: "Puffin to Gannet" comes from the lamp room (0:02), and Petra says Ysolde has the lamp.
     { text: { en: 'What is each keeper\'s call sign?', zh: '每位守塔人的呼号是什么？' },
-      asked: { en: 'Give each keeper the call sign they use on the radio.', zh: '为每位守塔人选出他们在电台上用的呼号。' },
-      answer: 'ansel', kind: 4, key: [sign('Heron'), sign('Gannet'), sign('Curlew'), sign('Puffin')] },
+      ask: { en: 'Give each keeper the call sign they use on the radio.', zh: '为每位守塔人选出他们在电台上用的呼号。' },
+      kind: 4, answer: [bySign('Heron'), bySign('Gannet'), bySign('Curlew'), bySign('Puffin')] },
     // Who did what, by call sign.
     // - The lamp went out by Puffin's hand: Ysolde says so, alone in the lamp room (about 1:05), and Petra sees it
     //   from the kitchen window soon after.
     // - Gannet answered the ship: Corin, in the boathouse (about 1:25), and he tells Heron so at the end.
     // - Curlew carried the oil: Petra says so in the kitchen (about 0:50); Corin sends Puffin to Curlew for the key.
     { text: { en: 'Whose call sign did what?', zh: '哪个呼号做了什么？' },
-      asked: { en: 'Give the call sign of the one who did each thing.', zh: '为每件事选出做这件事的人的呼号。' },
-      answer: 'ysolde', kind: 6, key: [sign('Puffin'), sign('Gannet'), sign('Curlew')],
+      ask: { en: 'Give the call sign of the one who did each thing.', zh: '为每件事选出做这件事的人的呼号。' },
+      kind: 6, answer: [bySign('Puffin'), bySign('Gannet'), bySign('Curlew')],
       captions: [{ en: 'Put the lamp out', zh: '把灯熄掉' }, { en: 'Answered the ship', zh: '回答了船' },
                  { en: 'Carried the oil up', zh: '把油提上去' }] },
     // Heron's: while Ansel is at supper in the kitchen, Corin answers the ship from the boathouse as "Heron here"
     // (about 1:25) and begs the old bird's pardon; Ansel's own call sign is Heron (see the first question).
     { text: { en: 'Which call sign was borrowed?', zh: '哪个呼号被借用了？' },
-      asked: { en: 'Which call sign did the ship hear from someone it does not belong to?', zh: '船听到的哪个呼号，不属于说话的人？' },
-      answer: 'corin', kind: 5, key: [sign('Heron')] },
+      ask: { en: 'Which call sign did the ship hear from someone it does not belong to?', zh: '船听到的哪个呼号，不属于说话的人？' },
+      kind: 5, answer: [bySign('Heron')] },
   ],
 };
 
@@ -141,6 +143,7 @@ local play = building {
 // walks are walks of the chapter, so that they start and end at its marks.
 local endOfNight = building {
   name: 'LevelSecondDlCSub1',
+  set: lighthouse.set,
   // The name of its step in the set's flow, whose text gives the timeline of each language.
   flowName: 'LevelSecondDlCSub1_CN',
   id: 0,
@@ -161,6 +164,7 @@ local endOfNight = building {
 };
 local dawn = building {
   name: 'LevelSecondDlCSub2',
+  set: lighthouse.set,
   flowName: 'LevelSecondDlCSub2_CN',
   id: 0,
   title: play.title,
