@@ -134,7 +134,7 @@ local play = building {
     // Heron's: while Ansel is at supper in the kitchen, Corin answers the ship from the boathouse as "Heron here"
     // (about 1:25) and begs the old bird's pardon; Ansel's own call sign is Heron (see the first question).
     { text: { en: 'Which call sign was borrowed?', zh: '哪个呼号被借用了？' },
-      ask: { en: 'Which call sign did the ship hear from someone it does not belong to?', zh: '船听到的哪个呼号，不属于说话的人？' },
+      ask: { en: 'Which call sign did someone else use on the radio?', zh: '哪个呼号在电台上被别人用了？' },
       kind: 5, answer: [bySign('Heron')] },
   ],
 };

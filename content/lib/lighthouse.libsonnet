@@ -55,7 +55,15 @@ local setScene(play, objects) = [
   // Where the listener stands while the forced timelines play.
   s.object('ForceTimelinePlayerPos', more={ position: centre(play.rooms.kitchen.rect) }),
   pictures(play),
-] + objects;
+] + [
+  // Three questions of two lines each need more room above the answer button than the list is given.
+  if o.name == 'UIRoot' then o {
+    children: [if c.name == 'QuestionPanel' then c {
+      components: [if x.type == 'Frame' then x { size_delta: [x.size_delta[0], 430] } else x for x in c.components],
+    } else c for c in o.children],
+  } else o
+  for o in objects
+];
 
 local units(list) = if std.isArray(list) then std.flatMap(units, list) else [list];
 
