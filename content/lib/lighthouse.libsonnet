@@ -34,15 +34,15 @@ local flow(play) = {
   ]),
 };
 
-// The night's picture over the plan, which burns away into the dawn's at the end of the last forced timeline.
+// A veil of night over the plan, which burns away into a wash of dawn at the end of the last forced timeline.
 local burnSeconds = 6;
 local pictures(play) =
   local size = [play.plan[2] + 8, play.plan[3] + 8];
   local middle = [play.plan[0] + play.plan[2] / 2, 2, play.plan[1] + play.plan[3] / 2];
   s.object('Burn', [], [
-    s.object('Dawn', [s.component('SpriteRenderer', { size: size, color: '#f4d9a8', sorting_layer: 'Effect', sorting_order: 20 })],
+    s.object('Dawn', [s.component('SpriteRenderer', { size: size, color: '#f2c27a50', sorting_layer: 'Effect', sorting_order: 20 })],
              more={ position: middle, rotation: [90, 0, 0], active: false }),
-    s.object('Night', [s.component('SpriteRenderer', { size: size, color: '#0d1b2e', sorting_layer: 'Effect', sorting_order: 21,
+    s.object('Night', [s.component('SpriteRenderer', { size: size, color: '#0a1424c0', sorting_layer: 'Effect', sorting_order: 21,
                                                        materials: ['Materials/Burn'] })],
              more={ position: middle, rotation: [90, 0, 0], active: false }),
   ]);
