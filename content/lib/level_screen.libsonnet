@@ -268,13 +268,13 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   hidden(ui.panel('ToolTips', ui.at(0, 0, 320, 60), [ui.label('Text', '', ui.fill([12, 4, 12, 4]), 22)], raised=true)),
   if std.objectHas(level, 'tutorial_scene') then tutorial(level) else s.object('Tutorial', [ui.fill()]),
   answerPanel,
+] + (if isSpecial(level) then [special.frame([q.kind for q in level.questions])] else []) + [
   chooser,
   notePanel,
   resultPanel,
   confirmPanel,
   endingPanel,
-] + (if std.get(level, 'ending', false) then [endingAnswerPanel] else []) +
-  (if isSpecial(level) then [special.frame([q.kind for q in level.questions])] else []), order=10) + { components+: [{
+] + (if std.get(level, 'ending', false) then [endingAnswerPanel] else []), order=10) + { components+: [{
   type: 'UIRoot',
   [if std.get(level, 'ending', false) then 'EndingAnswerPanel']: './EndingAnswerPanel',
   TimeProgress: './PlayPanel/TimeProgress',
