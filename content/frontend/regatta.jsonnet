@@ -31,7 +31,7 @@ local credits(language) =
     LstCreditsData: [person(pick('Story', '故事'), ['The Quietorium team']),
                      person(pick('Sound and music', '声音与音乐'), ['The Quietorium team'])],
     LstCastData: [person(pick('The Gull', '海鸥号'), [pick('Tobin, who rows', '划桨的托宾'), pick('Pip, who steers', '掌舵的皮普')]),
-                  person(pick('The Heron', '苍鹭号'), [pick('Wren, who rows', '划桨的雷恩'), pick('Odile, who steers', '掌舵的奥黛尔')]),
+                  person(pick('The Heron', '苍鹭号'), [pick('Nell, who rows', '划桨的内尔'), pick('Odile, who steers', '掌舵的奥黛尔')]),
                   person(pick('On the bank', '岸上'), [pick('Vesna, the timekeeper', '计时员维斯娜'), pick('Hollis, the judge', '裁判霍利斯')])],
     LstThanksData: [person(pick('Thanks', '鸣谢'), [pick('Everyone who listened to the race', '每一位聆听这场比赛的人')])],
     LstSpecialData: ['RegattaCredits_Line'],

@@ -12,42 +12,42 @@ local play = {
   id: 0,
   set: chapter.inSet(2101),
   title: { en: 'The boathouse', zh: '船库' },
-  plan: [0, 0, 16.6, 10],
+  plan: [0, 0, 12, 10],
   rooms: {
-    clubroom: { label: { en: 'Clubroom', zh: '俱乐部室' }, rect: [0, 0, 5.8, 5.8], tone: 'clock', reverb: 0.5, music: 'bright' },
-    shed: { label: { en: 'Boat shed', zh: '船棚' }, rect: [6.2, 0, 5.8, 5.8], tone: 'room', reverb: 0.9, music: 'calm' },
+    clubroom: { label: { en: 'Clubroom', zh: '俱乐部室' }, rect: [0, 0, 3.8, 5.8], tone: 'clock', reverb: 0.5, music: 'bright' },
+    shed: { label: { en: 'Boat shed', zh: '船棚' }, rect: [4.2, 0, 3.8, 5.8], tone: 'room', reverb: 0.9, music: 'calm' },
     slip: { label: { en: 'Slipway', zh: '下水坡道' }, rect: [0, 6.2, 12, 3.8], tone: 'water', reverb: 0.3 },
-    start: { label: { en: 'Start pontoon', zh: '起点浮台' }, rect: [12.4, 0, 4.2, 10], tone: 'wind', reverb: 0.2, music: 'curious' },
+    start: { label: { en: 'Start pontoon', zh: '起点浮台' }, rect: [8.4, 0, 3.6, 5.8], tone: 'wind', reverb: 0.2, music: 'curious' },
   },
   doors: [
-    { between: ['clubroom', 'slip'], at: [2.9, 6.0], across: 'z' },
-    { between: ['shed', 'slip'], at: [9.1, 6.0], across: 'z' },
-    { between: ['clubroom', 'shed'], at: [6.0, 2.9], across: 'x' },
-    { between: ['slip', 'start'], at: [12.2, 8.1], across: 'x' },
+    { between: ['clubroom', 'slip'], at: [1.9, 6.0], across: 'z' },
+    { between: ['shed', 'slip'], at: [6.1, 6.0], across: 'z' },
+    { between: ['clubroom', 'shed'], at: [4.0, 2.9], across: 'x' },
+    { between: ['slip', 'start'], at: [10.2, 6.0], across: 'z' },
   ],
   cast: {
     odile: { name: { en: 'Odile', zh: '奥黛尔' }, voice: chapter.voices.soprano, home: 'clubroom', floor: 'wood' },
     pip: { name: { en: 'Pip', zh: '皮普' }, voice: chapter.voices.youth, home: 'slip', floor: 'stone' },
     tobin: { name: { en: 'Tobin', zh: '托宾' }, voice: chapter.voices.bass, home: 'shed', floor: 'wood' },
-    wren: { name: { en: 'Wren', zh: '雷恩' }, voice: chapter.voices.contralto, home: 'clubroom', floor: 'wood' },
+    nell: { name: { en: 'Nell', zh: '内尔' }, voice: chapter.voices.alto, home: 'clubroom', floor: 'wood' },
   },
   listener: { room: 'clubroom' },
   threads: [
     // The clubroom, then the shed: the lucky oar comes off the wall and goes to a rower.
     [
-      say('wren', 'Is the lucky oar still on the wall?', '那支幸运桨还挂在墙上吗？'),
+      say('nell', 'Is the lucky oar still on the wall?', '那支幸运桨还挂在墙上吗？'),
       say('odile', 'It is. And I will not touch it. A cox never does.', '还挂着。我可不碰它。舵手从来不碰。'),
-      say('wren', 'Then I will take it down myself.', '那我自己取下来。'),
-      say('odile', 'Careful, Wren. It is older than the harbour.', '小心点，雷恩。它比港口还老。'),
-      say('wren', 'It goes to the first boat out. That is the Gull.', '它要交给第一条下水的船。就是海鸥号。'),
+      say('nell', 'Then I will take it down myself.', '那我自己取下来。'),
+      say('odile', 'Careful, Nell. It is older than the harbour.', '小心点，内尔。它比港口还老。'),
+      say('nell', 'It goes to the first boat out. That is the Gull.', '它要交给第一条下水的船。就是海鸥号。'),
       from(32),
-      walk('wren', 'shed'),
-      say('wren', 'Here, Tobin. From one rower to another.', '给你，托宾。一个桨手传给另一个桨手。'),
+      walk('nell', 'shed'),
+      say('nell', 'Here, Tobin. From one rower to another.', '给你，托宾。一个桨手传给另一个桨手。'),
       say('tobin', 'Thank you. It will ride down to the slip with me.', '谢谢。我带它一起去坡道。'),
-      say('wren', 'Pull hard, but not harder than us.', '使劲划，可别比我们还使劲。'),
-      walk('wren', 'clubroom'),
+      say('nell', 'Pull hard, but not harder than us.', '使劲划，可别比我们还使劲。'),
+      walk('nell', 'clubroom'),
       say('odile', 'Back already? Sit still. A cox wants her rower calm.', '这么快就回来了？坐好。舵手要她的桨手沉住气。'),
-      say('wren', 'I am calm. Mostly.', '我很镇定。差不多吧。'),
+      say('nell', 'I am calm. Mostly.', '我很镇定。差不多吧。'),
     ],
     // Meanwhile the slipway and the shed: the other crew.
     [
@@ -80,7 +80,7 @@ local play = {
   forced: {
     at: firstStage,
     closed: 'start',
-    closed_label: { en: 'Opens for the start', zh: '比赛开始时开放' },
+    closed_label: { en: 'Closed for now', zh: '暂未开放' },
     threads: [
       [
         walk('tobin', 'start'),
@@ -93,36 +93,36 @@ local play = {
       [
         walk('pip', 'start'),
         wait(4),
-        walk('wren', 'slip'),
-        walk('wren', 'start'),
-        say('wren', 'Heron is ready. Good luck to the Gull.', '苍鹭号准备好了。祝海鸥号好运。'),
+        walk('nell', 'slip'),
+        walk('nell', 'start'),
+        say('nell', 'Heron is ready. Good luck to the Gull.', '苍鹭号准备好了。祝海鸥号好运。'),
       ],
       [
         wait(6),
         walk('odile', 'start'),
-        say('odile', 'On the gun, Wren. Ready all.', '听枪响，雷恩。全体准备。'),
+        say('odile', 'On the gun, Nell. Ready all.', '听枪响，内尔。全体准备。'),
         wait(2),
         say('odile', 'Row!', '划！'),
       ],
     ],
   },
   questions: [
-    // The answer key: Tobin rows the Gull and Pip steers it; Wren rows the Heron and Odile steers it.
+    // The answer key: Tobin rows the Gull and Pip steers it; Nell rows the Heron and Odile steers it.
     // 1. In the shed, Tobin tells the boy who greets him "You steer, I pull" (about 0:10).
     // 2. In the clubroom, Odile says a cox never touches the oar and later wants "her rower" calm; that rower is the
-    //    one she calls Wren, who says she is a rower when she hands over the oar (about 0:05 and 0:45).
+    //    one she calls Nell, who says she is a rower when she hands over the oar (about 0:05 and 0:45).
     // 3. Pip tells Odile which boat is hers at the slip, and then she tells him to go and steer his (about 1:15).
-    // The names: Pip greets Tobin in the shed; Odile calls Wren by name in the clubroom; Wren names Tobin again;
+    // The names: Pip greets Tobin in the shed; Odile calls Nell by name in the clubroom; Nell names Tobin again;
     // Tobin names Pip at the slip; Pip names Odile there.
     {
-      kind: 1, answer: [['tobin', 'pip'], ['wren', 'odile']],
+      kind: 1, answer: [['tobin', 'pip'], ['nell', 'odile']],
       text: { en: 'Who rows with whom?', zh: '谁和谁一条船？' },
       ask: { en: 'Pair the two crews: who rows on the left, who steers on the right.', zh: '把两组船员配对：左边填划桨的人，右边填掌舵的人。' },
     },
-    // The lucky oar: Wren takes it down in the clubroom (Odile refuses to touch it), hands it to Tobin in the shed
+    // The lucky oar: Nell takes it down in the clubroom (Odile refuses to touch it), hands it to Tobin in the shed
     // (about 0:40), and Tobin gives it to Pip at the slip to hold while he ties his boots (about 1:05).
     {
-      kind: 2, answer: ['wren', 'tobin', 'pip'],
+      kind: 2, answer: ['nell', 'tobin', 'pip'],
       text: { en: 'Who held the lucky oar?', zh: '谁拿过幸运桨？' },
       ask: { en: 'The lucky oar went from hand to hand. Name who held it, first to last.', zh: '幸运桨在人们手中传递。按先后顺序写出拿过它的人。' },
     },

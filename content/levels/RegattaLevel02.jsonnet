@@ -21,11 +21,11 @@ local play = {
     { between: ['tent', 'stall'], at: [6.0, 2.9], across: 'x' },
   ],
   cast: {
-    hollis: { name: { en: 'Hollis', zh: '霍利斯' }, voice: chapter.voices.elder, home: 'tent', floor: 'wood' },
+    hollis: { name: { en: 'Hollis', zh: '霍利斯' }, voice: chapter.voices.tenor, home: 'tent', floor: 'wood' },
     pip: { name: { en: 'Pip', zh: '皮普' }, voice: chapter.voices.youth, home: 'bank', floor: 'stone' },
     tobin: { name: { en: 'Tobin', zh: '托宾' }, voice: chapter.voices.bass, home: 'tent', floor: 'wood' },
-    vesna: { name: { en: 'Vesna', zh: '维斯娜' }, voice: chapter.voices.soprano, home: 'bank', floor: 'stone' },
-    wren: { name: { en: 'Wren', zh: '雷恩' }, voice: chapter.voices.contralto, home: 'stall', floor: 'wood' },
+    vesna: { name: { en: 'Vesna', zh: '维斯娜' }, voice: chapter.voices.contralto, home: 'bank', floor: 'stone' },
+    nell: { name: { en: 'Nell', zh: '内尔' }, voice: chapter.voices.alto, home: 'stall', floor: 'wood' },
   },
   listener: { room: 'tent' },
   threads: [
@@ -37,17 +37,17 @@ local play = {
       say('pip', 'Straight to the tent. Promise.', '直接送到帐篷。我保证。'),
       walk('pip', 'stall'),
       say('pip', 'Tea first. Running is thirsty work.', '先喝口茶。跑腿可真渴。'),
-      say('wren', 'You have a card sticking out of your cap.', '你的帽子里露出一张卡片。'),
+      say('nell', 'You have a card sticking out of your cap.', '你的帽子里露出一张卡片。'),
       say('pip', 'Oh no. I was meant to take it to the tent.', '糟了。我应该把它送到帐篷去的。'),
-      say('wren', 'Give it here, Pip. My legs are longer.', '给我吧，皮普。我腿长。'),
+      say('nell', 'Give it here, Pip. My legs are longer.', '给我吧，皮普。我腿长。'),
       say('pip', 'Do not read it!', '不许偷看！'),
-      walk('wren', 'tent'),
-      say('wren', 'The timekeeper sends this, sir. It came by way of the tea urn.', '这是计时员送来的，先生。绕道经过了茶壶。'),
+      walk('nell', 'tent'),
+      say('nell', 'The timekeeper sends this, sir. It came by way of the tea urn.', '这是计时员送来的，先生。绕道经过了茶壶。'),
       say('hollis', 'Thank you. Now we shall see.', '谢谢。现在我们来看看。'),
-      say('wren', 'I rowed the Heron, sir. I had better wait outside.', '我划的是苍鹭号，先生。我还是在外面等吧。'),
-      walk('wren', 'bank'),
+      say('nell', 'I rowed the Heron, sir. I had better wait outside.', '我划的是苍鹭号，先生。我还是在外面等吧。'),
+      walk('nell', 'bank'),
       from(76),
-      say('wren', 'One second! Did you hear that, river?', '一秒！河水，你听见了吗？'),
+      say('nell', 'One second! Did you hear that, river?', '一秒！河水，你听见了吗？'),
     ],
     // Meanwhile the judges' tent: the rower of the Gull wants his win.
     [
@@ -77,7 +77,7 @@ local play = {
       from(78),
       walk('vesna', 'stall'),
       say('vesna', 'Where is the boy with my card?', '拿着我卡片的那个孩子呢？'),
-      say('pip', 'Sorry, Vesna. It went on with Wren. She has longer legs.', '对不起，维斯娜。雷恩拿去了。她腿长。'),
+      say('pip', 'Sorry, Vesna. It went on with Nell. She has longer legs.', '对不起，维斯娜。内尔拿去了。她腿长。'),
       say('vesna', 'Then it reached the judge in the end.', '那它总算送到裁判手里了。'),
       wait(6),
       say('vesna', 'Tea for the timekeeper, please. I have earned it.', '给计时员来杯茶吧。这是我应得的。'),
@@ -85,13 +85,13 @@ local play = {
   ],
   questions: [
     // The answer key: Vesna wrote the card and handed it to Pip on the bank (about 0:08); Pip stopped at the tea
-    // stall, where Wren took it from him (about 0:25); Wren brought it to the judge, Hollis, in the tent (about 0:45).
+    // stall, where Nell took it from him (about 0:25); Nell brought it to the judge, Hollis, in the tent (about 0:45).
     // Tobin offered to fetch it and was told a crew never carries its own time. Pip tells Vesna later that it went
-    // on with Wren.
-    // The names: Vesna sends Pip off by name and Wren calls him Pip too; Pip names Wren at the stall and, later,
+    // on with Nell.
+    // The names: Vesna sends Pip off by name and Nell calls him Pip too; Pip names Nell at the stall and, later,
     // apologises to Vesna there; Tobin calls the judge Hollis, and Hollis calls him Tobin.
     {
-      kind: 3, answer: ['vesna', 'pip', 'wren'],
+      kind: 3, answer: ['vesna', 'pip', 'nell'],
       text: { en: 'Who carried the time card?', zh: '谁传递了成绩卡？' },
       ask: { en: 'The card with the winning time went the long way to the judge. Name who carried it, first to last.',
              zh: '写着获胜成绩的卡片绕了远路才到裁判手里。按先后顺序写出传递它的人。' },

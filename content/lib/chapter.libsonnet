@@ -374,7 +374,7 @@ local lookup(level, kind, table, key) =
       local rect = room(forced.closed).rect;
       [s.object('StageCover', [s.component('DlcRoomSpecial', { CoverDlc: './Cover', SpecialSquare: './Square' })], [
         s.object('Cover', [s.component('SpriteRenderer', { size: [rect[2], rect[3]], color: '#0a1524f0', sorting_layer: 'Background', sorting_order: 2 })], [
-          s.object('Label', [s.component('WorldText', { text: '', size: 0.36, color: wallInk, sorting_layer: 'Background', sorting_order: 3 }),
+          s.object('Label', [s.component('WorldText', { text: '', size: 0.3, color: wallInk, sorting_layer: 'Background', sorting_order: 3 }),
                              s.component('LocalizationUIText', { key: name + '_Closed', RegisteLocalizationMgr: true })],
                    more={ position: [0, 0, -0.01] }),
         ], more={ position: at(centre(rect), 0.03), rotation: flat }),
