@@ -67,12 +67,18 @@ local play = building {
       say('petra', 'I took the store key and carried two cans up myself.', '我拿了库房钥匙，亲自提了两桶上去。'),
       say('ansel', 'Then the light will burn till dawn.', '那灯就能亮到天亮了。'),
       say('petra', 'Eat your soup before it goes cold.', '趁热把汤喝了。'),
+      wait(3),
+      say('ansel', 'Good soup. The wind wants watching, though.', '好汤。不过这风得盯着点。'),
+      say('petra', 'You and your radio. Forty years a heron on a rock.', '你和你的电台。在礁石上当了四十年的苍鹭。'),
+      say('ansel', 'And you forty years a curlew in a kitchen.', '你也在厨房里当了四十年的杓鹬。'),
+      wait(4),
       from(76),
       say('petra', 'Ansel, the window. The light has gone dark.', '安瑟尔，看窗外。灯灭了。'),
       say('ansel', 'Dark? On a night like this?', '灭了？这样的夜里？'),
       say('ansel', 'If a ship calls now, nobody is at my radio.', '要是现在有船呼叫，我的电台边可没人。'),
       walk('ansel', 'watch'),
       say('ansel', 'The light is back. Good girl.', '灯又亮了。好姑娘。'),
+      say('ansel', 'Log: ten to midnight, the lamp dark three minutes. Relit.', '日志：差十分午夜，灯黑了三分钟。已重新点亮。'),
       from(120),
       say('ansel', 'Heron to Gannet. Did a ship call while I was at supper? Over.', '苍鹭呼叫塘鹅。我吃饭的时候有船呼叫吗？完毕。'),
       from(134),
@@ -90,8 +96,13 @@ local play = building {
       wait(5),
       say('ysolde', 'This mantle is black with soot. It has to be changed.', '这灯罩被烟熏黑了，必须换掉。'),
       say('ysolde', 'That means putting the lamp out. Three minutes of dark.', '那就得把灯熄掉。黑三分钟。'),
+      wait(3),
+      say('corin', 'Curlew called Heron to his supper. The big radio is talking to an empty chair.', '杓鹬叫苍鹭去吃晚饭了。大电台正对着一把空椅子说话。'),
+      say('ysolde', 'Spare mantle, matches, a clean rag. Ready.', '备用灯罩，火柴，干净的抹布。好了。'),
       from(66),
       say('ysolde', 'Quick, then. Out you go.', '那就快点。先熄了你。'),
+      wait(1),
+      say('ysolde', 'Old mantle off. Mind your fingers, girl.', '旧灯罩取下来。小心手指，姑娘。'),
       from(80),
       say('corin', 'The radio. A ship is calling the lighthouse.', '电台响了。有船在呼叫灯塔。'),
       say('corin', 'And nobody answers from the watch room.', '值班室没人回答。'),
@@ -103,36 +114,48 @@ local play = building {
       walk('ysolde', 'boathouse'),
       say('ysolde', 'Corin, was that your voice on the radio just now?', '科林，刚才电台里是你的声音吗？'),
       say('corin', 'Somebody had to answer. The old man was at his soup.', '总得有人回话。老头子在喝汤呢。'),
+      say('ysolde', 'With his own call sign, too.', '还用的是他的呼号。'),
       from(126),
       say('corin', 'Gannet here. One did. Heron told them three minutes. Over.', '塘鹅收到。有一艘。苍鹭告诉他们三分钟。完毕。'),
       wait(6),
       say('ysolde', 'Heron, is it? You will never hear the end of it.', '苍鹭，是吧？这事你可没完了。'),
     ],
+    // The kitchen after the head keeper has gone back up.
+    [
+      from(100),
+      say('petra', 'Two cans up that stair, and not a word of thanks.', '提了两桶上那道楼梯，连声谢谢都没有。'),
+      wait(8),
+      say('petra', 'Curlew to the lamp room. Is that light staying lit now? Over.', '杓鹬呼叫灯室。灯这回能一直亮着了吧？完毕。'),
+    ],
   ],
   // Each is asked on its own special panel, in the words of `ask`, and answered by call signs.
   questions: [
     // Call signs beside each keeper's name, in the cast's order (Ansel, Corin, Petra, Ysolde).
-    // - Ansel is Heron: in the watch room he answers "Curlew to Heron" with "Heron here" (0:10), and later calls
-    //   Gannet as Heron; Petra calls him Ansel in the kitchen.
-    // - Corin is Gannet: in the boathouse he answers Puffin with "Gannet here" (0:05); Petra names him as the one
-    //   mending the dinghy, and Ysolde calls him Corin when she comes down to the boathouse (about 1:50).
-    // - Petra is Curlew: her call comes from the kitchen (0:08), and Ansel calls her Petra there.
+    // - Ansel is Heron: in the watch room he answers "Curlew to Heron" with "Heron here" (0:16) and later calls
+    //   Gannet as Heron (2:00); in the kitchen Petra calls him Ansel and "forty years a heron" (0:57), and in the
+    //   boathouse Corin hears Curlew call Heron to his supper (0:41).
+    // - Corin is Gannet: in the boathouse he answers Puffin with "Gannet here" (0:07); Petra names him as the one
+    //   mending the dinghy, and Ysolde calls him Corin when she comes down to the boathouse (1:48).
+    // - Petra is Curlew: her call to supper comes from the kitchen (0:11), Ansel calls her Petra there and answers
+    //   her "forty years a curlew".
     // - Ysolde is Puffin: "Puffin to Gannet" comes from the lamp room (0:02), and Petra says Ysolde has the lamp.
     { text: { en: 'What is each keeper\'s call sign?', zh: '每位守塔人的呼号是什么？' },
       ask: { en: 'Give each keeper the call sign they use on the radio.', zh: '为每位守塔人选出他们在电台上用的呼号。' },
       kind: 4, answer: [bySign('Heron'), bySign('Gannet'), bySign('Curlew'), bySign('Puffin')] },
     // Who did what, by call sign.
-    // - The lamp went out by Puffin's hand: Ysolde says so, alone in the lamp room (about 1:05), and Petra sees it
-    //   from the kitchen window soon after.
-    // - Gannet answered the ship: Corin, in the boathouse (about 1:25), and he tells Heron so at the end.
-    // - Curlew carried the oil: Petra says so in the kitchen (about 0:50); Corin sends Puffin to Curlew for the key.
+    // - The lamp went out by Puffin's hand: Ysolde says so, alone in the lamp room (1:06), and Petra sees it from the
+    //   kitchen window soon after (1:16).
+    // - Gannet answered the ship: Corin, in the boathouse (1:25), and he tells Heron so at the end (2:06).
+    // - Curlew carried the oil: Petra says so in the kitchen (0:42) and grumbles about it later (1:40); in the
+    //   boathouse Corin sends Puffin to Curlew for the key.
     { text: { en: 'Whose call sign did what?', zh: '哪个呼号做了什么？' },
       ask: { en: 'Give the call sign of the one who did each thing.', zh: '为每件事选出做这件事的人的呼号。' },
       kind: 6, answer: [bySign('Puffin'), bySign('Gannet'), bySign('Curlew')],
       captions: [{ en: 'Put the lamp out', zh: '把灯熄掉' }, { en: 'Answered the ship', zh: '回答了船' },
                  { en: 'Carried the oil up', zh: '把油提上去' }] },
     // Heron's: while Ansel is at supper in the kitchen, Corin answers the ship from the boathouse as "Heron here"
-    // (about 1:25) and begs the old bird's pardon; Ansel's own call sign is Heron (see the first question).
+    // (1:25) and begs the old bird's pardon, and Ysolde teases him for it (1:55). Ansel's own call sign is Heron
+    // (the first question).
     { text: { en: 'Which call sign was borrowed?', zh: '哪个呼号被借用了？' },
       ask: { en: 'Which call sign did someone else use on the radio?', zh: '哪个呼号在电台上被别人用了？' },
       kind: 5, answer: [bySign('Heron')] },
