@@ -29,20 +29,22 @@ local flow(play) = {
     g.when(g.eq(g.get('$GlobalManager', 'CurrentFlowStatusLogicIndex'), 2),
            g.node('PrepareNextViedo'),
            g.set(g.find('ForceTimelinePlayerPos'), 'SceneObject.position', centre(play.rooms.boathouse.rect))),
+    // The level manager hides the screen's panels, but not the tabs under the questions.
+    g.call(g.find('RightModePanel'), 'SceneObject.SetActive', [false]),
     g.wait(1),
     g.node('PlayTimeline', [g.node('GetTextByTag', [g.get(g.node('GetCurrentFlowStatusLogic'), 'strParam1')])]),
   ]),
 };
 
-// A veil of night over the plan, which burns away into a wash of dawn at the end of the last forced timeline.
+// A veil of night over the plan, which burns away into the paler blue of dawn at the end of the last forced timeline.
 local burnSeconds = 6;
 local pictures(play) =
-  local size = [play.plan[2] + 8, play.plan[3] + 8];
+  local size = [play.plan[2] + 24, play.plan[3] + 16];
   local middle = [play.plan[0] + play.plan[2] / 2, 2, play.plan[1] + play.plan[3] / 2];
   s.object('Burn', [], [
-    s.object('Dawn', [s.component('SpriteRenderer', { size: size, color: '#f2c27a50', sorting_layer: 'Effect', sorting_order: 20 })],
+    s.object('Dawn', [s.component('SpriteRenderer', { size: size, color: '#3d5f8f70', sorting_layer: 'Effect', sorting_order: 20 })],
              more={ position: middle, rotation: [90, 0, 0], active: false }),
-    s.object('Night', [s.component('SpriteRenderer', { size: size, color: '#0a1424c0', sorting_layer: 'Effect', sorting_order: 21,
+    s.object('Night', [s.component('SpriteRenderer', { size: size, color: '#050b14c8', sorting_layer: 'Effect', sorting_order: 21,
                                                        materials: ['Materials/Burn'] })],
              more={ position: middle, rotation: [90, 0, 0], active: false }),
   ]);
@@ -56,11 +58,17 @@ local setScene(play, objects) = [
   s.object('ForceTimelinePlayerPos', more={ position: centre(play.rooms.kitchen.rect) }),
   pictures(play),
 ] + [
-  // Three questions of two lines each need more room above the answer button than the list is given.
+  // Three questions of two lines each need more room above the answer button than the list is given, and the tabs
+  // below it move down with it.
   if o.name == 'UIRoot' then o {
-    children: [if c.name == 'QuestionPanel' then c {
-      components: [if x.type == 'Frame' then x { size_delta: [x.size_delta[0], 430] } else x for x in c.components],
-    } else c for c in o.children],
+    children: [
+      if c.name == 'QuestionPanel' then c {
+        components: [if x.type == 'Frame' then x { size_delta: [x.size_delta[0], 430] } else x for x in c.components],
+      } else if c.name == 'RightModePanel' then c {
+        components: [if x.type == 'Frame' then x { anchored_position: [x.anchored_position[0], -600] } else x for x in c.components],
+      } else c
+      for c in o.children
+    ],
   } else o
   for o in objects
 ];

@@ -16,12 +16,12 @@ float Noise(vec2 at) {
 
 vec4 Shade() {
   vec4 picture = Surface();
-  float grain = Noise(uv * 6.0) * 0.65 + Noise(uv * 23.0) * 0.35;
+  float grain = Noise(uv * 9.0) * 0.65 + Noise(uv * 31.0) * 0.35;
   // The burn starts at the middle and works outwards.
   float reach = grain * 0.55 + (1.0 - length(uv - 0.5) * 1.4) * 0.45;
   float left = _Progress * 1.1 - reach;
-  float kept = smoothstep(0.0, 0.02, left);
-  float rim = smoothstep(0.0, 0.015, left) * (1.0 - smoothstep(0.02, 0.07, left));
+  float kept = smoothstep(0.0, 0.005, left);
+  float rim = smoothstep(0.0, 0.003, left) * (1.0 - smoothstep(0.005, 0.018, left));
   vec3 glow = vec3(0.95, 0.65, 0.25);
   return vec4(mix(picture.rgb, glow, rim), picture.a * max(kept, rim));
 }
