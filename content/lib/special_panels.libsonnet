@@ -66,7 +66,8 @@ local panel(kind) =
       NameFramePrefab: '@' + dir + 'NameFrame',
       fStartX: 40, fStartY: if kind == 6 then -150 else -110, fGapY: if std.member(chains, kind) then 28 else 16,
     } + (if std.member(fixed, kind) then { ConnectTextPrefab: '@' + dir + 'ConnectText' }
-         else { ArrowPrefab: '@' + dir + 'Arrow', MaxCount: 4 })],
+         // Kind 5's chain never grows in play, so it answers in one slot.
+         else { ArrowPrefab: '@' + dir + 'Arrow', MaxCount: if kind == 5 then 1 else 4 })],
   };
 
 {
