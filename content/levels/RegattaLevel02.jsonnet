@@ -93,8 +93,8 @@ local play = {
     {
       kind: 3, answer: ['vesna', 'pip', 'nell'],
       text: { en: 'Who carried the time card?', zh: '谁传递了成绩卡？' },
-      ask: { en: 'The card with the winning time went the long way to the judge. Name who carried it, first to last.',
-             zh: '写着获胜成绩的卡片绕了远路才到裁判手里。按先后顺序写出传递它的人。' },
+      // A chain's question stands on one line.
+      ask: { en: 'Who carried the time card, first to last?', zh: '成绩卡先后经过了谁的手？' },
     },
   ],
 };
