@@ -67,6 +67,7 @@ local play = {
       from(96),
       say('hollis', 'The regatta cup goes to the Heron!', '赛船会奖杯归苍鹭号！'),
       say('tobin', 'Three cheers for the Heron! And one for the Gull.', '为苍鹭号欢呼三声！也为海鸥号欢呼一声。'),
+      say('hollis', 'And a second cup of tea for the timekeeper.', '再给计时员添一杯茶。'),
     ],
     // Meanwhile the bank: the timekeeper alone, and later at the stall.
     [
@@ -81,6 +82,8 @@ local play = {
       say('vesna', 'Then it reached the judge in the end.', '那它总算送到裁判手里了。'),
       wait(6),
       say('vesna', 'Tea for the timekeeper, please. I have earned it.', '给计时员来杯茶吧。这是我应得的。'),
+      say('pip', 'Milk and two sugars?', '加牛奶和两块糖吗？'),
+      say('vesna', 'Three. It was a close race.', '三块。这场比赛太险了。'),
     ],
   ],
   questions: [
