@@ -27,14 +27,14 @@ local person(title, names) = { PersonTitleTag: '', InputPersonTitle: title, LstP
 local credits(language) =
   local pick(en, zh) = if language == 'en' then en else zh;
   {
-    ShowCredits: true, ShowCast: true, ShowThanks: true, ShowSpecial: true,
+    ShowCredits: true, ShowCast: true, ShowThanks: true, ShowSpecial: false,
     LstCreditsData: [person(pick('Story', '故事'), ['The Quietorium team']),
                      person(pick('Sound and music', '声音与音乐'), ['The Quietorium team'])],
     LstCastData: [person(pick('The Gull', '海鸥号'), [pick('Tobin, who rows', '划桨的托宾'), pick('Pip, who steers', '掌舵的皮普')]),
                   person(pick('The Heron', '苍鹭号'), [pick('Nell, who rows', '划桨的内尔'), pick('Odile, who steers', '掌舵的奥黛尔')]),
                   person(pick('On the bank', '岸上'), [pick('Vesna, the timekeeper', '计时员维斯娜'), pick('Hollis, the judge', '裁判霍利斯')])],
     LstThanksData: [person(pick('Thanks', '鸣谢'), [pick('Everyone who listened to the race', '每一位聆听这场比赛的人')])],
-    LstSpecialData: ['RegattaCredits_Line'],
+    LstSpecialData: [],
   };
 
 [
@@ -57,7 +57,6 @@ local credits(language) =
     texts: {
       RegattaTransition_Heading: both('A free chapter set', '免费章节集'),
       RegattaTransition_Line: both('Saltmere, the morning of the race.', '盐沼镇，比赛当天的早晨。'),
-      RegattaCredits_Line: both('The Heron won by one second.', '苍鹭号以一秒之差获胜。'),
       RegattaLevel01Name: both('The boathouse', '船库'),
       RegattaLevel02Name: both('The finish line', '终点线'),
     },

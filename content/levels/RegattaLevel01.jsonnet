@@ -124,7 +124,8 @@ local play = {
     {
       kind: 2, answer: ['nell', 'tobin', 'pip'],
       text: { en: 'Who held the lucky oar?', zh: '谁拿过幸运桨？' },
-      ask: { en: 'The lucky oar went from hand to hand. Name who held it, first to last.', zh: '幸运桨在人们手中传递。按先后顺序写出拿过它的人。' },
+      // A chain's question stands on one line.
+      ask: { en: 'Who held the lucky oar, first to last?', zh: '幸运桨先后经过了谁的手？' },
     },
   ],
 };

@@ -67,6 +67,7 @@ local play = {
       from(96),
       say('hollis', 'The regatta cup goes to the Heron!', '赛船会奖杯归苍鹭号！'),
       say('tobin', 'Three cheers for the Heron! And one for the Gull.', '为苍鹭号欢呼三声！也为海鸥号欢呼一声。'),
+      say('hollis', 'And a second cup of tea for the timekeeper.', '再给计时员添一杯茶。'),
     ],
     // Meanwhile the bank: the timekeeper alone, and later at the stall.
     [
@@ -81,6 +82,8 @@ local play = {
       say('vesna', 'Then it reached the judge in the end.', '那它总算送到裁判手里了。'),
       wait(6),
       say('vesna', 'Tea for the timekeeper, please. I have earned it.', '给计时员来杯茶吧。这是我应得的。'),
+      say('pip', 'Milk and two sugars?', '加牛奶和两块糖吗？'),
+      say('vesna', 'Three. It was a close race.', '三块。这场比赛太险了。'),
     ],
   ],
   questions: [
@@ -93,8 +96,8 @@ local play = {
     {
       kind: 3, answer: ['vesna', 'pip', 'nell'],
       text: { en: 'Who carried the time card?', zh: '谁传递了成绩卡？' },
-      ask: { en: 'The card with the winning time went the long way to the judge. Name who carried it, first to last.',
-             zh: '写着获胜成绩的卡片绕了远路才到裁判手里。按先后顺序写出传递它的人。' },
+      // A chain's question stands on one line.
+      ask: { en: 'Who carried the time card, first to last?', zh: '成绩卡先后经过了谁的手？' },
     },
   ],
 };

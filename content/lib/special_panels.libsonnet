@@ -55,14 +55,18 @@ local panel(kind) =
                               { type: 'Text', font_size: 28, bold: true, color: c.text, wrap: true, takes_hits: false },
                               { type: 'LocalizationUIText', RegisteLocalizationMgr: true }]),
     labelled(ui.button('CancelBtn', '', ui.at(40, 28, 200, 64, 'bottom_left'), s.call('..', 'OnClickCancelBtn')), 'LevelScreen_Close'),
+  ] + (if kind == 3 then [] else [
+    // The third kind goes on to no next question.
     labelled(ui.button('NextBtn', '', ui.at(0, 28, 220, 64, 'bottom'), s.call('..', 'OnClickNextBtn')), 'SpecialAnswer_Next'),
+  ]) + [
     labelled(ui.button('SubmitBtn', '', ui.at(-40, 28, 220, 64, 'bottom_right'), s.call('..', 'OnClickSubmitBtn'), primary=true),
              'LevelScreen_HandIn'),
   ] + (if kind == 6 then [said('TextList', 'SpecialAnswer_TextList', corner(40, -96, panelWidth - 80, 40), 22, 'Left', c.dim)] else []),
            raised=true) + {
     components+: [{
       type: 'SpAnswerPanelDLC' + kind,
-      QuestionText: './QuestionText', SubmitBtn: './SubmitBtn', NextQuestionBtn: './NextBtn', CancelBtn: './CancelBtn',
+      QuestionText: './QuestionText', SubmitBtn: './SubmitBtn', CancelBtn: './CancelBtn',
+      [if kind != 3 then 'NextQuestionBtn']: './NextBtn',
       NameFramePrefab: '@' + dir + 'NameFrame',
       fStartX: 40, fStartY: if kind == 6 then -150 else -110, fGapY: if std.member(chains, kind) then 28 else 16,
     } + (if std.member(fixed, kind) then { ConnectTextPrefab: '@' + dir + 'ConnectText' }
