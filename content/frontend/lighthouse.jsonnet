@@ -27,7 +27,7 @@ local credits(language) =
     LstCreditsData: [person(pick('Story', '故事'), ['The Quietorium team']),
                      person(pick('Sound and music', '声音与音乐'), ['The Quietorium team'])],
     LstCastData: [person(pick('In the tower', '塔里'), [pick('Ansel, the head keeper · Heron', '守塔长安瑟尔 · 苍鹭'),
-                                                     pick('Ysolde, the lamp keeper · Puffin', '看灯人伊索尔德 · 海鹦')]),
+                                                     pick('Ysolde, the lamp keeper · Puffin', '看灯人伊索德 · 海鹦')]),
                   person(pick('Below', '塔下'), [pick('Petra, the cook · Curlew', '厨娘佩特拉 · 杓鹬'),
                                                  pick('Corin, the boatman · Gannet', '船夫科林 · 塘鹅')])],
     LstThanksData: [person(pick('Thanks', '鸣谢'), [pick('Every ship that called in the night', '每一艘夜里呼叫过的船')])],

@@ -28,7 +28,7 @@ local building = {
     ansel: { name: { en: 'Ansel', zh: '安瑟尔' }, voice: chapter.voices.bass, home: 'watch', floor: 'wood' },
     corin: { name: { en: 'Corin', zh: '科林' }, voice: chapter.voices.youth, home: 'boathouse', floor: 'wood' },
     petra: { name: { en: 'Petra', zh: '佩特拉' }, voice: chapter.voices.contralto, home: 'kitchen', floor: 'stone' },
-    ysolde: { name: { en: 'Ysolde', zh: '伊索尔德' }, voice: chapter.voices.soprano, home: 'lamp', floor: 'stone' },
+    ysolde: { name: { en: 'Ysolde', zh: '伊索德' }, voice: chapter.voices.soprano, home: 'lamp', floor: 'stone' },
   },
 };
 
@@ -63,7 +63,7 @@ local play = building {
       say('ansel', 'Ten minutes, Petra. The lad has a radio in the boathouse.', '就十分钟，佩特拉。那小伙子在船屋也有电台。'),
       say('petra', 'Corin? He is mending the dinghy, not minding ships.', '科林？他在补小艇，哪顾得上船。'),
       say('ansel', 'And the lamp?', '那灯呢？'),
-      say('petra', 'Ysolde has the lamp. She sent me for oil an hour ago.', '灯有伊索尔德看着。一个钟头前她让我去拿油。'),
+      say('petra', 'Ysolde has the lamp. She sent me for oil an hour ago.', '灯有伊索德看着。一个钟头前她让我去拿油。'),
       say('petra', 'I took the store key and carried two cans up myself.', '我拿了库房钥匙，亲自提了两桶上去。'),
       say('ansel', 'Then the light will burn till dawn.', '那灯就能亮到天亮了。'),
       say('petra', 'Eat your soup before it goes cold.', '趁热把汤喝了。'),
