@@ -19,18 +19,18 @@ local films(language, suffix) = [
   ], music=sound.music('calm', 4, 3)),
 ];
 
-local person(title, names) = { PersonTitleTag: '', InputPersonTitle: title, LstPersonName: names };
+// A role's title is a text key, so that it shows beside the first of its names only.
+local person(role, names) = { PersonTitleTag: 'LighthouseCredits_' + role, InputPersonTitle: '', LstPersonName: names };
 local credits(language) =
   local pick(en, zh) = if language == 'en' then en else zh;
   {
     ShowCredits: true, ShowCast: true, ShowThanks: true, ShowSpecial: true,
-    LstCreditsData: [person(pick('Story', '故事'), ['The Quietorium team']),
-                     person(pick('Sound and music', '声音与音乐'), ['The Quietorium team'])],
-    LstCastData: [person(pick('In the tower', '塔里'), [pick('Ansel, the head keeper · Heron', '守塔长安瑟尔 · 苍鹭'),
-                                                     pick('Ysolde, the lamp keeper · Puffin', '看灯人伊索德 · 海鹦')]),
-                  person(pick('Below', '塔下'), [pick('Petra, the cook · Curlew', '厨娘佩特拉 · 杓鹬'),
-                                                 pick('Corin, the boatman · Gannet', '船夫科林 · 塘鹅')])],
-    LstThanksData: [person(pick('Thanks', '鸣谢'), [pick('Every ship that called in the night', '每一艘夜里呼叫过的船')])],
+    LstCreditsData: [person('Story', ['The Quietorium team']), person('Sound', ['The Quietorium team'])],
+    LstCastData: [person('Tower', [pick('Ansel, the head keeper · Heron', '守塔长安瑟尔 · 苍鹭'),
+                                   pick('Ysolde, the lamp keeper · Puffin', '看灯人伊索德 · 海鹦')]),
+                  person('Below', [pick('Petra, the cook · Curlew', '厨娘佩特拉 · 杓鹬'),
+                                   pick('Corin, the boatman · Gannet', '船夫科林 · 塘鹅')])],
+    LstThanksData: [person('Thanks', [pick('Every ship that called in the night', '每一艘夜里呼叫过的船')])],
     LstSpecialData: ['LighthouseCredits_Line'],
   };
 
@@ -40,6 +40,11 @@ local credits(language) =
   {
     texts: {
       LighthouseCredits_Line: both('The light was dark for three minutes, and no ship was lost.', '灯黑了三分钟，没有一艘船迷航。'),
+      LighthouseCredits_Story: both('Story', '故事'),
+      LighthouseCredits_Sound: both('Sound and music', '声音与音乐'),
+      LighthouseCredits_Tower: both('In the tower', '塔里'),
+      LighthouseCredits_Below: both('Below', '塔下'),
+      LighthouseCredits_Thanks: both('Thanks', '鸣谢'),
       SecondDLCLevel1Name: both('The lighthouse', '灯塔'),
     },
   },
