@@ -17,18 +17,20 @@ local two(n) = if n < 10 then '0' + n else '' + n;
 local keyed(stem, q) = stem + tag + '1' + two(q + 1);
 local centre(rect) = [rect[0] + rect[2] / 2, 0.5, rect[1] + rect[3] / 2];
 
+// Where the listener stands in a forced part: the middle of the room that the part names for it.
+local stand(play, part) = centre(play.rooms[part.listener.room].rect);
+
 // The flow of the set's steps through this scene. Step 1 is the story with its answers; steps 2 and 4 replay the
-// scene with a forced timeline, whose name in the player's language is the text of the step's own name.
+// scene with the two forced parts, whose timeline in the player's language is the text of the step's own name.
 local step = g.node('GetCurrentFlowStatusLogic');
-local flow(play) = {
+local flow(play, forced) = {
   FlowStatus_AnswerSuccess: g.when(g.node('GotoNextFlowStatus'),
                                    g.node('GotoLevelByName', [g.get(g.node('GetCurrentFlowStatusLogic'), 'strSenceName')])),
   FlowStatus_GameStart: g.when(g.eq(g.get(step, 'StatusType'), 1), [
-    // The listener is put in its place as soon as this returns, so the place is chosen first: the kitchen at the end
-    // of the night, the boathouse at dawn.
+    // The listener is put in its place as soon as this returns, so the place of the step's part is chosen first.
     g.when(g.eq(g.get('$GlobalManager', 'CurrentFlowStatusLogicIndex'), 2),
            g.node('PrepareNextViedo'),
-           g.set(g.find('ForceTimelinePlayerPos'), 'SceneObject.position', centre(play.rooms.boathouse.rect))),
+           g.set(g.find('ForceTimelinePlayerPos'), 'SceneObject.position', stand(play, forced[1]))),
     // The level manager hides the screen's panels, but not the tabs under the questions.
     g.call(g.find('RightModePanel'), 'SceneObject.SetActive', [false]),
     g.wait(1),
@@ -53,9 +55,9 @@ local burnTrack(start) = t.track('Burn', '/Burn', [
 ]);
 
 // The scene's objects with the set's own before them, so that the graph finds them as it is read.
-local setScene(play, objects) = [
-  // Where the listener stands while the forced timelines play.
-  s.object('ForceTimelinePlayerPos', more={ position: centre(play.rooms.kitchen.rect) }),
+local setScene(play, forced, objects) = [
+  // Where the listener stands while the forced timelines play; the flow moves it for the second.
+  s.object('ForceTimelinePlayerPos', more={ position: stand(play, forced[0]) }),
   pictures(play),
 ] + [
   // Three questions of two lines each need more room above the answer button than the list is given, and the tabs
@@ -76,10 +78,10 @@ local setScene(play, objects) = [
 local units(list) = if std.isArray(list) then std.flatMap(units, list) else [list];
 
 // A unit of the chapter's own, its scene given the set's objects.
-local withSetObjects(play, unit) =
+local withSetObjects(play, forced, unit) =
   local entry = play.name + '.scene';
   if std.objectHas(unit, 'bundles') && std.objectHas(unit.bundles, scenes) && std.objectHas(unit.bundles[scenes], entry) then
-    unit { bundles+: { [scenes]+: { [entry]: { objects: setScene(play, unit.bundles[scenes][entry].objects) } } } }
+    unit { bundles+: { [scenes]+: { [entry]: { objects: setScene(play, forced, unit.bundles[scenes][entry].objects) } } } }
   else unit;
 
 // The sounds and timelines of a forced part, its sounds joined to the chapter's banks; its scene is not wanted.
@@ -96,18 +98,17 @@ local forcedPart(play, part, last) =
     units(chapter.level(part)));
 
 {
-  tag:: tag,
-
   set:: chapter.inSet(id),
 
   // play: a chapter of this set (`set: lighthouse.set`), whose kind 6 questions also give the `captions` of their rows.
-  // forced: the plays of its forced timelines, in the order of the set's steps, each with the `flowName` of its step.
+  // forced: the plays of its two forced timelines, in the order of the set's steps, each with the `flowName` of its
+  // step and the room where the listener hears it as its `listener`.
   // callSigns: the aliases, { en:, zh: }, in the chooser's order.
   chapter(play, forced, callSigns)::
     local level = screen.fromChapter(play { notes: true });
-    local own = units(chapter.level(play { screen: screen.objects(level), graph: flow(play) }));
+    local own = units(chapter.level(play { screen: screen.objects(level), graph: flow(play, forced) }));
     local captions = std.flattenArrays([std.get(q, 'captions', []) for q in play.questions]);
-    [withSetObjects(play, u) for u in own] + [screen.unit(level)] +
+    [withSetObjects(play, forced, u) for u in own] + [screen.unit(level)] +
     std.flattenArrays([forcedPart(play, forced[i], i == std.length(forced) - 1) for i in std.range(0, std.length(forced) - 1)]) +
     [
       { texts: {
