@@ -5,7 +5,7 @@ local screen = import 'lib/level_screen.libsonnet';
 local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from;
 
 // Where the second stage begins, in story seconds: the chapter set's catalogue gives the same length.
-local firstStage = 90;
+local firstStage = import 'regatta_stage.libsonnet';
 
 local play = {
   name: 'RegattaLevel01',
