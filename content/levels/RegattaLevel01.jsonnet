@@ -5,7 +5,7 @@ local screen = import 'lib/level_screen.libsonnet';
 local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from;
 
 // Where the second stage begins, in story seconds: the chapter set's catalogue gives the same length.
-local firstStage = 90;
+local firstStage = import 'regatta_stage.libsonnet';
 
 local play = {
   name: 'RegattaLevel01',
@@ -66,7 +66,7 @@ local play = {
     ],
     // Meanwhile the clubroom: the other cox practises her calls, then goes down to the boats.
     [
-      from(14),
+      from(23),
       say('odile', 'Easy all. Back her down. Steady.', '全体放松。倒桨。稳住。'),
       wait(4),
       say('odile', 'Ready all. Row!', '全体准备。划！'),
@@ -95,11 +95,13 @@ local play = {
         wait(4),
         walk('nell', 'slip'),
         walk('nell', 'start'),
+        from(112),
         say('nell', 'Heron is ready. Good luck to the Gull.', '苍鹭号准备好了。祝海鸥号好运。'),
       ],
       [
-        wait(6),
+        from(100),
         walk('odile', 'start'),
+        from(117),
         say('odile', 'On the gun, Nell. Ready all.', '听枪响，内尔。全体准备。'),
         wait(2),
         say('odile', 'Row!', '划！'),
@@ -108,10 +110,11 @@ local play = {
   },
   questions: [
     // The answer key: Tobin rows the Gull and Pip steers it; Nell rows the Heron and Odile steers it.
-    // 1. In the shed, Tobin tells the boy who greets him "You steer, I pull" (about 0:10).
-    // 2. In the clubroom, Odile says a cox never touches the oar and later wants "her rower" calm; that rower is the
-    //    one she calls Nell, who says she is a rower when she hands over the oar (about 0:05 and 0:45).
-    // 3. Pip tells Odile which boat is hers at the slip, and then she tells him to go and steer his (about 1:15).
+    // 1. In the shed, Tobin tells the boy who greets him "You steer, I pull" (about 0:13).
+    // 2. In the clubroom, Odile says a cox never touches the oar (about 0:04) and later wants "her rower" calm
+    //    (about 0:50); that rower is the one she calls Nell, who says she is a rower as she hands over the oar in the
+    //    shed (about 0:36).
+    // 3. Pip tells Odile which boat is hers at the slip, and then she tells him to go and steer his (about 1:12).
     // The names: Pip greets Tobin in the shed; Odile calls Nell by name in the clubroom; Nell names Tobin again;
     // Tobin names Pip at the slip; Pip names Odile there.
     {
@@ -119,8 +122,8 @@ local play = {
       text: { en: 'Who rows with whom?', zh: '谁和谁一条船？' },
       ask: { en: 'Pair the two crews: who rows on the left, who steers on the right.', zh: '把两组船员配对：左边填划桨的人，右边填掌舵的人。' },
     },
-    // The lucky oar: Nell takes it down in the clubroom (Odile refuses to touch it), hands it to Tobin in the shed
-    // (about 0:40), and Tobin gives it to Pip at the slip to hold while he ties his boots (about 1:05).
+    // The lucky oar: Nell takes it down in the clubroom (about 0:08; Odile refuses to touch it), hands it to Tobin in
+    // the shed (about 0:36), and Tobin gives it to Pip at the slip to hold while he ties his boots (about 1:03).
     {
       kind: 2, answer: ['nell', 'tobin', 'pip'],
       text: { en: 'Who held the lucky oar?', zh: '谁拿过幸运桨？' },

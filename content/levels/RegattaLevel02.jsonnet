@@ -88,7 +88,7 @@ local play = {
   ],
   questions: [
     // The answer key: Vesna wrote the card and handed it to Pip on the bank (about 0:08); Pip stopped at the tea
-    // stall, where Nell took it from him (about 0:25); Nell brought it to the judge, Hollis, in the tent (about 0:45).
+    // stall, where Nell took it from him (about 0:30); Nell brought it to the judge, Hollis, in the tent (about 0:40).
     // Tobin offered to fetch it and was told a crew never carries its own time. Pip tells Vesna later that it went
     // on with Nell.
     // The names: Vesna sends Pip off by name and Nell calls him Pip too; Pip names Nell at the stall and, later,

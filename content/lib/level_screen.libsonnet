@@ -272,7 +272,8 @@ local screenRoot(level) = ui.canvas('UIRoot', [
 ] + (if isSpecial(level) then [special.frame([q.kind for q in level.questions])] else []) + [
   chooser,
   notePanel,
-  resultPanel,
+  // Over the tabbed answers too, which are wider.
+  if isSpecial(level) then resultPanel { components: [ui.at(-200, 40, 1240, 660)] + super.components[1:] } else resultPanel,
   confirmPanel,
   endingPanel,
 ] + (if std.get(level, 'ending', false) then [endingAnswerPanel] else []), order=10) + { components+: [{

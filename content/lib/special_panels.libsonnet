@@ -11,7 +11,11 @@ local said(name, key, frame, size=26, align='Left', color=c.text, bold=false) =
 local labelled(object, key) =
   object { children: [if child.name == 'Label' then child { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] } else child
                       for child in object.children] };
-local small(name, text, frame, clicked) = ui.button(name, text, frame, clicked, size=28) + { active: false };
+// A small square button whose mark takes its whole face: the kit's margins would squeeze it to nothing.
+local small(name, text, frame, clicked) = ui.button(name, text, frame, clicked, size=28) + {
+  active: false,
+  children: [if c.name == 'Label' then c { components: [ui.fill()] + super.components[1:] } else c for c in super.children],
+};
 local outside(anchor, pivot, x) = { type: 'Frame', anchor_min: anchor, anchor_max: anchor, pivot: pivot,
                                     anchored_position: [x, 0], size_delta: [40, 40] };
 

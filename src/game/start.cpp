@@ -37,23 +37,21 @@ void CreateGlobalManager() {
   ApplySceneOverrides(holder.Add<GlobalManager>());
 }
 
-void OpenBundleAt(const std::string& path) {
-  if (path.empty()) return;
-  const std::string prefix = "StreamingAssets/";
-  engine::OpenBundle(path.starts_with(prefix) ? engine::StreamingAssetsPath() + "/" + path.substr(prefix.size())
-                                              : engine::DataPath() + "/" + path);
-}
-
-/// The bundles that the start-up screens would have opened before a level: the base game's, and each chapter set's
-/// scenes and resources, so that a chapter of a set can be started directly too.
+/// The bundles that the start-up scene would have opened: the levels', and each chapter set's scenes and resources.
 void OpenSceneBundles() {
   const GlobalManager* global = GlobalManager::Instance();
   if (!global) return;
-  OpenBundleAt(global->LevelSceneABPath);
-  OpenBundleAt(global->LevelPictureABPath);
+  std::vector<std::string> paths = {global->LevelSceneABPath, global->LevelPictureABPath};
   for (const KestrumDLCData& set : global->DLCInfoIns.LstDlcData) {
-    OpenBundleAt(set.GetDlcScenePath());
-    OpenBundleAt(set.GetDlcResourcePath());
+    paths.push_back(set.GetDlcScenePath());
+    paths.push_back(set.GetDlcResourcePath());
+  }
+  for (const std::string& path : paths) {
+    if (path.empty()) continue;
+    const std::string prefix = "StreamingAssets/";
+    const std::string file = path.starts_with(prefix) ? engine::StreamingAssetsPath() + "/" + path.substr(prefix.size())
+                                                      : engine::DataPath() + "/" + path;
+    engine::OpenBundle(file);
   }
 }
 
