@@ -229,7 +229,7 @@ local pauseMenu(path) =
       components+: [{ type: 'StartMenuSettingComponent', ImageBlack: './Cover', BtnChinese: './SettingPanel/Chinese',
                       BtnEnglish: './SettingPanel/English', BtnContinue: './SettingPanel/Continue',
                       FadeBackgroundTime: 0.4, FadeHeadphoneTime: 1.2, FadeDisclaimerTextTime: 0.6,
-                      StrNextSceneName: 'TrialRoom', StartLevelID: 0, StartMainMenu: './Mainmenu', HeadPhoneObj: './HeadPhone',
+                      StrNextSceneName: 'TrialRoom', StrDlcStartSceneName: 'RegattaTransition', StartLevelID: 0, StartMainMenu: './Mainmenu', HeadPhoneObj: './HeadPhone',
                       LstFadeObjectFirst: ['./SettingPanel'], LstFadeObjectSecond: ['./HeadPhone'], AlphaPos: 0, AlphaNeg: 1,
                       NextVideoComponent: './Logo', GameVideoComponent: './GameLogo', UserLicenseObject: './UserLicense',
                       BtnUserLicense: './Mainmenu/MenuRoot/Agreement', TxtAbLoaded: './Loading',
