@@ -110,7 +110,8 @@ local license =
 local creditGroup(name, title) =
   s.object(name, [{ type: 'Frame', size_delta: [1200, 200] }, ui.item(200),
                   { type: 'UICreditGroupComponent', ElementTemplate: './Template', LayoutTrans: './Layout' }],
-           [ui.label('Title', title, ui.at(0, 0, 1200, 60, 'top'), 34, 'Center', ui.colors.amber, true),
+           [ui.label('Title', title, ui.at(0, 0, 1200, 60, 'top'), 34, 'Center', ui.colors.amber, true) +
+            { components+: [{ type: 'LocalizationUIText', key: 'Credits_' + name, RegisteLocalizationMgr: true }] },
             ui.column('Layout', ui.at(0, -70, 1200, 100, 'top'), [], spacing=8),
             s.object('Template', [{ type: 'Frame', size_delta: [1200, 48] }, ui.item(48),
                                   { type: 'UICreditElementComponent', TxtName: './NameOfPerson', TxtTitle: './TitleOfPerson' }],
@@ -123,7 +124,8 @@ local creditGroup(name, title) =
 // The scrolling credits of a chapter set. `menu` puts them in the DLC menu's panel, whose close button ends them.
 local credits(menu) =
   s.object('CreditView', [{ type: 'Frame', anchor_min: [0.5, 1], anchor_max: [0.5, 1], pivot: [0.5, 1], size_delta: [1200, 800] },
-                          { type: 'StackLayout', spacing: 60, stretch_children: false },
+                          // The view takes the screen's width when it is built: the groups stay in its middle.
+                          { type: 'StackLayout', spacing: 60, stretch_children: false, alignment: 'Top' },
                           { type: 'UICreditViewComponent', CreditGroup: './CreditGroup', CastGroup: './CastGroup',
                             ThanksGroup: './ThanksGroup', SpanOfTitle: 80, RestartYPosition: -1100, MaxDistanceDelta: 180,
                             AutoPlay: true, IsMenuDlc: menu, Music_Control_Credit_Group: 'Credits',
