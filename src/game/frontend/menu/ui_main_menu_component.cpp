@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequencer/director.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/fader.h"
@@ -27,6 +28,7 @@
 #include "game/scenes/video/kestrum_video_play.h"
 #include "game/scenes/video/movie_player.h"
 #include "game/screens/comments/bullet_data_manager.h"
+#include "game/screens/layout/android_layout.h"
 #include "game/screens/ui_root.h"
 #include "game/timeline/timeline_manager.h"
 
@@ -159,14 +161,29 @@ void UIMainMenuComponent::OnStart() {
     SetShown(ButtonLstObject, false);
     if (save) save->RegisteSaveDataInit({this, &UIMainMenuComponent::_registeSaveManager});
   }
+  if (Android_Layout::IsPhoneScreen()) LayOutForPhone();
   if (ActiveScene() == "LevelEnding1") OnClickResume();
   BackToMenu = object().Find("BackToMenu");
   if (BackToMenu)
     BackToMenu->SetActive(false);
   else if (!(BackToMenu = object().Find("MenuButton")))
     BackToMenu = object().Find("MainButton");
+  if (UIRoot::DudgeScreenRate() == UIRoot::_EnumScreenRate::_812_X_375 && BackToMenu && BackToMenu->ChildCount() > 0)
+    if (auto* label = BackToMenu->Child(0)->Get<engine::Frame>())
+      label->SetAnchoredPosition({label->AnchoredPosition().x, 0});
   BackToUpperLevel_Stack.Push(MainMenuTitle.Get());
   if (global) global->isFirstPlayGame = false;
+}
+
+void UIMainMenuComponent::LayOutForPhone() {
+  Android_Layout* layout = Android_Layout::Instance();
+  const auto object_of = [](const engine::Component* component) { return component ? &component->object() : nullptr; };
+  layout->ChangeBGOfMainMenu(Background);
+  layout->ChangeMain(ButtonLstObject);
+  layout->ChangeOption(object_of(MainMenuOption.Get()));
+  layout->ChangeDoubleCheck(object_of(DoubleCheckCom.Get()));
+  if (engine::SceneObject* dlc = object_of(DLCMenu.Get())) layout->DLC(dlc, dlc->Find("SubGroup"), dlc->Child(1));
+  if (LevelSelectObject) LevelSelectObject->LayoutInitial();
 }
 
 void UIMainMenuComponent::_registeSaveManager() {

@@ -32,6 +32,8 @@ constexpr std::string_view kStartScene = "BeforeGameSetting";
 constexpr float kNoticeFadeSeconds = 1.5f;
 /// The master volume is stored as a rate and played on a scale of 60.
 constexpr float kVolumeScale = 60;
+/// The agreement and privacy links on a phone.
+constexpr int kLinkFontSize = 30;
 
 using Tag = LocalizationManager::LocalizationLanguageTag;
 
@@ -158,6 +160,14 @@ void StartMenuSettingComponent::OnDisable() {
   if (GameVideoComponent) GameVideoComponent->DestroyVideo();
 }
 
+void StartMenuSettingComponent::LayOutForPhone() {
+  Android_Layout* layout = Android_Layout::Instance();
+  layout->ChangeSettingPanelLayout(object().Find("SettingPanel"));
+  layout->UserLicenseChildBtn(UserLicenseObject ? &UserLicenseObject->object() : nullptr);
+  layout->UserLicenseBtn(BtnUserLicense, kLinkFontSize);
+  layout->SecretLicenseBtn(BtnSecretLicense, kLinkFontSize);
+}
+
 bool StartMenuSettingComponent::IsFirstStart() const {
   const KestrumGameSaveData* record = m_gameSaveMgr ? m_gameSaveMgr->GetSaveData() : nullptr;
   return record && record->IsPlayerFirstSetting;
@@ -184,6 +194,7 @@ void StartMenuSettingComponent::OnStart() {
     _showStartMainMenu(true);
     StartMenuMusic();
   }
+  if (Android_Layout::IsPhoneScreen()) LayOutForPhone();
   const KestrumGameSaveData* record = m_gameSaveMgr ? m_gameSaveMgr->GetSaveData() : nullptr;
   if (record && record->OpenLevelChoose && GlobalData::GetTutorialFinishCounts() <= 1)
     GlobalData::SetTutorialFinsihCounts(2);

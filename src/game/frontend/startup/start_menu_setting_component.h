@@ -140,6 +140,8 @@ class StartMenuSettingComponent final : public engine::Component {
   void _afterPreventAddiction();
   void OpenWebAddressOfKey(std::string_view key) const;
   bool IsFirstStart() const;
+  /// Bigger setting panel, agreement close button and links on a phone.
+  void LayOutForPhone();
 
   engine::Ref<GameSaveManager> m_gameSaveMgr;
   std::unique_ptr<Input_LanguageSetting> input;

@@ -49,6 +49,10 @@ Android_Layout* Android_Layout::Instance() {
   return instance;
 }
 
+bool Android_Layout::IsPhoneScreen() {
+  return UIRoot::DudgeScreenRate() != UIRoot::_EnumScreenRate::_16_X_9 && ScreenAspect() > AndroidContent::k16x9;
+}
+
 void Android_Layout::ChangeSettingPanelLayout(engine::SceneObject* settingPanel) { Scale(settingPanel, 2); }
 
 void Android_Layout::ChangeMain(engine::SceneObject* main) {
