@@ -29,9 +29,15 @@ class PhoneLayoutTest : public testing_support::VideoChainTest {
  protected:
   void UseScreen(glm::ivec2 size) { drivers::InstallHeadlessRendering(world, size); }
 
-  static engine::SceneObject& Framed(const std::string& name, engine::SceneObject* parent, engine::Vec2 size) {
+  /// A hidden one has never been shown, like a panel of a scene that waits to be opened: its frame has not woken.
+  static engine::SceneObject& Framed(const std::string& name, engine::SceneObject* parent, engine::Vec2 size,
+                                     bool shown = true) {
     engine::SceneObject& object = engine::CreateObject(name, parent);
-    object.Add<engine::Frame>().SetSizeDelta(size);
+    object.SetActive(shown);
+    auto& frame = object.Add<engine::Frame>();
+    frame.SetSizeDelta(size);
+    // As content gives it.
+    frame.SetAnchoredPosition({0, 0});
     return object;
   }
   static engine::SceneObject& Labelled(const std::string& name, engine::SceneObject* parent) {
@@ -49,8 +55,7 @@ TEST_F(PhoneLayoutTest, TheStartUpScreenEnlargesItsPanelAndLinksOnAPhoneOnly) {
     engine::SceneObject& scene = engine::CreateObject("StartScreen");
     StartMenuSettingComponent& start = scene.Add<StartMenuSettingComponent>();
     engine::SceneObject& panel = Framed("SettingPanel", &scene, {900, 560});
-    engine::SceneObject& agreement = Framed("UserLicense", &scene, {1200, 820});
-    agreement.SetActive(false);
+    engine::SceneObject& agreement = Framed("UserLicense", &scene, {1200, 820}, false);
     start.UserLicenseObject = &agreement.Add<StartMenuUserLicense>();
     engine::SceneObject& close = Framed("BtnClose", &agreement, {260, 76});
     engine::SceneObject& link = Framed("Agreement", &scene, {320, 50});
@@ -61,7 +66,9 @@ TEST_F(PhoneLayoutTest, TheStartUpScreenEnlargesItsPanelAndLinksOnAPhoneOnly) {
 
     EXPECT_EQ(ScaleOf(&panel), phone ? 2 : 1) << size.x;
     EXPECT_FLOAT_EQ(ScaleOf(&close), phone ? 1.2f : 1) << size.x;
-    EXPECT_EQ(close.LocalPosition(), phone ? engine::Vec3(26, 7.6f, 0) : engine::Vec3(0)) << size.x;
+    agreement.SetActive(true);
+    EXPECT_EQ(close.LocalPosition(), phone ? engine::Vec3(26, 7.6f, 0) : engine::Vec3(0))
+        << size.x << ": the move holds when the panel is first shown";
     EXPECT_EQ(link.Get<engine::Frame>()->Height(), phone ? 60 : 50) << size.x;
     EXPECT_EQ(label.Get<engine::Text>()->FontSize(), phone ? 30 : 22) << size.x;
     if (phone) {
@@ -87,16 +94,13 @@ TEST_F(PhoneLayoutTest, TheStartMenuLaysOutItsPanelsForAPhoneOnItsFirstFrame) {
     menu.IsStartMenu = true;
     menu.Background = parts.background = &Framed("Background", &scene, {1920, 1080});
     menu.ButtonLstObject = menu.MainMenuTitle = parts.list = &Framed("MenuRoot", &scene, {500, 400});
-    parts.options = &Framed("Options", &scene, {1100, 760});
-    parts.options->SetActive(false);
+    parts.options = &Framed("Options", &scene, {1100, 760}, false);
     menu.MainMenuOption = &parts.options->Add<UIMainMenuOption>();
     parts.confirm = &Framed("ConfirmBtn", parts.options, {260, 76});
     parts.back = &Framed("BtnBackToStartMenu", parts.options, {260, 76});
-    parts.dialog = &Framed("DoubleCheck", &scene, {900, 380});
-    parts.dialog->SetActive(false);
+    parts.dialog = &Framed("DoubleCheck", &scene, {900, 380}, false);
     menu.DoubleCheckCom = &parts.dialog->Add<UIMainMenuDoubleCheck>();
-    parts.levels = &Framed("LevelSelect", &scene, {1100, 760});
-    parts.levels->SetActive(false);
+    parts.levels = &Framed("LevelSelect", &scene, {1100, 760}, false);
     parts.levels->Add<UIButtonGroupComponent>();
     UIMainMenuSelectLevel& levels = parts.levels->Add<UIMainMenuSelectLevel>();
     levels.MainMenu = &menu;
@@ -107,8 +111,7 @@ TEST_F(PhoneLayoutTest, TheStartMenuLaysOutItsPanelsForAPhoneOnItsFirstFrame) {
     parts.double_close = &Framed("DoubleCheckClose", parts.levels, {340, 76});
     engine::SceneObject& double_rim = Framed("Rim", parts.double_close, {340, 76});
     Framed("Label", parts.double_close, {300, 60});
-    parts.mobile = &Framed("Mobile_CloseDoubleCheck", parts.double_close, {60, 60});
-    parts.mobile->SetActive(false);
+    parts.mobile = &Framed("Mobile_CloseDoubleCheck", parts.double_close, {60, 60}, false);
     parts.mobile->Add<engine::Image>().SetEnabled(false);
     levels.BtnDoubleCheckClose = parts.double_close;
     RunFrames();
