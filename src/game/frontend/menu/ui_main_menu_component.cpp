@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine//audio/audio.h"
+#include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequencer/director.h"
@@ -24,6 +26,7 @@
 #include "game/frontend/startup/start_menu_setting_component.h"
 #include "game/save/game_save_manager.h"
 #include "game/scenes/effects/glitch_image_effect.h"
+#include "game/scenes/trial_room/trial_room_controller.h"
 #include "game/scenes/video/game_video_manager.h"
 #include "game/scenes/video/kestrum_video_play.h"
 #include "game/scenes/video/movie_player.h"
@@ -161,6 +164,8 @@ void UIMainMenuComponent::OnStart() {
     SetShown(ButtonLstObject, false);
     if (save) save->RegisteSaveDataInit({this, &UIMainMenuComponent::_registeSaveManager});
   }
+  FitBackgroundToWideScreen();
+  Android_Layout::Instance()->ChangeBGOfMainMenu(Background.Get());
   if (Android_Layout::IsPhoneScreen()) LayOutForPhone();
   if (ActiveScene() == "LevelEnding1") OnClickResume();
   BackToMenu = object().Find("BackToMenu");
@@ -168,9 +173,9 @@ void UIMainMenuComponent::OnStart() {
     BackToMenu->SetActive(false);
   else if (!(BackToMenu = object().Find("MenuButton")))
     BackToMenu = object().Find("MainButton");
-  if (UIRoot::DudgeScreenRate() == UIRoot::_EnumScreenRate::_812_X_375 && BackToMenu && BackToMenu->ChildCount() > 0)
-    if (auto* label = BackToMenu->Child(0)->Get<engine::Frame>())
-      label->SetAnchoredPosition({label->AnchoredPosition().x, 0});
+  if (BackToMenu && BackToMenu->ChildCount() > 0 && UIRoot::DudgeScreenRate() == UIRoot::_EnumScreenRate::_812_X_375)
+    if (engine::Frame* first = BackToMenu->Child(0)->Get<engine::Frame>())
+      first->SetAnchoredPosition({first->AnchoredPosition().x, 0});
   BackToUpperLevel_Stack.Push(MainMenuTitle.Get());
   if (global) global->isFirstPlayGame = false;
 }
@@ -178,12 +183,18 @@ void UIMainMenuComponent::OnStart() {
 void UIMainMenuComponent::LayOutForPhone() {
   Android_Layout* layout = Android_Layout::Instance();
   const auto object_of = [](const engine::Component* component) { return component ? &component->object() : nullptr; };
-  layout->ChangeBGOfMainMenu(Background);
   layout->ChangeMain(ButtonLstObject);
   layout->ChangeOption(object_of(MainMenuOption.Get()));
   layout->ChangeDoubleCheck(object_of(DoubleCheckCom.Get()));
   if (engine::SceneObject* dlc = object_of(DLCMenu.Get())) layout->DLC(dlc, dlc->Find("SubGroup"), dlc->Child(1));
   if (LevelSelectObject) LevelSelectObject->LayoutInitial();
+}
+
+void UIMainMenuComponent::FitBackgroundToWideScreen() {
+  const engine::Vec2 screen = engine::Screen::Size();
+  const float aspect = screen.y > 0 ? screen.x / screen.y : 0;
+  if (!(aspect > 1.59f && aspect < 2.01f && screen.y == 1080)) return;
+  if (engine::Frame* frame = Background ? Background->Get<engine::Frame>() : nullptr) frame->SetWidth(screen.x);
 }
 
 void UIMainMenuComponent::_registeSaveManager() {
@@ -436,6 +447,8 @@ void UIMainMenuComponent::_backToStartMenu() {
   const GameMgr* level = GameMgr::GetInstance();
   if (level && level->CurrentGameState() == GameMgr::GameState_Play)
     if (TimelineManager* timelines = TimelineManager::GetInstance()) timelines->Pause();
+  if (ActiveScene() == "TrialRoom")
+    if (TrialRoomController* room = engine::FindComponent<TrialRoomController>()) room->StopStepSound();
   if (GameVideoManager* videos = GameVideoManager::Instance()) videos->CleanVideoInfo();
   if (GlobalManager* global = GlobalManager::Instance()) global->MovieBeforeCredit = false;
   Initiate::Fade(StrStartMenuScene);
@@ -537,14 +550,23 @@ void UIMainMenuComponent::OnClickLevelChoose() {
 void UIMainMenuComponent::OnClickDLC() {
   if (!IsStartMenu || IntroGuard()) return;
   ShowButtonLst(false);
-  ShowDLCMenu();
+  OpenDLCMenuPanel();
 }
 
 void UIMainMenuComponent::ShowDLCMenu() {
+  OpenDLCMenuPanel();
+  if (DLCMenu) PlayAnimationsUnder(DLCMenu->object());
+}
+
+void UIMainMenuComponent::OpenDLCMenuPanel() {
   if (!DLCMenu) return;
   DLCMenu->OpenDlcMenu(0);
   SetShown(BackToMenu, true);
   PushBackToUpperLevelStack(&DLCMenu->object());
+}
+
+void UIMainMenuComponent::PlayAnimationsUnder(engine::SceneObject& panel) {
+  for (engine::ClipPlayer* animation : panel.GetAllBelow<engine::ClipPlayer>()) animation->Play();
 }
 
 void UIMainMenuComponent::OnClickBackToMainMenu() {
@@ -588,6 +610,7 @@ void UIMainMenuComponent::BackToUpperLevel() {
   if (!top) return;
   if (top->name == "DLCMenu" && DLCMenu) {
     DLCMenu->OpenDlcMenu(0);
+    PlayAnimationsUnder(DLCMenu->object());
   } else {
     top->SetActive(true);
   }
@@ -678,6 +701,10 @@ engine::Routine UIMainMenuComponent::HideInitDataNotice() {
 }
 
 void UIMainMenuComponent::OnClickCredits() { HideOptions(); }
+
+void UIMainMenuComponent::OnPointerClick(const engine::PointerEvent&) {
+  if (!IsStartMenu && MainMenuOption && MainMenuOption->DropDownCom) MainMenuOption->DropDownCom->DestroyDropDownList();
+}
 
 void UIMainMenuComponent::_languageChanged() {
   const bool english = !IsChineseVersion();

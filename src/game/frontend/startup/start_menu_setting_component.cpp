@@ -32,8 +32,8 @@ constexpr std::string_view kStartScene = "BeforeGameSetting";
 constexpr float kNoticeFadeSeconds = 1.5f;
 /// The master volume is stored as a rate and played on a scale of 60.
 constexpr float kVolumeScale = 60;
-/// The agreement and privacy links on a phone.
-constexpr int kLinkFontSize = 30;
+/// The font size of the agreement and privacy links.
+constexpr int kLicenseLinkFontSize = 30;
 
 using Tag = LocalizationManager::LocalizationLanguageTag;
 
@@ -160,14 +160,6 @@ void StartMenuSettingComponent::OnDisable() {
   if (GameVideoComponent) GameVideoComponent->DestroyVideo();
 }
 
-void StartMenuSettingComponent::LayOutForPhone() {
-  Android_Layout* layout = Android_Layout::Instance();
-  layout->ChangeSettingPanelLayout(object().Find("SettingPanel"));
-  layout->UserLicenseChildBtn(UserLicenseObject ? &UserLicenseObject->object() : nullptr);
-  layout->UserLicenseBtn(BtnUserLicense, kLinkFontSize);
-  layout->SecretLicenseBtn(BtnSecretLicense, kLinkFontSize);
-}
-
 bool StartMenuSettingComponent::IsFirstStart() const {
   const KestrumGameSaveData* record = m_gameSaveMgr ? m_gameSaveMgr->GetSaveData() : nullptr;
   return record && record->IsPlayerFirstSetting;
@@ -201,6 +193,14 @@ void StartMenuSettingComponent::OnStart() {
   for (const engine::Ref<engine::SceneObject>& link : {BtnUserLicense, BtnSecretLicense})
     if (link && link->ChildCount() > 0)
       if (LocalizationUIText* label = link->Child(0)->Get<LocalizationUIText>()) label->RegisterChangeCallback();
+}
+
+void StartMenuSettingComponent::LayOutForPhone() {
+  Android_Layout& layout = *Android_Layout::Instance();
+  layout.ChangeSettingPanelLayout(object().Find("SettingPanel"));
+  layout.UserLicenseChildBtn(UserLicenseObject ? &UserLicenseObject->object() : nullptr);
+  layout.UserLicenseBtn(BtnUserLicense.Get(), kLicenseLinkFontSize);
+  layout.SecretLicenseBtn(BtnSecretLicense.Get(), kLicenseLinkFontSize);
 }
 
 void StartMenuSettingComponent::OnCallBackInit(KestrumGameSaveData* record, bool) {

@@ -113,6 +113,8 @@ class StartMenuSettingComponent final : public engine::Component {
   void PostMusic(const engine::SoundId& configured, std::string_view fallback);
   void SetCoverAlpha(float alpha);
   void _changeInputManagerInfo();
+  /// The phone layout of the setting panel, the agreement panel and the two links.
+  void LayOutForPhone();
   void _changeInfoByLanguage(bool chinese);
   void _startFadeLanguage();
   void _readyNextVideoSetting();
@@ -140,8 +142,6 @@ class StartMenuSettingComponent final : public engine::Component {
   void _afterPreventAddiction();
   void OpenWebAddressOfKey(std::string_view key) const;
   bool IsFirstStart() const;
-  /// Bigger setting panel, agreement close button and links on a phone.
-  void LayOutForPhone();
 
   engine::Ref<GameSaveManager> m_gameSaveMgr;
   std::unique_ptr<Input_LanguageSetting> input;
