@@ -198,7 +198,7 @@ local mainMenu =
                                       { type: 'Button', clicked: s.call('/StartScreen', 'OnClickUserLicense'), navigable: true }],
                         [localized('Label', 'Menu_Agreement', ui.fill(), 22, 'Center', ui.colors.dim),
                          ui.label('Underline', '', ui.at(0, -18, 320, 30, 'center'), 22, 'Center', ui.colors.dim)]),
-             ], title_top=530),
+             ], title_top=505),
              options,
              dlcMenu.panel(menuPath),
              levelSelect,
@@ -206,9 +206,11 @@ local mainMenu =
              // Showing the credits marks the game finished, so they wait until they are opened.
              ui.panel('Credits', ui.fill([120, 80, 120, 80]), [
                s.object('Viewport', [ui.fill([0, 0, 0, 0]), { type: 'ClipArea' }], [credits(true)]),
-               // On a phone it is placed 1320 left of its anchor, which brings it into the margin left of the names.
-               said('Menu_Close', ui.button('CloseBtn', 'Close', { type: 'Frame', anchor_min: [0.8286, 1], anchor_max: [0.8286, 1],
-                                                                   pivot: [1, 1], anchored_position: [1640 - 0.8286 * 1680, -40],
+               // On a phone it is placed 1320 left of its anchor, which lies past the panel's right edge where that
+               // brings the button back to the panel's upper right corner, clear of the names.
+               local closeAnchor = (2060 + 1320) / 2100;
+               said('Menu_Close', ui.button('CloseBtn', 'Close', { type: 'Frame', anchor_min: [closeAnchor, 1], anchor_max: [closeAnchor, 1],
+                                                                   pivot: [1, 1], anchored_position: [1640 - closeAnchor * 1680, -40],
                                                                    size_delta: [200, 70] }, s.call('..', 'BackToMainMenu'))),
              ]) + { active: false, components+: [{ type: 'UICreditComponent', ObjCloseButton: './CloseBtn', CreditViewCom: './Viewport/CreditView' }] },
              localized('DataReset', 'Options_DataWasReset', ui.at(0, 120, 900, 60, 'bottom'), 28, 'Center', ui.colors.amber) + { active: false },
