@@ -163,15 +163,14 @@ void GameMgr::SetPlayerForcePos() {
   game::Player* avatar = Avatar();
   const engine::SceneObject* mark = engine::FindObject("ForceTimelinePlayerPos");
   if (avatar && mark) {
-    if (PlayerMove* move = Player->Get<PlayerMove>()) {
-      move->SetEnabled(false);
-      if (engine::NavAgent* agent = Player->Get<engine::NavAgent>()) {
-        agent->ResetPath();
-        agent->SetEnabled(false);
-      }
-      Player->SetPosition(mark->Position());
-      move->SetStopAnim();
+    PlayerMove* move = Player->Get<PlayerMove>();
+    if (move) move->SetEnabled(false);
+    if (engine::NavAgent* agent = Player->Get<engine::NavAgent>()) {
+      agent->ResetPath();
+      agent->SetEnabled(false);
     }
+    Player->SetPosition(mark->Position());
+    if (move) move->SetStopAnim();
   }
   if (avatar) avatar->CanMove = false;
 }
