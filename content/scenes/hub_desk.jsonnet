@@ -38,6 +38,7 @@ local levelChoose = ui.panel('LevelChoose', ui.at(0, 0, 1200, 700), [
 
 // Headphones first, then the language of the voices and texts; the choice shows the desk's start panel.
 local language = ui.panel('Language', ui.fill(), [
+  ui.title('LanguageTitle', 'Language · 语言', ui.at(0, 260, 800, 60)) + { components: [c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components] },
   ui.image('Headphones', ui.at(0, 140, 120, 120), color='#f2a950', sprite='Pictures/UI/Dot'),
   ui.label('HeadphoneText', '', ui.at(0, 20, 900, 60), align='Center') + { active: false },
   ui.button('LanguageENG', 'English', ui.at(-200, -60, 320, 80), s.call('/DeskCanvas/Language', 'ChangeLanguage', 1), primary=true) + { active: false },
