@@ -93,6 +93,10 @@ local playPanel = s.object('PlayPanel', [
   holdButton('FastBackwardBtn', 'LevelScreen_Rewind', 206, 'LongPressBtnType_Rewind'),
   holdButton('FastForwardBtn', 'LevelScreen_Forward', 352, 'LongPressBtnType_FastForward'),
   sounding(button('RestartBtn', 'LevelScreen_Restart', ui.at(-40, 24, 150, 64, 'bottom_right'), s.call(root, 'OnClickRestart'))),
+  // The speaker above the bar: a click opens the volume beside it, which is heard at once and kept.
+  ui.image('Volume', ui.at(-40, 166, 56, 56, 'bottom_right'), c.text, 'Pictures/LevelScreen/Speaker', hits=true) +
+  { components+: [{ type: 'VolumeUIController', volumePb: '../VolumeBar', MuteSprite: 'Pictures/LevelScreen/SpeakerMuted' }] },
+  ui.slider('VolumeBar', ui.at(-110, 170, 300, 48, 'bottom_right'), changed=s.call('../Volume', 'OnVolumeChanged')),
   timeBar {
     children+: [
       s.object('BulletFlags', [ui.fill()]),
