@@ -4,7 +4,7 @@
 // the corner shows, once asked, where the listener and the radio stand in the room. On the right stands a model van:
 // taken in hand, its boot opens, and turned round it gives the keyword "boot". Each visit starts with a wake-up: the
 // view widens and the head turns left and right, and the frame on the back wall shows the ticket's picture kept in
-// the back room.
+// the back room. The office clock on the left turns once clicked.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', t = import 'lib/timeline.libsonnet';
 
 // This walk leads back into itself, by its place in the build list.
@@ -100,6 +100,10 @@ local canvas = ui.canvas('CanvasEx', [
     block('BackWall', [0, 2, 4.5], [12, 5, 0.2], '#3d4d63'),
     notify('Board', -2.5, {}),
     notify('Ledger', 2.5, { SpPicture: 'Pictures/Hub/Ledger', InteractionObjectUnlockKeywordID: 1 }),
+    // The office clock on the left, stopped at six: a click sets it turning.
+    block('Clock', [-5, 1.7, 3], [0.7, 0.7, 0.1], '#e9e1cf', [s.component('InteractObjectComponent', {
+      TextForInteracting: 'The office clock, stopped at six', AngleToTurn: 2,
+    })], { layer: 'ClickableLayer' }),
     // The model van: a click takes it in hand and opens its boot; turned round, it gives its keyword.
     s.object('ModelVan', [s.component('BoxCollider', { size: [1.2, 0.8, 0.6] }),
                           s.component('InteractObjectNotifyComponent', {
