@@ -64,15 +64,6 @@ Vec2 Frame::OffsetMin() const { return AnchoredPosition() - Size() * pivot_; }
 
 Vec2 Frame::OffsetMax() const { return AnchoredPosition() + Size() * (Vec2(1) - pivot_); }
 
-void Frame::SetOffsetMin(Vec2 offset) {
-  const Vec2 max = OffsetMax();
-  const Vec2 span = (anchor_max_ - anchor_min_) * ParentRect().Size();
-  size_delta_ = max - offset - span;
-  anchored_position_ = offset + Size() * pivot_;
-  position_given_ = true;
-  Place();
-}
-
 void Frame::SetOffsetMax(Vec2 offset) {
   const Vec2 min = OffsetMin();
   const Vec2 span = (anchor_max_ - anchor_min_) * ParentRect().Size();

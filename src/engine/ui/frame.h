@@ -37,7 +37,6 @@ class Frame final : public Component {
   /// From the lower left anchor to the lower left corner, and the same for the upper right.
   Vec2 OffsetMin() const;
   Vec2 OffsetMax() const;
-  void SetOffsetMin(Vec2 offset);
   void SetOffsetMax(Vec2 offset);
 
   Vec2 Size() const;
