@@ -6,8 +6,14 @@
 //          tutorial_scene: the build index of a chapter that teaches the game (leave it out elsewhere),
 //          notes: true to let a double click on a person open the notes on them, comments: false to hide comments,
 //          names: [{ en:, zh: }, ...] in actor order,
-//          questions: [{ text: { en:, zh: }, answer: 2 (a name's place) or [0, 2] (several names) }, ...] }
+//          questions: [{ text: { en:, zh: }, answer: 2 (a name's place) or [0, 2] (several names) }, ...],
+//          set: the id of the chapter set that the chapter belongs to (leave it out in the base game) }
+// In a chapter set every question has a `kind` from 1 to 6 and is answered on that special panel. Its `answer` is
+// a list of pairs of places for kind 1 (every place once, one left out of an odd cast) and a list of places, in
+// order, for the others; `also`
+// is the second accepted answer of kinds 2 and 5, and `ask` the longer question that the panel shows.
 local s = import 'lib/scene.libsonnet';
+local special = import 'lib/special_panels.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local g = import 'lib/graph.libsonnet';
 local ui = import 'lib/ui.libsonnet';
@@ -87,6 +93,10 @@ local playPanel = s.object('PlayPanel', [
   holdButton('FastBackwardBtn', 'LevelScreen_Rewind', 206, 'LongPressBtnType_Rewind'),
   holdButton('FastForwardBtn', 'LevelScreen_Forward', 352, 'LongPressBtnType_FastForward'),
   sounding(button('RestartBtn', 'LevelScreen_Restart', ui.at(-40, 24, 150, 64, 'bottom_right'), s.call(root, 'OnClickRestart'))),
+  // The speaker above the bar: a click opens the volume beside it, which is heard at once and kept.
+  ui.image('Volume', ui.at(-40, 166, 56, 56, 'bottom_right'), c.text, 'Pictures/LevelScreen/Speaker', hits=true) +
+  { components+: [{ type: 'VolumeUIController', volumePb: '../VolumeBar', MuteSprite: 'Pictures/LevelScreen/SpeakerMuted' }] },
+  ui.slider('VolumeBar', ui.at(-110, 170, 300, 48, 'bottom_right'), changed=s.call('../Volume', 'OnVolumeChanged')),
   timeBar {
     children+: [
       s.object('BulletFlags', [ui.fill()]),
@@ -231,6 +241,23 @@ local tutorial(level) =
                           LstOfTutorialObjects: ['./TipsWindow'] + ['./' + t[0] for t in tips] }],
            [window] + [tip(t[0], t[1], t[2], t[3]) for t in tips]);
 
+// A chapter of a chapter set answers on the special panels.
+local isSpecial(level) =
+  local kinds = std.length([q for q in level.questions if std.objectHas(q, 'kind')]);
+  assert kinds == 0 || kinds == std.length(level.questions) : 'either every question of a chapter has a kind, or none';
+  kinds > 0;
+// The expected answer of a special panel: two digits for each place. Kind 1 pairs every place once; with an odd cast
+// one is left out, and its slot, which no pair holds, is expected empty (it is not compared).
+local fields(places) = std.join('', [two(p) for p in places]);
+local specialKey(level, q) =
+  local answer = level.questions[q].answer;
+  if level.questions[q].kind == 1 then
+    local places = std.flattenArrays(answer), count = std.length(level.names);
+    assert std.length(std.set(places)) == std.length(places) && std.length(places) == count - count % 2 &&
+           std.length([pair for pair in answer if std.length(pair) != 2]) == 0 : 'kind 1 pairs every name once';
+    fields(places) + (if count % 2 == 1 then '-1' else '')
+  else fields(answer);
+
 local screenRoot(level) = ui.canvas('UIRoot', [
   s.object('BulletScreen', [
     // The comments cross between the bars, from the right edge to the left.
@@ -249,9 +276,11 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   hidden(ui.panel('ToolTips', ui.at(0, 0, 320, 60), [ui.label('Text', '', ui.fill([12, 4, 12, 4]), 22)], raised=true)),
   if std.objectHas(level, 'tutorial_scene') then tutorial(level) else s.object('Tutorial', [ui.fill()]),
   answerPanel,
+] + (if isSpecial(level) then [special.frame([q.kind for q in level.questions])] else []) + [
   chooser,
   notePanel,
-  resultPanel,
+  // Over the tabbed answers too, which are wider.
+  if isSpecial(level) then resultPanel { components: [ui.at(-200, 40, 1240, 660)] + super.components[1:] } else resultPanel,
   confirmPanel,
   endingPanel,
 ] + (if std.get(level, 'ending', false) then [endingAnswerPanel] else []), order=10) + { components+: [{
@@ -266,7 +295,8 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   ToolTipsGo: './ToolTips',
   NotePanel: './NotePanel',
   // Set here too: the in-play handler takes it as the root is enabled, before the root looks for it.
-  AnswerPanel: './AnswerPanel',
+  AnswerPanel: if isSpecial(level) then './SpecialAnswerPanel' else './AnswerPanel',
+  [if isSpecial(level) then 'SpecialAnswerPanel']: './SpecialAnswerPanel',
   TemplateMaskBackground: '@' + templates + 'ModalMask',
   TemplateBulletDeleteTutorial: '@' + templates + 'BulletDeleteHint',
   UISoundTrigger: 'Play_UI_Click',
@@ -442,9 +472,12 @@ local sharedTexts = {
   fromChapter(play)::
     local cast = std.objectFields(play.cast);
     local place(key) = std.find(key, cast)[0];
+    local setId = if std.objectHas(play, 'set') then play.set.id else null;
+    local places(answer) = if std.isArray(answer) then [places(a) for a in answer] else place(answer);
     {
       number: play.id + 1,
-      tag: std.get(play, 'tag', ''),
+      tag: if setId != null then '_DLC%d_' % setId else std.get(play, 'tag', ''),
+      [if setId != null then 'set']: setId,
       [if std.objectHas(play, 'tutorial_scene') then 'tutorial_scene']: play.tutorial_scene,
       [if std.objectHas(play, 'notes') then 'notes']: play.notes,
       [if std.objectHas(play, 'comments') then 'comments']: play.comments,
@@ -454,7 +487,7 @@ local sharedTexts = {
       clock: std.get(play, 'clock', '07:00:00 AM'),
       names: [play.cast[k].name for k in cast],
       questions: [
-        q { answer: if std.isArray(q.answer) then [place(a) for a in q.answer] else place(q.answer) }
+        q { answer: places(q.answer), [if std.objectHas(q, 'also') then 'also']: places(q.also) }
         for q in play.questions
       ],
     },
@@ -475,9 +508,10 @@ local sharedTexts = {
   // The chapter's own texts: names, questions, expected answers, and the date and time of its story.
   unit(level)::
     assert std.length(level.clock) == 11 : 'the clock text reads like "08:15:00 AM"';
+    local prefix = if std.objectHas(level, 'set') then 'DLC%d' % level.set else 'Base';
     { texts: {
-    ['Base_Date%d' % level.number]: level.date,
-    ['Base_Time%d' % level.number]: { en: level.clock, zh: level.clock },
+    ['%s_Date%d' % [prefix, level.number]]: level.date,
+    ['%s_Time%d' % [prefix, level.number]]: { en: level.clock, zh: level.clock },
   } + {
     [key('Actor', level, i)]: level.names[i] for i in std.range(0, std.length(level.names) - 1)
   } + {
@@ -487,7 +521,17 @@ local sharedTexts = {
       local several = std.isArray(level.questions[q].answer);
       { en: if several then 'Multiple' else 'Single', zh: if several then 'Multiple' else 'Single' }
     for q in std.range(0, std.length(level.questions) - 1)
+  } + (if isSpecial(level) then {
+    [key('QuestionEx', level, q)]: std.get(level.questions[q], 'ask', level.questions[q].text)
+    for q in std.range(0, std.length(level.questions) - 1)
   } + {
+    [key('CorrectKey', level, q)]: { en: specialKey(level, q), zh: specialKey(level, q) }
+    for q in std.range(0, std.length(level.questions) - 1)
+  } + {
+    [key('CorrectKey', level, q) + 'EX']: local text = fields(level.questions[q].also); { en: text, zh: text }
+    for q in std.range(0, std.length(level.questions) - 1)
+    if std.objectHas(level.questions[q], 'also')
+  } + special.texts else {
     [key('CorrectKey', level, q)]:
       local answer = level.questions[q].answer;
       local text = if std.isArray(answer)
@@ -495,7 +539,7 @@ local sharedTexts = {
                    else '' + answer;
       { en: text, zh: text }
     for q in std.range(0, std.length(level.questions) - 1)
-  } },
+  }) } + (if isSpecial(level) then special.templates else {}),
 
   shared:: [
     ui.pictures,
