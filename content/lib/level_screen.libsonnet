@@ -212,15 +212,16 @@ local tips = [
   ['TipsStart', 'TutorialObjectType_TipsStart', 'Tutorial_Start', ui.at(40, 180, 360, 64, 'bottom_left')],
   ['TipsTryToMove', 'TutorialObjectType_TipsTryToMove', 'Tutorial_Move', ui.at(0, 120, 520, 64)],
   ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, 40, 520, 64)],
-  ['TipsChooseName', 'TutorialObjectType_TipsChooseName', 'Tutorial_ChooseName', ui.at(420, -300, 420, 64, 'top_left')],
+  ['TipsChooseName', 'TutorialObjectType_TipsChooseName', 'Tutorial_ChooseName', ui.at(44, -420, 340, 64, 'top_left')],
   ['TipsClickAnswer', 'TutorialObjectType_TipsClickAnswer', 'Tutorial_Answer', ui.at(-460, -460, 420, 64, 'top_right')],
   ['TipsForwardButton', 'TutorialObjectType_TipsForwardButton', 'Tutorial_Forward', ui.at(240, 180, 420, 64, 'bottom_left')],
   ['TipsBulletSend', 'TutorialObjectType_TipsBulletSend', 'Tutorial_Comment', ui.at(-40, 180, 420, 64, 'bottom_right')],
 ];
 local tutorial(level) =
-  local window = hidden(ui.panel('TipsWindow', ui.at(0, -160, 900, 150, 'top'), [
-    ui.label('Title', '', ui.at(24, -12, 850, 40, 'top_left'), 28, 'Left', c.amber, true),
-    ui.label('Text', '', ui.at(0, -10, 850, 80), 24, 'Left'),
+  // Below the names, clear of the plan, whose top rooms it would hide.
+  local window = hidden(ui.panel('TipsWindow', ui.at(24, -680, 380, 200, 'top_left'), [
+    ui.label('Title', '', ui.at(20, -14, 340, 40, 'top_left'), 28, 'Left', c.amber, true),
+    ui.label('Text', '', ui.at(20, -62, 340, 124, 'top_left'), 24, 'TopLeft'),
   ], raised=true) + { components+: [{ type: 'UITutorialObject', TypeOfObject: 'TutorialObjectType_TipsWindow' },
                                     { type: 'UITutorialTipsWindow', TextOfTipsTitle: './Title', TextOfTipsContext: './Text',
                                       TipsTitleTag: 'Tutorial_Title',
