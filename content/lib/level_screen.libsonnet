@@ -54,7 +54,7 @@ local holdButton(name, key, x, type) =
   { components+: [{ type: 'LongPressButtonUI', BtnType: type, HoveredSprite: 'Pictures/UI/Panel',
                     NormalSprite: 'Pictures/UI/Panel' }] };
 
-local commentField = s.object('BulletInputField', [ui.at(-150, 0, 700, 56, 'center'),
+local commentField = s.object('BulletInputField', [ui.at(-190, 0, 660, 56, 'center'),
                                                    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.ground },
                                                    { type: 'TextField', label: './Text', placeholder: './Placeholder',
                                                      character_limit: 60, navigable: true,
@@ -101,10 +101,11 @@ local playPanel = s.object('PlayPanel', [
                for child in super.children] },
   hidden(ui.panel('BulletSettingPanel', ui.at(0, 160, 1180, 90, 'bottom'), [
     commentField,
-    sounding(button('BulletSendBtn', 'LevelScreen_Send', ui.at(290, 0, 140, 56, 'center'),
+    sounding(button('BulletSendBtn', 'LevelScreen_Send', ui.at(240, 0, 140, 56, 'center'),
                     s.call(plays, 'GenerateNewBulletData'), primary=true)),
-    ui.toggle('BulletVisibleToggle', '', ui.at(-30, 0, 220, 56, 'right'), changed=s.call(root, 'OnBulletScreenVisible')) +
-    { children+: [said('Name', 'LevelScreen_HideComments', ui.at(150, 0, 170, 40, 'left'), 20)] },
+    // Its box stands clear of the send button, and its name beside the box.
+    ui.toggle('BulletVisibleToggle', '', ui.at(-20, 0, 240, 56, 'right'), changed=s.call(root, 'OnBulletScreenVisible')) +
+    { children+: [said('Name', 'LevelScreen_HideComments', ui.at(48, 0, 180, 40, 'left'), 20)] },
   ], raised=true)),
 ]);
 
@@ -211,7 +212,8 @@ local tip(name, type, key, frame) =
 local tips = [
   ['TipsStart', 'TutorialObjectType_TipsStart', 'Tutorial_Start', ui.at(40, 180, 360, 64, 'bottom_left')],
   ['TipsTryToMove', 'TutorialObjectType_TipsTryToMove', 'Tutorial_Move', ui.at(0, 120, 520, 64)],
-  ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, 40, 520, 64)],
+  // Between the title bar and the plan, clear of the rooms' names.
+  ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, -120, 520, 44, 'top')],
   ['TipsChooseName', 'TutorialObjectType_TipsChooseName', 'Tutorial_ChooseName', ui.at(44, -420, 340, 64, 'top_left')],
   ['TipsClickAnswer', 'TutorialObjectType_TipsClickAnswer', 'Tutorial_Answer', ui.at(-460, -460, 420, 64, 'top_right')],
   ['TipsForwardButton', 'TutorialObjectType_TipsForwardButton', 'Tutorial_Forward', ui.at(240, 180, 420, 64, 'bottom_left')],
