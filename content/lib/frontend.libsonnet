@@ -13,13 +13,15 @@ local slot(i, x, y, w=520) =
                for c in super.children],
   };
 
-local tick(name, text, x, y, clicked) =
+// A language's name stays in that language; other labels follow the language by `key`.
+local tick(name, text, x, y, clicked, key='') =
   s.object(name, [ui.at(x, y, 420, 56, 'top_left'), { type: 'Image', color: ui.colors.clear },
                   { type: 'Button', clicked: clicked, navigable: true },
                   { type: 'UIMainMenuOptionButton', CheckObject: './Box/Mark' }],
            [s.object('Box', [ui.at(18, 0, 36, 36, 'left'), { type: 'Image', sprite: 'Pictures/UI/Outline', color: ui.colors.line }],
                      [ui.image('Mark', ui.at(0, 0, 18, 18), ui.colors.amber, 'Pictures/UI/Dot')]),
-            ui.label('Label', text, ui.fill([56, 0, 0, 0]), 26, 'Left')]);
+            ui.label('Label', text, ui.fill([56, 0, 0, 0]), 26, 'Left') +
+            (if key == '' then {} else { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] })]);
 
 local localized(name, key, frame, size=28, align='Left', color=ui.colors.text, bold=false) =
   ui.label(name, '', frame, size, align, color, bold) + { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
@@ -39,8 +41,8 @@ local options =
     localized('Title', 'Options_Title', ui.at(48, -40, 900, 60, 'top_left'), 40, bold=true),
     tick('ButtonCH', '中文', 60, -140, s.call('..', 'OnClickChinese')),
     tick('ButtonEG', 'English', 520, -140, s.call('..', 'OnClickEnglish')),
-    tick('Stereo', 'Stereo', 60, -230, s.call('..', 'OnClickStereoAndSurround')),
-    tick('Surround', 'Surround', 520, -230, s.call('..', 'OnClickStereoAndSurround')),
+    tick('Stereo', 'Stereo', 60, -230, s.call('..', 'OnClickStereoAndSurround'), 'Options_Stereo'),
+    tick('Surround', 'Surround', 520, -230, s.call('..', 'OnClickStereoAndSurround'), 'Options_Surround'),
     s.object('ButtonAudio', [ui.at(60, -340, 980, 64, 'top_left'), { type: 'Image', color: ui.colors.clear }],
              [localized('Label', 'Options_Volume', ui.at(0, 0, 260, 64, 'left'), 26),
               ui.slider('ScrollbarAudio', ui.at(-10, 0, 680, 48, 'right')) +
