@@ -105,6 +105,8 @@ local films(language, suffix) = [
       Menu_Loading: both('Loading…', '加载中…'),
       Options_Title: both('Options', '设置'),
       Options_Volume: both('Volume', '音量'),
+      Options_Stereo: both('Stereo', '立体声'),
+      Options_Surround: both('Surround', '环绕声'),
       LevelSelect_Title: both('Chapters', '章节'),
       LevelSelect_Question: both('Clear the names and answers of this chapter before it starts?', '开始前清除本章的命名和回答吗？'),
       Level01Name: both('The harbour', '港口'),

@@ -22,13 +22,15 @@ local slot(i, x, y, w=520) =
                for c in super.children],
   };
 
-local tick(name, text, x, y, clicked, anchor='top_left') =
+// A language's name stays in that language; other labels follow the language by `key`.
+local tick(name, text, x, y, clicked, anchor='top_left', key='') =
   s.object(name, [ui.at(x, y, 420, 56, anchor), { type: 'Image', color: ui.colors.clear },
                   { type: 'Button', clicked: clicked, navigable: true },
                   { type: 'UIMainMenuOptionButton', CheckObject: './Box/Mark' }],
            [s.object('Box', [ui.at(18, 0, 36, 36, 'left'), { type: 'Image', sprite: 'Pictures/UI/Outline', color: ui.colors.line }],
                      [ui.image('Mark', ui.at(0, 0, 18, 18), ui.colors.amber, 'Pictures/UI/Dot')]),
-            ui.label('Label', text, ui.fill([56, 0, 0, 0]), 26, 'Left')]);
+            ui.label('Label', text, ui.fill([56, 0, 0, 0]), 26, 'Left') +
+            (if key == '' then {} else { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] })]);
 
 local localized(name, key, frame, size=28, align='Left', color=ui.colors.text, bold=false) =
   ui.label(name, '', frame, size, align, color, bold) + { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
@@ -57,8 +59,8 @@ local options =
     localized('Title', 'Options_Title', corner(48, 660, 900, 60), 40, bold=true),
     tick('ButtonCH', '中文', 60, 564, s.call('..', 'OnClickChinese'), 'bottom_left'),
     tick('ButtonEG', 'English', 520, 564, s.call('..', 'OnClickEnglish'), 'bottom_left'),
-    tick('Stereo', 'Stereo', 60, 474, s.call('..', 'OnClickStereoAndSurround'), 'bottom_left'),
-    tick('Surround', 'Surround', 520, 474, s.call('..', 'OnClickStereoAndSurround'), 'bottom_left'),
+    tick('Stereo', 'Stereo', 60, 474, s.call('..', 'OnClickStereoAndSurround'), 'bottom_left', 'Options_Stereo'),
+    tick('Surround', 'Surround', 520, 474, s.call('..', 'OnClickStereoAndSurround'), 'bottom_left', 'Options_Surround'),
     s.object('ButtonAudio', [{ type: 'Frame', anchor_min: [0, 0.36], anchor_max: [0, 0.36], pivot: [0, 0],
                                anchored_position: [60, 356 - 0.36 * optionsSize[1]], size_delta: [980, 64] },
                              { type: 'Image', color: ui.colors.clear }],

@@ -34,10 +34,10 @@ local button(name, key, frame, clicked=[], primary=false, size=26) =
                     for child in made.children] };
 local hidden(object) = object { active: false };
 // A small square button with a mark, such as a clear button.
-local markButton(name, mark, frame, clicked, size=22) =
+local markButton(name, mark, frame, clicked, size=22, color=c.text) =
   s.object(name, [frame, { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.raised },
                   { type: 'Button', clicked: clicked, disabled_alpha: 0.45 }],
-           [ui.label('Label', mark, ui.fill(), size, 'Center', c.text, wrap=false)]);
+           [ui.label('Label', mark, ui.fill(), size, 'Center', color, wrap=false)]);
 local sounding(object, click='UI_Click', enter='') =
   object { components+: [{ type: 'UISoundEffectComponent', EventMouseClick: 'Play_' + click,
                            EventMouseEnter: if enter == '' then '' else 'Play_' + enter }] };
@@ -60,7 +60,7 @@ local holdButton(name, key, x, type) =
   { components+: [{ type: 'LongPressButtonUI', BtnType: type, HoveredSprite: 'Pictures/UI/Panel',
                     NormalSprite: 'Pictures/UI/Panel' }] };
 
-local commentField = s.object('BulletInputField', [ui.at(-150, 0, 700, 56, 'center'),
+local commentField = s.object('BulletInputField', [ui.at(-190, 0, 660, 56, 'center'),
                                                    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.ground },
                                                    { type: 'TextField', label: './Text', placeholder: './Placeholder',
                                                      character_limit: 60, navigable: true,
@@ -111,10 +111,11 @@ local playPanel = s.object('PlayPanel', [
                for child in super.children] },
   hidden(ui.panel('BulletSettingPanel', ui.at(0, 160, 1180, 90, 'bottom'), [
     commentField,
-    sounding(button('BulletSendBtn', 'LevelScreen_Send', ui.at(290, 0, 140, 56, 'center'),
+    sounding(button('BulletSendBtn', 'LevelScreen_Send', ui.at(240, 0, 140, 56, 'center'),
                     s.call(plays, 'GenerateNewBulletData'), primary=true)),
-    ui.toggle('BulletVisibleToggle', '', ui.at(-30, 0, 220, 56, 'right'), changed=s.call(root, 'OnBulletScreenVisible')) +
-    { children+: [said('Name', 'LevelScreen_HideComments', ui.at(150, 0, 170, 40, 'left'), 20)] },
+    // Its box stands clear of the send button, and its name beside the box.
+    ui.toggle('BulletVisibleToggle', '', ui.at(-20, 0, 240, 56, 'right'), changed=s.call(root, 'OnBulletScreenVisible')) +
+    { children+: [said('Name', 'LevelScreen_HideComments', ui.at(48, 0, 180, 40, 'left'), 20)] },
   ], raised=true)),
 ]);
 
@@ -152,17 +153,18 @@ local chooser = hidden(ui.panel('AnswerChooseNamePanel', ui.at(520, 40, 380, 420
 ], raised=true) + { components+: [{ type: 'ChooseAnswerPanelController', SingleRowTemplate: '@' + templates + 'NameAnswer_Single',
                                     MultipleRowTemplate: '@' + templates + 'NameAnswer_Multiple', GapY: 8 }] });
 
-local dialog(name, title, children, components=[]) =
-  hidden(ui.panel(name, ui.at(0, 40, 720, 320), [said('Title', title, ui.at(0, -40, 640, 140, 'top'), 30, 'Center')] + children,
+local dialog(name, title, children, components=[], x=0) =
+  hidden(ui.panel(name, ui.at(x, 40, 720, 320), [said('Title', title, ui.at(0, -40, 640, 140, 'top'), 30, 'Center')] + children,
                   raised=true) + { components+: components });
 
+// Centred on the answers, which it hands in.
 local confirmPanel = dialog('ConfirmPanel', 'LevelScreen_ConfirmQuestion', [
   sounding(button('Ok', 'LevelScreen_Ok', ui.at(140, 40, 220, 64, 'bottom'),
                   s.call(root, 'OnCloseConfirmPanel') + s.call(root, 'OnShowResultPanel'), primary=true)) +
   { components+: [{ type: 'ButtonUI', left: '../Cancel' }] },
   sounding(button('Cancel', 'LevelScreen_Cancel', ui.at(-140, 40, 220, 64, 'bottom'), s.call(root, 'OnCloseConfirmPanel'))) +
   { components+: [{ type: 'ButtonUI', right: '../Ok' }] },
-], [{ type: 'ConfirmPanelController' }]);
+], [{ type: 'ConfirmPanelController' }], x=-220);
 
 // It lies over the answer panel that opened it, and hides it whole.
 local resultPanel = hidden(ui.panel('ResultPanel', ui.at(-220, 40, 940, 660), [
@@ -220,16 +222,18 @@ local tip(name, type, key, frame) =
 local tips = [
   ['TipsStart', 'TutorialObjectType_TipsStart', 'Tutorial_Start', ui.at(40, 180, 360, 64, 'bottom_left')],
   ['TipsTryToMove', 'TutorialObjectType_TipsTryToMove', 'Tutorial_Move', ui.at(0, 120, 520, 64)],
-  ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, 40, 520, 64)],
-  ['TipsChooseName', 'TutorialObjectType_TipsChooseName', 'Tutorial_ChooseName', ui.at(420, -300, 420, 64, 'top_left')],
+  // Between the title bar and the plan, clear of the rooms' names.
+  ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, -120, 520, 44, 'top')],
+  ['TipsChooseName', 'TutorialObjectType_TipsChooseName', 'Tutorial_ChooseName', ui.at(44, -420, 340, 64, 'top_left')],
   ['TipsClickAnswer', 'TutorialObjectType_TipsClickAnswer', 'Tutorial_Answer', ui.at(-460, -460, 420, 64, 'top_right')],
   ['TipsForwardButton', 'TutorialObjectType_TipsForwardButton', 'Tutorial_Forward', ui.at(240, 180, 420, 64, 'bottom_left')],
   ['TipsBulletSend', 'TutorialObjectType_TipsBulletSend', 'Tutorial_Comment', ui.at(-40, 180, 420, 64, 'bottom_right')],
 ];
 local tutorial(level) =
-  local window = hidden(ui.panel('TipsWindow', ui.at(0, -160, 900, 150, 'top'), [
-    ui.label('Title', '', ui.at(24, -12, 850, 40, 'top_left'), 28, 'Left', c.amber, true),
-    ui.label('Text', '', ui.at(0, -10, 850, 80), 24, 'Left'),
+  // Below the names, clear of the plan, whose top rooms it would hide.
+  local window = hidden(ui.panel('TipsWindow', ui.at(24, -680, 380, 200, 'top_left'), [
+    ui.label('Title', '', ui.at(20, -14, 340, 40, 'top_left'), 28, 'Left', c.amber, true),
+    ui.label('Text', '', ui.at(20, -62, 340, 124, 'top_left'), 24, 'TopLeft'),
   ], raised=true) + { components+: [{ type: 'UITutorialObject', TypeOfObject: 'TutorialObjectType_TipsWindow' },
                                     { type: 'UITutorialTipsWindow', TextOfTipsTitle: './Title', TextOfTipsContext: './Text',
                                       TipsTitleTag: 'Tutorial_Title',
@@ -313,6 +317,16 @@ local row(name, frame, components, children) = s.object(name, [frame] + componen
 local localized(name, frame, size=24, align='Left', color=c.text) =
   ui.label(name, '', frame, size, align, color, fit=true) + { components+: [{ type: 'LocalizationUIText', key: '', RegisteLocalizationMgr: true }] };
 
+// A flag's label: 12.5 from the left edge of a 105-wide flag, with its pivot where the flag's start-up moves it.
+local nameFrame = {
+  local flagWidth = 105,
+  local left = 12.5,
+  local pivotAt = 72.5,
+  local pivot = 0.75,
+  type: 'Frame', anchor_min: [0, 0], anchor_max: [1, 1], pivot: [pivot, 0.5],
+  anchored_position: [pivotAt - pivot * flagWidth, 0], size_delta: [-(flagWidth - (pivotAt - left) / pivot), -4],
+};
+
 local templateUnits = [
   // The touch controller of a level, made by the screen root. Its stick is not used.
   s.template('JoyController', s.object('JoyController', [{ type: 'Mobile_JoyController' }, { type: 'Frame' },
@@ -338,12 +352,15 @@ local templateUnits = [
       HoverBGImage: 'Pictures/UI/Outline', NormalBGImage: 'Pictures/UI/Panel', NoInteractBFImage: 'Pictures/UI/Panel',
       EventMouseClick: 'Play_UI_Confirm', EventMouseEnter: 'Play_UI_Subtle', EventFlagClear: 'Play_UI_Erase' },
   ], [
-    // The label comes first: it is the flag's first text.
-    localized('Text', ui.fill([10, 2, 24, 2]), 18) + { components: [if x.type == 'Text' then x { wrap: false } else x for x in super.components] },
+    // The label comes first: it is the flag's first text. At start-up the flag puts the label's pivot 72.5 from its
+    // left edge (English then frames it anew), so the pivot lies there from the outset and the name starts where it does in English.
+    localized('Text', nameFrame, 18) + { components: [if x.type == 'Text' then x { wrap: false } else x for x in super.components] },
     hidden(ui.image('Flag', ui.at(3, 0, 5, 30, 'left'), c.amber)),
     hidden(ui.image('ControllerFlag', ui.at(-3, 0, 5, 30, 'right'), c.amber)),
     // Beside the flag, clear of its name.
-    hidden(markButton('ClearBtn', '×', ui.at(26, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), 18)),
+    // The flag turns this button white at start-up, so its mark is in ink.
+    hidden(markButton('ClearBtn', '×', ui.at(26, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), 18,
+                      c.ground)),
   ])),
   s.template(templates + 'NoteRow', row('NoteRow', ui.at(0, 0, 700, 60, 'top'), [
     { type: 'Image', sprite: 'Pictures/UI/Panel', color: '#ffffff' },
@@ -369,7 +386,7 @@ local templateUnits = [
       NormalBGImageColor: c.panel, FlagTextColor: c.amber },
   ], [
     ui.label('TitleText', '', ui.at(20, 0, 60, 40, 'left'), 26, 'Left', c.amber, true),
-    localized('QuestionText', ui.at(90, 18, 440, 60, 'left'), 24),
+    localized('QuestionText', ui.at(90, 0, 440, 60, 'left'), 24),
     s.object('Key', [ui.at(-70, 0, 220, 60, 'right')], [ui.label('Text', '', ui.fill(), 24, 'Right', c.amber, fit=true)]),
     hidden(markButton('ClearBtn', '×', ui.at(-14, 0, 44, 44, 'right'), s.call('..', 'AnswerUI.OnClickClearBtn'), 28)),
     hidden(ui.image('Selected', ui.at(2, 0, 6, 80, 'left'), c.amber)),

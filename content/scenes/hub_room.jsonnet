@@ -54,10 +54,11 @@ local levelChoice = ui.panel('LevelChoice', ui.at(0, 0, 700, 400), [
   InputLevel: './Typed', saveLoadCom: keeper, DiaryCom: '/Screen/Diary', LstSceneMapper: [2],
 })] };
 
-local diary = ui.panel('Diary', ui.at(0, 0, 1100, 700), [
+// Below the room's title, which it would cover.
+local diary = ui.panel('Diary', ui.at(0, -60, 1100, 640), [
   ui.title('DiaryTitle', '', ui.at(40, -30, 900, 60, 'top_left')),
   ui.label('DiaryDate', '', ui.at(40, -100, 900, 40, 'top_left'), color=ui.colors.dim),
-  ui.label('DiaryText', '', ui.at(40, -160, 1000, 360, 'top_left')),
+  ui.label('DiaryText', '', ui.at(40, -160, 1000, 300, 'top_left')),
   ui.label('DiaryClue', 'A crate number, circled twice.', ui.at(40, 120, 800, 40, 'bottom_left'), color=ui.colors.amber) + { active: false },
   ui.button('CloseDiary', 'Close the diary', ui.at(-40, 40, 300, 70, 'bottom_right'), s.call('/Screen/Diary', 'CloseDiary', false), primary=true),
 ], raised=true) + { active: false, components+: [s.component('UIDiaryComponent', {
@@ -66,7 +67,8 @@ local diary = ui.panel('Diary', ui.at(0, 0, 1100, 700), [
   LstEvidenceInDiary: ['./DiaryClue'], DiaryButton: '/Screen/Room/DiaryIcon', SmallComputer: '/Screen/Room/Computer',
 })] };
 
-local wall = ui.panel('Wall', ui.at(0, 0, 1100, 700), [
+// Below the room's title, as the diary is.
+local wall = ui.panel('Wall', ui.at(0, -60, 1100, 640), [
   ui.title('WallTitle', 'Evidence', ui.at(40, -30, 600, 60, 'top_left')),
   s.object('Layout0', [ui.fill([40, 120, 40, 100]), s.component('UIEvidenceWallLayout', { EvidenceWall: '/Screen/Wall', TargetLevelID: 0, LstButton: ['./Pic0'] })], [
     ui.label('Note0', 'Crate 15 never arrived.', ui.at(0, -160, 800, 60), align='Center'),
