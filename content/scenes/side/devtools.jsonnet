@@ -79,6 +79,8 @@ local actor(name, x) = s.template('Prefabs/Actor/' + name, s.object(name, [
     s.object('Lines', [{ type: 'LineRenderer', width: 4 },
                        s.component('TestLines', { PointTransformList: ['/Points/P' + i for i in std.range(0, 6)] })]),
     s.object('Console', [s.component('DebugCommandRunner')]),
+    // The frame-rate marker that `ShowFPS::Instance` finds here instead of making one.
+    s.object('Fps', [s.component('ShowFPS')]),
     ui.canvas('Canvas', [
       heading('Overlays and commands'),
       ui.label('Memory', '', ui.at(80, -160, 1400, 260, 'top_left'), 26) + { components+: [s.component('MemoryCheck', { TxtMemory: '.' })] },
