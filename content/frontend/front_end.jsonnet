@@ -86,6 +86,9 @@ local films(language, suffix) = [
    for id in ['2101', '2102'] for part in ['scenes', 'resources']],
   {
     texts: {
+      Credits_CreditGroup: both('Credits', '制作'),
+      Credits_CastGroup: both('Cast', '角色'),
+      Credits_ThanksGroup: both('Thanks', '鸣谢'),
       Menu_NewGame: both('New game', '新游戏'),
       Menu_Continue: both('Continue', '继续'),
       Menu_Resume: both('Resume', '继续游戏'),

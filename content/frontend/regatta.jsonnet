@@ -24,15 +24,17 @@ local films(language, suffix) = [
 ];
 
 local person(title, names) = { PersonTitleTag: '', InputPersonTitle: title, LstPersonName: names };
+// A role by its key is shown beside its first name only.
+local crew(key, names) = { PersonTitleTag: key, InputPersonTitle: '', LstPersonName: names };
 local credits(language) =
   local pick(en, zh) = if language == 'en' then en else zh;
   {
     ShowCredits: true, ShowCast: true, ShowThanks: true, ShowSpecial: false,
-    LstCreditsData: [person(pick('Story', '故事'), ['The Quietorium team']),
-                     person(pick('Sound and music', '声音与音乐'), ['The Quietorium team'])],
-    LstCastData: [person(pick('The Gull', '海鸥号'), [pick('Tobin, who rows', '划桨的托宾'), pick('Pip, who steers', '掌舵的皮普')]),
-                  person(pick('The Heron', '苍鹭号'), [pick('Nell, who rows', '划桨的内尔'), pick('Odile, who steers', '掌舵的奥黛尔')]),
-                  person(pick('On the bank', '岸上'), [pick('Vesna, the timekeeper', '计时员维斯娜'), pick('Hollis, the judge', '裁判霍利斯')])],
+    LstCreditsData: [person(pick('Story', '故事'), [pick('The Quietorium team', 'Quietorium 团队')]),
+                     person(pick('Sound and music', '声音与音乐'), [pick('The Quietorium team', 'Quietorium 团队')])],
+    LstCastData: [crew('RegattaCredits_Gull', [pick('Tobin, who rows', '划桨的托宾'), pick('Pip, who steers', '掌舵的皮普')]),
+                  crew('RegattaCredits_Heron', [pick('Nell, who rows', '划桨的内尔'), pick('Odile, who steers', '掌舵的奥黛尔')]),
+                  crew('RegattaCredits_Bank', [pick('Vesna, the timekeeper', '计时员维斯娜'), pick('Hollis, the judge', '裁判霍利斯')])],
     LstThanksData: [person(pick('Thanks', '鸣谢'), [pick('Everyone who listened to the race', '每一位聆听这场比赛的人')])],
     LstSpecialData: [],
   };
@@ -57,6 +59,9 @@ local credits(language) =
     texts: {
       RegattaTransition_Heading: both('A free chapter set', '免费章节集'),
       RegattaTransition_Line: both('Saltmere, the morning of the race.', '盐沼镇，比赛当天的早晨。'),
+      RegattaCredits_Gull: both('The Gull', '海鸥号'),
+      RegattaCredits_Heron: both('The Heron', '苍鹭号'),
+      RegattaCredits_Bank: both('On the bank', '岸上'),
       RegattaLevel01Name: both('The boathouse', '船库'),
       RegattaLevel02Name: both('The finish line', '终点线'),
     },

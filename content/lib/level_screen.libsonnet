@@ -9,7 +9,8 @@
 //          questions: [{ text: { en:, zh: }, answer: 2 (a name's place) or [0, 2] (several names) }, ...],
 //          set: the id of the chapter set that the chapter belongs to (leave it out in the base game) }
 // In a chapter set every question has a `kind` from 1 to 6 and is answered on that special panel. Its `answer` is
-// a list of pairs of places for kind 1 (every place once) and a list of places, in order, for the others; `also`
+// a list of pairs of places for kind 1 (every place once, one left out of an odd cast) and a list of places, in
+// order, for the others; `also`
 // is the second accepted answer of kinds 2 and 5, and `ask` the longer question that the panel shows.
 local s = import 'lib/scene.libsonnet';
 local special = import 'lib/special_panels.libsonnet';
@@ -92,6 +93,10 @@ local playPanel = s.object('PlayPanel', [
   holdButton('FastBackwardBtn', 'LevelScreen_Rewind', 206, 'LongPressBtnType_Rewind'),
   holdButton('FastForwardBtn', 'LevelScreen_Forward', 352, 'LongPressBtnType_FastForward'),
   sounding(button('RestartBtn', 'LevelScreen_Restart', ui.at(-40, 24, 150, 64, 'bottom_right'), s.call(root, 'OnClickRestart'))),
+  // The speaker above the bar: a click opens the volume beside it, which is heard at once and kept.
+  ui.image('Volume', ui.at(-40, 166, 56, 56, 'bottom_right'), c.text, 'Pictures/LevelScreen/Speaker', hits=true) +
+  { components+: [{ type: 'VolumeUIController', volumePb: '../VolumeBar', MuteSprite: 'Pictures/LevelScreen/SpeakerMuted' }] },
+  ui.slider('VolumeBar', ui.at(-110, 170, 300, 48, 'bottom_right'), changed=s.call('../Volume', 'OnVolumeChanged')),
   timeBar {
     children+: [
       s.object('BulletFlags', [ui.fill()]),
@@ -241,14 +246,16 @@ local isSpecial(level) =
   local kinds = std.length([q for q in level.questions if std.objectHas(q, 'kind')]);
   assert kinds == 0 || kinds == std.length(level.questions) : 'either every question of a chapter has a kind, or none';
   kinds > 0;
-// The expected answer of a special panel: two digits for each place, kind 1 in pairs with every place once.
+// The expected answer of a special panel: two digits for each place. Kind 1 pairs every place once; with an odd cast
+// one is left out, and its slot, which no pair holds, is expected empty (it is not compared).
 local fields(places) = std.join('', [two(p) for p in places]);
 local specialKey(level, q) =
   local answer = level.questions[q].answer;
   if level.questions[q].kind == 1 then
-    local places = std.flattenArrays(answer);
-    assert std.sort(places) == std.range(0, std.length(level.names) - 1) : 'kind 1 pairs every name once';
-    fields(places)
+    local places = std.flattenArrays(answer), count = std.length(level.names);
+    assert std.length(std.set(places)) == std.length(places) && std.length(places) == count - count % 2 &&
+           std.length([pair for pair in answer if std.length(pair) != 2]) == 0 : 'kind 1 pairs every name once';
+    fields(places) + (if count % 2 == 1 then '-1' else '')
   else fields(answer);
 
 local screenRoot(level) = ui.canvas('UIRoot', [

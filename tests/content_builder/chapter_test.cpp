@@ -93,6 +93,31 @@ TEST_F(ChapterTest, AChapterOfASetGoesIntoTheSetsBundlesAndPlaysOnPastItsFirstSt
   EXPECT_THAT(data, ContainsRegex(R"("seconds":\{"en":2[4-9])"));
 }
 
+TEST_F(ChapterTest, ASetsQuestionsExpectTheirAnswersInTwoDigitFields) {
+  for (const char* library : {"ui", "special_panels", "level_screen"}) {
+    const std::string name = std::string("lib/") + library + ".libsonnet";
+    fs::copy_file(fs::path(QUIETORIUM_CONTENT_SOURCES) / name, sources_ / name);
+  }
+  const BuildReport report = BuildChapter(R"(local screen = import 'lib/level_screen.libsonnet';
+local name(en) = { name: { en: en, zh: en } };
+screen.unit(screen.fromChapter({
+  name: 'Probe', id: 1, set: { id: 7 }, clock: '08:15:00 AM',
+  cast: { ada: name('Ada'), bo: name('Bo'), cy: name('Cy') },
+  questions: [
+    { kind: 1, answer: [['cy', 'ada']], text: { en: 'Pairs?', zh: '对？' } },
+    { kind: 2, answer: ['bo', 'ada'], also: ['bo'], text: { en: 'Chain?', zh: '链？' },
+      ask: { en: 'Who, in order?', zh: '按顺序是谁？' } },
+  ],
+})))");
+  ASSERT_THAT(report.problems, testing::IsEmpty());
+  const std::string texts = ReadFile(output_ / "Resources/Language/English.xml");
+  for (const char* entry : {R"(key="CorrectKey_DLC7_201">0200-1<)", R"(key="CorrectKey_DLC7_202">0100<)",
+                            R"(key="CorrectKey_DLC7_202EX">01<)", R"(key="QuestionEx_DLC7_201">Pairs?<)",
+                            R"(key="QuestionEx_DLC7_202">Who, in order?<)", R"(key="DLC7_Time2">08:15:00 AM<)"}) {
+    EXPECT_THAT(texts, testing::HasSubstr(entry));
+  }
+}
+
 TEST_F(ChapterTest, AFaultyChapterFailsWithAMessageThatNamesTheFault) {
   struct Case {
     std::string text;
