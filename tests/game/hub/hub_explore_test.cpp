@@ -276,3 +276,24 @@ TEST_F(RoomSoundSeekTest, ASeekPlacesEachWalkerWhereItsFinishedWalksLeftIt) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(RadarTest, TheMemoryIconStandsHalfwayForItsFlightThenGoes) {
+  auto& point = *Spawn(R"([{"name": "Point", "position": [0, 0, 0], "components": [{"type": "KeyWordItem",
+                             "MPFlyTemplate": "/Icon", "DestAMPTrans": "/Dest"}]},
+                           {"name": "Icon", "active": false}, {"name": "Dest", "position": [4, 2, 0]}])")
+                     .Get<KeyWordItem>();
+  point.FloatingCompletedCallBack();
+  ASSERT_TRUE(point.MPFlyTrans);
+  engine::SceneObject* icon = point.MPFlyTrans.Get();
+  RunSeconds(1);
+  EXPECT_NEAR(glm::distance(icon->Position(), engine::Vec3(2, 1, 0)), 0, 1e-4);
+  RunSeconds(2.2);
+  EXPECT_FALSE(point.MPFlyTrans) << "the finish callback destroyed it";
+  EXPECT_FALSE(point.StartFly);
+}
+
+}  // namespace
+}  // namespace game
