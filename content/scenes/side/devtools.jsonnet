@@ -1,5 +1,5 @@
 // The developer tools, each in a small scene of its own: the replay tool, the microphone test, the overlays, the
-// command table, the quiz prototype and the save test screen.
+// command table, the quiz prototype and the save test screen, which also opens the hub's desk from a known record.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet';
 
 local camera = s.object('Main Camera', [{ type: 'Camera', background: '#0b1626', orthographic: true, orthographic_size: 5 }],
@@ -79,6 +79,8 @@ local actor(name, x) = s.template('Prefabs/Actor/' + name, s.object(name, [
     s.object('Lines', [{ type: 'LineRenderer', width: 4 },
                        s.component('TestLines', { PointTransformList: ['/Points/P' + i for i in std.range(0, 6)] })]),
     s.object('Console', [s.component('DebugCommandRunner')]),
+    // The frame-rate marker that `ShowFPS::Instance` finds here instead of making one.
+    s.object('Fps', [s.component('ShowFPS')]),
     ui.canvas('Canvas', [
       heading('Overlays and commands'),
       ui.label('Memory', '', ui.at(80, -160, 1400, 260, 'top_left'), 26) + { components+: [s.component('MemoryCheck', { TxtMemory: '.' })] },
@@ -145,7 +147,14 @@ local actor(name, x) = s.template('Prefabs/Actor/' + name, s.object(name, [
         ui.label('Info', '', ui.at(80, -460, 900, 50, 'top_left')),
       ]),
       ui.button('EstimateBtn', 'Go to the estimation', ui.at(80, -960, 400, 80, 'top_left'), s.call('/Canvas/Screen', 'OnClickGotoEstimation')),
+      ui.button('DeskBtn', 'The desk after the harbour', ui.at(520, -960, 480, 80, 'top_left'), s.call('/HubTest', 'FinishScene')),
     ]),
+    // The hub from a known record: the harbour just finished, its opening log heard.
+    s.object('HubKeeper', [s.component('GameSaveAndLoadComponent')]),
+    s.object('HubTest', [s.component('KestrumSceneTest', {
+      SaveLoadCom: '/HubKeeper', SceneName: 'New_room',
+      SaveData: { HallFirst: true, LevelChooseListened: true, JustFinished: true, LevelFirstAudio: true },
+    })]),
   ]),
   // A picture of a desktop for the backdrop, in the content folder's root where the backdrop looks for it.
   s.file('desktop.png', '<svg xmlns="http://www.w3.org/2000/svg" width="960" height="540"><rect width="960" height="540" fill="#17304d"/>' +

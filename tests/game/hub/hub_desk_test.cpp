@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "engine/input/input_feed.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/framework/register.h"
 #include "game/hub/desk/desk_components.h"
@@ -120,6 +121,32 @@ TEST_F(HubLogTest, TipsTurnEvenlyOverTheLogAndAnEmptyListStartsNone) {
   EXPECT_FALSE(tips.m_bUpdate);
   tips.SetPlaySoundDuration(0);
   EXPECT_FALSE(tips.m_bUpdate);
+}
+
+TEST_F(HubLogTest, APlayingLogMarksItsOwnAudioButtonAndAClosingLogWithoutTheFirstFlagNone) {
+  world.types.Add<engine::Button>();
+  Spawn(R"([{"name": "Panel", "components": [{"type": "UI3DLevelChooseWaveVersion",
+      "LstAudioButtons": ["/First0", "/Second0", "/First1", "/Second1"]}]},
+    {"name": "First0", "components": [{"type": "Button"}, {"type": "UILevelChooseAudioButton"}]},
+    {"name": "Second0", "components": [{"type": "Button"}, {"type": "UILevelChooseAudioButton"}]},
+    {"name": "First1", "components": [{"type": "Button"}, {"type": "UILevelChooseAudioButton"}]},
+    {"name": "Second1", "components": [{"type": "Button"}, {"type": "UILevelChooseAudioButton"}]}])");
+  auto& panel = *engine::FindComponent<UI3DLevelChooseWaveVersion>();
+  PlayerSavingData record = JustFinishedLevel1();
+  record.LevelFirstAudio = false;
+  Scene3DSoundComponent& logs = Open(record, "Play_ProbeShort");
+  ASSERT_TRUE(logs.IsStillPlaying());
+  EXPECT_EQ(panel.m_btnActivate.Get(), nullptr) << "a second log alone marks no button";
+  RunSeconds(1);
+  ASSERT_FALSE(logs.IsStillPlaying());
+
+  logs.StartLevelSound(1, true, true, false);
+  RunSeconds(0.6);
+  EXPECT_EQ(panel.m_btnActivate.Get(), engine::FindObject("Second1")->Get<UILevelChooseAudioButton>());
+  RunSeconds(1);
+  logs.StartLevelSound(1, true, false, false);
+  RunSeconds(0.6);
+  EXPECT_EQ(panel.m_btnActivate.Get(), engine::FindObject("First1")->Get<UILevelChooseAudioButton>());
 }
 
 TEST(HubLogTime, ShowsWholeSecondsWithinAnHour) {

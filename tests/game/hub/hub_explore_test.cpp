@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/fader.h"
@@ -12,7 +13,10 @@
 #include "game/hub/explore/first_person_controller.h"
 #include "game/hub/explore/interact_components.h"
 #include "game/hub/explore/radar_canvas_controller.h"
+#include "game/hub/register.h"
 #include "game/hub/signal/signal_collector_component.h"
+#include "game/hub/signal/signal_monitor_component.h"
+#include "support/game_story.h"
 #include "support/hub_fixture.h"
 
 namespace game {
@@ -260,6 +264,77 @@ TEST_F(LookRayTest, ALookMovedStraightToAnotherPromptDisarmsTheFirst) {
   look_at(-2);
   EXPECT_TRUE(left->IsTriggered());
   EXPECT_FALSE(right->IsTriggered());
+}
+
+TEST_F(RadarTest, AParticleTakesTheWordsLookAndSize) {
+  world.types.Add<engine::Frame>();
+  Spawn(R"([
+      {"name": "Source", "components": [{"type": "Frame", "size_delta": [240, 60]},
+         {"type": "Text", "font_size": 40, "alignment": "Center", "wrap": false}]},
+      {"name": "Drift", "active": false, "components": [{"type": "Frame", "size_delta": [10, 10]},
+         {"type": "Text"}, {"type": "FloatingWordsComponent", "DestroyTime": 5}]},
+      {"name": "Loose", "components": [{"type": "FloatingWordsComponentMgr", "StartToGenerate": true,
+         "StrTextContext": "ferry", "TxtSource": "/Source", "ParticleTemplate": "/Drift"}]}])");
+  RunFrames();
+  engine::SceneObject* loose = engine::FindObject("Loose");
+  ASSERT_NE(loose, nullptr);
+  ASSERT_FALSE(loose->Children().empty());
+  const engine::SceneObject& particle = *loose->Children().front();
+  const auto& text = *particle.Get<engine::Text>();
+  EXPECT_EQ(text.GetText(), "ferry");
+  EXPECT_EQ(text.FontSize(), 40);
+  EXPECT_EQ(text.alignment, engine::Alignment::Center);
+  EXPECT_FALSE(text.wrap);
+  EXPECT_FLOAT_EQ(particle.Get<engine::Frame>()->Width(), 240);
+  EXPECT_FLOAT_EQ(particle.Get<engine::Frame>()->Height(), 60);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class RoomSoundSeekTest : public testing_support::StoryTest {
+ protected:
+  RoomSoundSeekTest() { RegisterHubTypes(world.types); }
+};
+
+TEST_F(RoomSoundSeekTest, ASeekPlacesEachWalkerWhereItsFinishedWalksLeftIt) {
+  Spawn(R"([{"name": "Door", "position": [0, 0, 0]}, {"name": "Desk", "position": [4, 0, 0]},
+            {"name": "Window", "position": [4, 0, 3]}, {"name": "Walker"}])");
+  engine::Director& director = MakeDirector(MakeTimeline(R"({"tracks": [
+    {"type": "TransformTweenTrack", "name": "Walk", "target": "/Walker", "clips": [
+      {"type": "TransformTweenClip", "start": 1, "duration": 2, "startLocation": "/Door", "endLocation": "/Desk"},
+      {"type": "TransformTweenClip", "start": 4, "duration": 2, "startLocation": "/Desk", "endLocation": "/Window"}]}]})"),
+                                            "Room");
+  auto& room = director.object().Add<MovableTimeLine>();
+  const auto walker = [] { return engine::FindObject("Walker")->Position(); };
+  room.SetTimelineProgress(3.5 / 6);
+  EXPECT_NEAR(glm::distance(walker(), engine::Vec3(4, 0, 0)), 0, 1e-4) << "between the walks: at the desk";
+  room.SetTimelineProgress(7.0 / 6);
+  EXPECT_NEAR(glm::distance(walker(), engine::Vec3(4, 0, 3)), 0, 1e-4) << "past both: at the window";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(RadarTest, TheMemoryIconStandsHalfwayForItsFlightThenGoes) {
+  auto& point = *Spawn(R"([{"name": "Point", "position": [0, 0, 0], "components": [{"type": "KeyWordItem",
+                             "MPFlyTemplate": "/Icon", "DestAMPTrans": "/Dest"}]},
+                           {"name": "Icon", "active": false}, {"name": "Dest", "position": [4, 2, 0]}])")
+                     .Get<KeyWordItem>();
+  point.FloatingCompletedCallBack();
+  ASSERT_TRUE(point.MPFlyTrans);
+  engine::SceneObject* icon = point.MPFlyTrans.Get();
+  RunSeconds(1);
+  EXPECT_NEAR(glm::distance(icon->Position(), engine::Vec3(2, 1, 0)), 0, 1e-4);
+  RunSeconds(2.2);
+  EXPECT_FALSE(point.MPFlyTrans) << "the finish callback destroyed it";
+  EXPECT_FALSE(point.StartFly);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/render/screen.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ void MemoryCheck::OnStart() {
   lastInterval = engine::Time().unscaled_now;
   frames = framesavtick = framesav = 0;
   tx.reserve(200);
+  engine::Screen::SetNeverSleep(true);
 }
 
 void MemoryCheck::OnFrame() {

@@ -129,6 +129,7 @@ void GameSaveProcessTest::OnClickLoadGameEx() {
 
 void KestrumSceneTest::Describe(engine::Type<KestrumSceneTest>& type) {
   type.Field("SaveLoadCom", &KestrumSceneTest::SaveLoadCom)
+      .Field("SaveData", &KestrumSceneTest::SaveData)
       .Field("SceneNewRoom", &KestrumSceneTest::SceneNewRoom)
       .Field("SceneName", &KestrumSceneTest::SceneName)
       .Method("FinishScene", &KestrumSceneTest::FinishScene);

@@ -102,6 +102,7 @@ void KeyWordItem::FloatingCompletedCallBack() {
   StartFly = true;
   CurrentFlyTime = 0;
   MPFlyDestinationPos = DestAMPTrans ? DestAMPTrans->Position() : object().Position();
+  MPFlyFinishCallBack = {this, &KeyWordItem::FlyFinished};
 }
 
 void KeyWordItem::OnFrame() {
@@ -110,7 +111,7 @@ void KeyWordItem::OnFrame() {
   CurrentFlyTime += engine::DeltaTime();
   if (CurrentFlyTime >= TotalFlyTime) {
     StartFly = false;
-    FlyFinished();
+    MPFlyFinishCallBack();
   }
 }
 

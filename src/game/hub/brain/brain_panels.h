@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_event.h"
@@ -61,6 +62,8 @@ class KeyWordItem final : public engine::Component {
   engine::Ref<RadarCanvasFloatingWordTrigger> FloatingWordsComponet;
   engine::Vec3 MPFlyDestinationPos{0};
   engine::Ref<engine::SceneObject> MPFlyTrans;
+  /// Runs once when the icon's flight ends.
+  engine::Callback<> MPFlyFinishCallBack;
 
  private:
   void Initialise();

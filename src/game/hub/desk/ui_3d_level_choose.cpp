@@ -305,7 +305,8 @@ void UI3DLevelChooseWaveVersion::RefreshDescription() {
   for (const auto& button : LstAudioButtons) {
     if (auto* marker = button ? button->Get<UILevelChooseAudioButton>() : nullptr) marker->SetButtonPlay(false);
   }
-  if (!log.first && !log.second) return;
+  // Both flags mark a second log, the first alone a first log; a closing log without the first flag marks none.
+  if (!log.first) return;
   engine::Button* playing = At(LstAudioButtons, log.level * 2 + (log.second ? 1 : 0));
   if (auto* marker = playing ? playing->Get<UILevelChooseAudioButton>() : nullptr) {
     marker->SetButtonPlay(true);

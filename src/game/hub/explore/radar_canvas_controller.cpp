@@ -63,6 +63,7 @@ void FloatingWordsComponentMgr::Describe(engine::Type<FloatingWordsComponentMgr>
 
 void FloatingWordsComponentMgr::OnStart() {
   SetText(TxtSource.Get(), StrTextContext);
+  if (TxtSource) m_txtRectTrans = TxtSource->Get<engine::Frame>();
   if (StartToGenerate) {
     m_fCurrentGeneratingTime = 0;
     MakeParticle();
@@ -115,6 +116,14 @@ void FloatingWordsComponentMgr::MakeParticle() {
     particle->AddAlpha = RangeAddAlpha;
     if (!particle->m_textIns) particle->m_textIns = copy->Get<engine::Text>();
     SetText(particle->m_textIns.Get(), StrTextContext);
+    if (engine::Text* text = particle->m_textIns.Get(); text && TxtSource) {
+      text->SetFontSize(TxtSource->FontSize());
+      text->wrap = TxtSource->wrap;
+      text->alignment = TxtSource->alignment;
+    }
+  }
+  if (auto* frame = copy->Get<engine::Frame>(); frame && m_txtRectTrans) {
+    frame->SetSize({m_txtRectTrans->Width(), m_txtRectTrans->Height()});
   }
 }
 

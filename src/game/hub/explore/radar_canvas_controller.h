@@ -7,6 +7,7 @@
 #include "engine/core/callback.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "engine/ui/frame.h"
 
 namespace engine {
 class Button;
@@ -68,6 +69,8 @@ class FloatingWordsComponentMgr final : public engine::Component {
   float LerpFloat = 0.05f;
   int KeyWordID = 0;
   float m_fCurrentGeneratingTime = 0;
+  /// The word's own rectangle, whose size every particle takes.
+  engine::Ref<engine::Frame> m_txtRectTrans;
   engine::Callback<> m_acCallBack;
   bool m_bStartFlyBackToClueUI = false;
   float m_fCurrentFlyBackTime = 0;

@@ -2,7 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/scene/type.h"
+
 namespace game {
+
+void PlayerSavingData::Describe(engine::Type<PlayerSavingData>& type) {
+  type.Field("CurrentLevelID", &PlayerSavingData::CurrentLevelID)
+      .Field("HallFirst", &PlayerSavingData::HallFirst)
+      .Field("DesktopListened", &PlayerSavingData::DesktopListened)
+      .Field("LevelChooseListened", &PlayerSavingData::LevelChooseListened)
+      .Field("DiaryListened", &PlayerSavingData::DiaryListened)
+      .Field("ClueListened", &PlayerSavingData::ClueListened)
+      .Field("HallSecond", &PlayerSavingData::HallSecond)
+      .Field("FromLevelScene", &PlayerSavingData::FromLevelScene)
+      .Field("JustFinished", &PlayerSavingData::JustFinished)
+      .Field("LevelFirstAudio", &PlayerSavingData::LevelFirstAudio)
+      .Field("LevelSecondAudio", &PlayerSavingData::LevelSecondAudio)
+      .Field("UnlockLevelID", &PlayerSavingData::UnlockLevelID)
+      .Field("TutorialFinishedCounts", &PlayerSavingData::TutorialFinishedCounts);
+}
 
 void PlayerSavingData::Init() {
   CurrentLevelID = 0;

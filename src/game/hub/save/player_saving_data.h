@@ -4,6 +4,11 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
+template <class T>
+class Type;
+}
+
 namespace game {
 
 struct GameSaveLoadDefine {
@@ -12,6 +17,8 @@ struct GameSaveLoadDefine {
 
 /// The progress in the hub. The members are stored in this order under these names.
 struct PlayerSavingData {
+  /// The fields a scene may set; the name tags are made by `Init`.
+  static void Describe(engine::Type<PlayerSavingData>& type);
   /// Creates the name tags when absent and gives every one -1; `FromLevelScene` and `TutorialFinishedCounts` stay.
   void Init();
   void LevelChooseFinish();

@@ -1,5 +1,7 @@
 #include "game/hub/signal/signal_monitor_component.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/scene/run_wide.h"
@@ -12,6 +14,7 @@
 #include "game/hub/hub_helpers.h"
 #include "game/hub/room/ui_level_choose_component.h"
 #include "game/hub/signal/signal_collector_component.h"
+#include "game/timeline/movement/transform_tween.h"
 
 namespace game {
 
@@ -186,6 +189,27 @@ void MovableTimeLine::SetTimelineProgress(double fraction) {
   if (!m_playAbleDirector) return;
   m_playAbleDirector->SetTime(m_playAbleDirector->Duration() * fraction);
   m_playAbleDirector->Evaluate();
+  PlaceMovedObjects();
+}
+
+void MovableTimeLine::PlaceMovedObjects() {
+  engine::Director& director = *m_playAbleDirector;
+  const engine::Timeline* asset = director.GetTimeline();
+  if (!asset) return;
+  const double now = director.Time();
+  // A walk under way is placed by its clip; otherwise the object stands where its last finished walk ended.
+  for (engine::Track* track : asset->OutputTracks()) {
+    if (!dynamic_cast<TransformTweenTrack*>(track)) continue;
+    engine::SceneObject* moved = director.BoundObject(*track);
+    if (!moved) continue;
+    const auto inside = [now](const auto& clip) { return clip->start <= now && now <= clip->End(); };
+    if (std::any_of(track->clips.begin(), track->clips.end(), inside)) continue;
+    for (const auto& clip : track->clips) {
+      const auto* walk = dynamic_cast<const TransformTweenClip*>(clip.get());
+      if (!walk || walk->End() >= now) continue;
+      if (const engine::SceneObject* end = director.Resolve(walk->endLocation)) moved->SetPosition(end->Position());
+    }
+  }
 }
 
 void MovableTimeLine::OnFrame() {

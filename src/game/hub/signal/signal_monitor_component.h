@@ -110,6 +110,9 @@ class MovableTimeLine final : public engine::Component {
   engine::Ref<engine::Director> m_playAbleDirector;
 
  private:
+  /// After a seek, puts each walked object where its walks so far have brought it.
+  void PlaceMovedObjects();
+
   bool completed_ = false;
 };
 
