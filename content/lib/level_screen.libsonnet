@@ -264,6 +264,8 @@ local screenRoot(level) = ui.canvas('UIRoot', [
     { type: 'Frame', anchor_min: [0, 1], anchor_max: [1, 1], pivot: [0, 1], anchored_position: [0, -120], size_delta: [0, 520] },
     { type: 'BulletScreenControlller', TemplateBullet: '@' + templates + 'BulletText' },
   ]),
+  // The line that a story's subtitle clips show, above the transport bar.
+  ui.label('Subtitle', '', ui.at(0, 210, 1400, 60, 'bottom'), 30, 'Center'),
   s.object('TopBar', [{ type: 'Frame', anchor_min: [0, 1], anchor_max: [1, 1], pivot: [0.5, 1], size_delta: [0, 96] },
                       { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel }],
            [ui.rim(), said('Title', level.title_key, ui.at(40, 0, 900, 60, 'left'), 36, 'Left', c.text, true)]),
@@ -292,6 +294,7 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   CompleteTimeText: './PlayPanel/CompleteTimeText',
   BulletVisibleToggle: './PlayPanel/BulletSettingPanel/BulletVisibleToggle',
   bsc: './BulletScreen',
+  SubtitleText: './Subtitle',
   ToolTipsGo: './ToolTips',
   NotePanel: './NotePanel',
   // Set here too: the in-play handler takes it as the root is enabled, before the root looks for it.
