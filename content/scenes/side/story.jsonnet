@@ -204,26 +204,26 @@ local world(name, text, position, more={}) =
     camera(), menu,
     s.object('House', [s.component('FallHouseTrigger', { RootTf: '/House', ChairGo: '/House/Chair' }),
                        { type: 'BoxCollider2D', size: [8, 0.5] }], [
-      s.object('Cabin', [{ type: 'SpriteRenderer', color: '#c8d5e2' }, { type: 'BoxCollider2D', size: [1.5, 1] },
+      s.object('Cabin', [{ type: 'SpriteRenderer', color: '#c8d5e2', size: [1.5, 1] }, { type: 'BoxCollider2D', size: [1.5, 1] },
                          { type: 'Body2D', kinematic: true }, { type: 'SoundEmitter' }],
-               [s.object('Piece' + i, [{ type: 'SpriteRenderer', color: '#93a4b8', enabled: false }],
+               [s.object('Piece' + i, [{ type: 'SpriteRenderer', color: '#93a4b8', size: [1, 1], enabled: false }],
                          more={ position: [i * 0.4 - 0.4, 0, 0], scale: [0.3, 0.3, 1] }) for i in [0, 1, 2]],
                more={ position: [0, 3, 0] }),
-      s.object('Chair', [{ type: 'SpriteRenderer', color: '#f2a950' }, { type: 'BoxCollider2D', size: [0.5, 0.5] }],
-               [s.object('Leg', [{ type: 'SpriteRenderer', color: '#f2a950' }], more={ active: false })], more={ position: [2, -0.5, 0] }),
+      s.object('Chair', [{ type: 'SpriteRenderer', color: '#f2a950', size: [0.5, 0.5] }, { type: 'BoxCollider2D', size: [0.5, 0.5] }],
+               [s.object('Leg', [{ type: 'SpriteRenderer', color: '#f2a950', size: [0.1, 0.3] }], more={ active: false })], more={ position: [2, -0.5, 0] }),
       s.object('Smoke', [{ type: 'ParticleEmitter' }], more={ position: [0, -0.5, 0] }),
       s.object('Pulley', [], [s.object('RopeBaseCollider'), s.object('RopeHandle')], more={ position: [0, 4, 0] }),
     ], more={ position: [0, -2, 0] }),
-    s.object('Room', [{ type: 'SpriteRenderer', color: '#17304d' }], more={ position: [0, 0, 1], scale: [12, 8, 1] }),
+    s.object('Room', [{ type: 'SpriteRenderer', color: '#17304d', size: [1, 1] }], more={ position: [0, 0, 1], scale: [12, 8, 1] }),
     s.object('Bank', [s.component('SoundBankLoader', { Bank_Name_EN: 'SideStory', Bank_Name_CN: 'SideStory' })]),
     // The curtain's own timeline lowers it; the story plays that backwards, so the curtain rises as the scene opens.
-    s.object('Curtain', [{ type: 'SpriteRenderer', color: '#0b1626' }, tl.director('Timelines/FallingHouseCurtain', wrap='Hold')],
-             more={ position: [0, 0, -1], scale: [12, 8, 1] }),
+    s.object('Curtain', [{ type: 'SpriteRenderer', color: '#0b1626', size: [1, 1] }, tl.director('Timelines/FallingHouseCurtain', wrap='Hold')],
+             more={ position: [0, 0, -1], scale: [20, 10, 1] }),
     s.object('Keeper', [anim.skeleton([
       anim.clip('Wave', [anim.turn('Arm', [[0, 0], [0.3, 60], [0.6, 0]])]),
       anim.clip('Bow', [anim.turn('', [[0, 0], [0.4, -20], [0.8, 0]])]),
-    ]), { type: 'SpriteRenderer', color: '#93a4b8' }], [
-      s.object('Arm', [{ type: 'SpriteRenderer', color: '#c8d5e2' }], more={ position: [0.4, 0.3, 0], scale: [0.2, 0.6, 1] }),
+    ]), { type: 'SpriteRenderer', color: '#93a4b8', size: [1, 1] }], [
+      s.object('Arm', [{ type: 'SpriteRenderer', color: '#c8d5e2', size: [1, 1] }], more={ position: [0.4, 0.3, 0], scale: [0.2, 0.6, 1] }),
     ], more={ position: [-5, 0, 0], scale: [0.5, 1, 1] }),
     s.object('Watcher', [keeper]),
     // Below the house, so that its crash comes from where the cabin lands.
@@ -245,7 +245,7 @@ local world(name, text, position, more={}) =
     ]),
   ]),
   s.file('Resources/Timelines/FallingHouseCurtain.playable', tl.timeline([
-    tl.track('Lower', '.', [tl.keyframes(0, 1, anim.clip('Lower', [anim.track('', 'position', [[0, [0, 8, -1]], [0.1, [0, 8, -1]], [1, [0, 0, -1]]])]))]),
+    tl.track('Lower', '.', [tl.keyframes(0, 1, anim.clip('Lower', [anim.track('', 'position', [[0, [0, 12, -1]], [0.1, [0, 12, -1]], [1, [0, 0, -1]]])]))]),
   ], 1)),
   s.file('Resources/Timelines/FallingHouse.playable', tl.timeline([
     tl.track('Fall', '', [tl.clip('FallHouseBehaviour', 1, 3, { RootTf: 'RootTf', RoomImageTf: 'RoomImageTf' })]),
