@@ -167,6 +167,8 @@ local world(name, text, position, more={}) =
              more={ position: [-3, 0, 0] }),
     world('LightBall', 'o', [-3, 1.5, 0]),
     s.object('Switch', [s.component('RealWorldSwitch')]),
+    // The first-play guide, which the camera's zoom asks for its first guide; it lasts beyond the scene.
+    s.object('GuideManager', [{ type: 'GuideManager', GuideHideTime: 2 }]),
     ui.canvas('Canvas', [ui.button('Go', 'To the intro', ui.at(-80, 80, 300, 70, 'bottom_right'), s.call('/Main Camera', 'LoadIntroLevel')), done]),
   ]),
   s.scene('LevelIntro_En_Quenby', [
