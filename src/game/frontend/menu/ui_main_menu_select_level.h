@@ -12,7 +12,7 @@ class Texture;
 
 namespace game {
 
-class KestrumDLCData;
+struct KestrumDLCData;
 class UIButtonGroupComponent;
 class UIMainMenuComponent;
 class UIMainMenuDoubleCheck;
