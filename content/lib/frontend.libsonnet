@@ -261,7 +261,11 @@ local pauseMenu(path) =
         ui.title('Title', 'Quietorium', ui.at(0, -60, 800, 80, 'top'), 56),
         ui.button('Chinese', '中文', ui.at(-200, 40, 320, 80), s.call('/StartScreen', 'OnClickChinese')),
         ui.button('English', 'English', ui.at(200, 40, 320, 80), s.call('/StartScreen', 'OnClickEnglish')),
-        said('Start_Start', ui.button('Continue', 'Start', ui.at(0, 60, 360, 80, 'bottom'), s.call('/StartScreen', 'OnClickStart'), primary=true)),
+        // The mainland edition rims the start button when it is pointed at or pressed.
+        said('Start_Start', ui.button('Continue', 'Start', ui.at(0, 60, 360, 80, 'bottom'), s.call('/StartScreen', 'OnClickStart'), primary=true)) + {
+          components+: [{ type: 'VersionUIButtonComponent', SourceSP: 'Pictures/UI/Panel', HighLightSP: 'Pictures/UI/Outline',
+                          PressedSP: 'Pictures/UI/Outline', OnlyChineseVersionChange: true }],
+        },
       ]),
       ui.image('Cover', ui.fill(), '#000000ff'),
       videoScreen('Logo') + { active: false },

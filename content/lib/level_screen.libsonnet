@@ -268,6 +268,19 @@ local screenRoot(level) = ui.canvas('UIRoot', [
     { type: 'Frame', anchor_min: [0, 1], anchor_max: [1, 1], pivot: [0, 1], anchored_position: [0, -120], size_delta: [0, 520] },
     { type: 'BulletScreenControlller', TemplateBullet: '@' + templates + 'BulletText' },
   ]),
+  // The line that a story's subtitle clips show, above the transport bar.
+  ui.label('Subtitle', '', ui.at(0, 210, 1400, 60, 'bottom'), 30, 'Center'),
+  // Pad hints and console key pictures, kept for consoles: in this build each hides itself as it starts. The pads
+  // themselves are read through the input manager; these devices only poll.
+  s.object('PadHintStrip', [ui.at(0, 160, 900, 40, 'bottom'), { type: 'ControllerTipBannerComponent', buttons: ['Move', 'Select', 'Back'] }]),
+  s.object('PadHints', [ui.at(0, 160, 900, 40, 'bottom')], [
+    s.object('Hint', [ui.at(0, 0, 40, 40), { type: 'Image', color: c.clear, takes_hits: false }, { type: 'ControllerTipUI' }]),
+    s.object('Consoles', [ui.at(60, 0, 40, 40), { type: 'SwitchOrPS4HideObject', m_PS4: './PS4', m_Switch: './Switch' }],
+             [s.object('PS4', [ui.fill()]), s.object('Switch', [ui.fill()])]),
+    s.object('Key', [ui.at(120, 0, 40, 40), { type: 'SwitchOrPS4KeyIcon' }, { type: 'CheckPS4ConfirmButtonPic' }],
+             [s.object('KeyIcon', [ui.fill()])]),
+  ]),
+  s.object('PadDevices', [{ type: 'KeyboardInput' }, { type: 'PS4DualShockInput' }, { type: 'SwitchInput' }]),
   s.object('TopBar', [{ type: 'Frame', anchor_min: [0, 1], anchor_max: [1, 1], pivot: [0.5, 1], size_delta: [0, 96] },
                       { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel }],
            [ui.rim(), said('Title', level.title_key, ui.at(40, 0, 900, 60, 'left'), 36, 'Left', c.text, true)]),
@@ -296,6 +309,7 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   CompleteTimeText: './PlayPanel/CompleteTimeText',
   BulletVisibleToggle: './PlayPanel/BulletSettingPanel/BulletVisibleToggle',
   bsc: './BulletScreen',
+  SubtitleText: './Subtitle',
   ToolTipsGo: './ToolTips',
   NotePanel: './NotePanel',
   // Set here too: the in-play handler takes it as the root is enabled, before the root looks for it.

@@ -1,6 +1,7 @@
 // A chapter's screen over three actors and two questions, without a story, for the tests of the screen template.
 local s = import 'lib/scene.libsonnet';
 local screen = import 'lib/level_screen.libsonnet';
+local tl = import 'lib/timeline.libsonnet';
 
 // As a chapter describes itself: the cast by keys, which sort as the actors do.
 local level = screen.fromChapter({
@@ -32,7 +33,13 @@ local actor(name, index) = s.object(name, [s.component('Actor', { ActorIndex: in
       NameOfLevelEnding1: 'Ending1', NameOfLevelEnding2: 'Ending2', NameOfLevelEnding3: 'Ending3',
     })]),
     s.object('Cast', [], [actor('Maren', 0), actor('Odile', 1), actor('Tobin', 2)]),
+    s.object('Captions', [tl.director('Timelines/ScreenProbeCaptions', play=true)]),
   ] + screen.objects(level)),
+  // Two subtitles that overlap: the later replaces the earlier, whose end then clears the line.
+  s.file('Resources/Timelines/ScreenProbeCaptions.playable', tl.timeline([
+    tl.track('Early', '', [tl.clip('SubtitleBehaviour', 0.2, 1, { strTitle: 'The tide is out.' })]),
+    tl.track('Late', '', [tl.clip('SubtitleBehaviour', 0.8, 1.2, { strTitle: 'Someone is on the quay.' })]),
+  ])),
   screen.unit(level),
   { texts: { ScreenProbe_Title: { en: 'The probe', zh: '探测' } } },
 ] + screen.shared

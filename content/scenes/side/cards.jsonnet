@@ -28,7 +28,16 @@ local big(name, text, y=0, size=56) = ui.label(name, text, ui.at(0, y, 1500, 120
   s.scene('AntiEnthrallment', [
     camera,
     s.object('Notice', [s.component('AntiEnthrallment', { TimeForTransitionToNextScene: 3 })]),
-    ui.canvas('Canvas', [big('Text', 'Play in moderation. Rest your ears.')], ground=true),
+    ui.canvas('Canvas', [
+      // In the mainland edition the notice stands on a red-rimmed plate with a seal beside it.
+      ui.image('Plate', ui.at(0, 0, 1500, 220), '#17304d', 'Pictures/UI/Panel') + {
+        components+: [{ type: 'VersionUISpriteComponent', VersionSp: 'Pictures/UI/Outline', OnlyChineseVersionChange: true,
+                        isChangeColor: true, selfColor: '#c0392b' }],
+      },
+      s.object('Seal', [ui.at(0, -200, 90, 90), { type: 'RawImage', texture: 'Pictures/UI/Panel', color: '#c0392b80' },
+                        { type: 'VersionUItTextureComponent', VersionTex: 'Pictures/UI/Outline', OnlyChineseVersionChange: true }]),
+      big('Text', 'Play in moderation. Rest your ears.'),
+    ], ground=true),
   ]),
   s.scene('LoginPlatformChoose', [
     camera,

@@ -1,7 +1,7 @@
 // The story's small scenes: the recap, the text card, the title card, the prison corridor, the real world and its
 // ending, the star fields and the falling house.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = import 'lib/sound.libsonnet',
-      tl = import 'lib/timeline.libsonnet', g = import 'lib/graph.libsonnet';
+      tl = import 'lib/timeline.libsonnet', g = import 'lib/graph.libsonnet', anim = import 'lib/animation.libsonnet';
 
 local camera(more={}) = s.object('Main Camera', [{ type: 'Camera', background: '#0b1626', orthographic: true, orthographic_size: 5 }],
                                  more={ tag: 'MainCamera', position: [0, 0, -10] } + more);
@@ -36,6 +36,28 @@ local ozrinCard = g.graph({
     g.show('/Canvas/Pressed'),
   ],
 });
+// The falling house's keeper, a cut-out figure: it waves until the first wave is done, then bows while the caption
+// shows in the player's language, turns its sign over and walks to the cliff's edge; the watcher blinks at the crash.
+local figure = g.find('Keeper'), caption = g.find('Canvas/Caption'), lid = g.find('Canvas/Lid');
+local keeper = g.graph({
+  Start: [
+    g.let('waved', g.callback([g.send('Waved')])),
+    g.node('SetSkeletonGraphicAnim', [figure, 'Wave', true, g.var('waved')]),
+  ],
+  Waved: [
+    g.node('RemoveCompleteCallBack', [figure, g.var('waved')]),
+    g.node('SetSkeletonGraphicAnim', [figure, 'Bow', false, g.callback([])]),
+    g.node('SubtitleAnimation', [caption, 'SubtitleAnimation']),
+    g.node('SetImage', [g.find('Canvas/Sign'), 'Pictures/UI/Outline']),
+    g.during(1, [g.node('UpdateActressPosition', [figure, g.left, 1, [-5, 0, 0], [-3.5, 0, 0]])]),
+    g.wait(2),
+    g.during(0.15, [g.node('SetEyeScaleY', [lid, g.left, 0.15, 0, 1])]),
+    g.during(0.15, [g.node('SetEyeScaleY', [lid, g.left, 0.15, 1, 0])]),
+    g.wait(1),
+    g.node('StopAnimation', [caption]),
+  ],
+});
+local captionLine(name, text) = ui.label(name, text, ui.at(0, 0, 1400, 70), 36, 'Center', '#e9eef300');
 local world(name, text, position, more={}) =
   s.object(name, [{ type: 'WorldText', text: text, size: 0.45 }], more={ position: position } + more);
 
@@ -146,6 +168,8 @@ local world(name, text, position, more={}) =
              more={ position: [-3, 0, 0] }),
     world('LightBall', 'o', [-3, 1.5, 0]),
     s.object('Switch', [s.component('RealWorldSwitch')]),
+    // The first-play guide, which the camera's zoom asks for its first guide; it lasts beyond the scene.
+    s.object('GuideManager', [{ type: 'GuideManager', GuideHideTime: 2 }]),
     ui.canvas('Canvas', [ui.button('Go', 'To the intro', ui.at(-80, 80, 300, 70, 'bottom_right'), s.call('/Main Camera', 'LoadIntroLevel')), done]),
   ]),
   s.scene('LevelIntro_En_Quenby', [
@@ -183,26 +207,59 @@ local world(name, text, position, more={}) =
     camera(), menu,
     s.object('House', [s.component('FallHouseTrigger', { RootTf: '/House', ChairGo: '/House/Chair' }),
                        { type: 'BoxCollider2D', size: [8, 0.5] }], [
-      s.object('Cabin', [{ type: 'SpriteRenderer', color: '#c8d5e2' }, { type: 'BoxCollider2D', size: [1.5, 1] },
+      s.object('Cabin', [{ type: 'SpriteRenderer', color: '#c8d5e2', size: [1.5, 1] }, { type: 'BoxCollider2D', size: [1.5, 1] },
                          { type: 'Body2D', kinematic: true }, { type: 'SoundEmitter' }],
-               [s.object('Piece' + i, [{ type: 'SpriteRenderer', color: '#93a4b8', enabled: false }],
+               [s.object('Piece' + i, [{ type: 'SpriteRenderer', color: '#93a4b8', size: [1, 1], enabled: false }],
                          more={ position: [i * 0.4 - 0.4, 0, 0], scale: [0.3, 0.3, 1] }) for i in [0, 1, 2]],
                more={ position: [0, 3, 0] }),
-      s.object('Chair', [{ type: 'SpriteRenderer', color: '#f2a950' }, { type: 'BoxCollider2D', size: [0.5, 0.5] }],
-               [s.object('Leg', [{ type: 'SpriteRenderer', color: '#f2a950' }], more={ active: false })], more={ position: [2, -0.5, 0] }),
+      s.object('Chair', [{ type: 'SpriteRenderer', color: '#f2a950', size: [0.5, 0.5] }, { type: 'BoxCollider2D', size: [0.5, 0.5] }],
+               [s.object('Leg', [{ type: 'SpriteRenderer', color: '#f2a950', size: [0.1, 0.3] }], more={ active: false })], more={ position: [2, -0.5, 0] }),
       s.object('Smoke', [{ type: 'ParticleEmitter' }], more={ position: [0, -0.5, 0] }),
       s.object('Pulley', [], [s.object('RopeBaseCollider'), s.object('RopeHandle')], more={ position: [0, 4, 0] }),
     ], more={ position: [0, -2, 0] }),
-    s.object('Room', [{ type: 'SpriteRenderer', color: '#17304d' }], more={ position: [0, 0, 1], scale: [12, 8, 1] }),
+    s.object('Room', [{ type: 'SpriteRenderer', color: '#17304d', size: [1, 1] }], more={ position: [0, 0, 1], scale: [12, 8, 1] }),
     s.object('Bank', [s.component('SoundBankLoader', { Bank_Name_EN: 'SideStory', Bank_Name_CN: 'SideStory' })]),
+    // The curtain's own timeline lowers it; the story plays that backwards, so the curtain rises as the scene opens.
+    s.object('Curtain', [{ type: 'SpriteRenderer', color: '#0b1626', size: [1, 1] }, tl.director('Timelines/FallingHouseCurtain', wrap='Hold')],
+             more={ position: [0, 0, -1], scale: [20, 10, 1] }),
+    s.object('Keeper', [anim.skeleton([
+      anim.clip('Wave', [anim.turn('Arm', [[0, 0], [0.3, 60], [0.6, 0]])]),
+      anim.clip('Bow', [anim.turn('', [[0, 0], [0.4, -20], [0.8, 0]])]),
+    ]), { type: 'SpriteRenderer', color: '#93a4b8', size: [1, 1] }], [
+      s.object('Arm', [{ type: 'SpriteRenderer', color: '#c8d5e2', size: [1, 1] }], more={ position: [0.4, 0.3, 0], scale: [0.2, 0.6, 1] }),
+    ], more={ position: [-5, 0, 0], scale: [0.5, 1, 1] }),
+    s.object('Watcher', [keeper]),
     // Below the house, so that its crash comes from where the cabin lands.
-    s.object('Story', [tl.director('Timelines/FallingHouse', play=true) + { references: { RootTf: '/House', RoomImageTf: '/Room' } },
-                       { type: 'SoundEmitter' }], more={ position: [0, -2.5, 0] }),
-    ui.canvas('Canvas', [done]),
+    s.object('Story', [tl.director('Timelines/FallingHouse', play=true) + {
+      references: { RootTf: '/House', RoomImageTf: '/Room', Curtain: '/Curtain' },
+    }, { type: 'SoundEmitter' }], more={ position: [0, -2.5, 0] }),
+    ui.canvas('Canvas', [
+      ui.image('Sign', ui.at(-120, -60, 160, 60, 'top_right'), '#e0a040', 'Pictures/UI/Panel'),
+      s.object('Caption', [ui.at(0, 260, 1400, 70), anim.player([
+        anim.clip('SubtitleAnimation', [anim.alpha('Zh', [[0, 0], [0.5, 1]])]),
+        anim.clip('SubtitleAnimationEN', [anim.alpha('En', [[0, 0], [0.5, 1]])]),
+      ])], [
+        captionLine('Zh', '守屋人挥手道别。'),
+        captionLine('En', 'The keeper waves goodbye.'),
+      ]),
+      // The watcher's eyelid, shut for a blink at the crash.
+      ui.image('Lid', ui.fill(), '#000000') + { scale: [1, 0, 1] },
+      done,
+    ]),
   ]),
+  s.file('Resources/Timelines/FallingHouseCurtain.playable', tl.timeline([
+    tl.track('Lower', '.', [tl.keyframes(0, 1, anim.clip('Lower', [anim.track('', 'position', [[0, [0, 12, -1]], [0.1, [0, 12, -1]], [1, [0, 0, -1]]])]))]),
+  ], 1)),
   s.file('Resources/Timelines/FallingHouse.playable', tl.timeline([
     tl.track('Fall', '', [tl.clip('FallHouseBehaviour', 1, 3, { RootTf: 'RootTf', RoomImageTf: 'RoomImageTf' })]),
     // The cabin's crash as it lands, heard once.
     tl.track('Crash', '.', [tl.clip('SoundEventClip', 3.6, 1, { SoundEvent: 'Play_Crash' })], 'SoundEventTrack'),
+    // The curtain rises: its lowering, played backwards.
+    tl.track('Curtain', '', [tl.clip('ReverseTimelineAsset', 0, 1.5, { mReference: 'Curtain' })]),
+    // The landing, told to the game; the first clip names no kind of event and so sends nothing.
+    tl.track('Events', '', [
+      tl.clip('KestrumEventPlayableBehaviour', 0.5, 0.5, { EventTypUsing: 'EventTyp_None', StringNameOfEvent: 'EVENT_ID_GAME_FALL' }),
+      tl.clip('KestrumEventPlayableBehaviour', 3.6, 0.5, { EventTypUsing: 'EventTyp_GameEvent', StringNameOfEvent: 'EVENT_ID_GAME_FALL' }),
+    ]),
   ], 5)),
 ]
