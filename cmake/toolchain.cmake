@@ -1,6 +1,15 @@
 # Compiler settings, and the rule that every folder of sources is built by.
 
 option(QUIETORIUM_WERROR "Treat warnings as errors" OFF)
+# The readers of the player's files under libFuzzer, in tests/fuzz; needs clang (the preset `fuzz`).
+option(QUIETORIUM_FUZZ "Build the fuzz targets of the file readers" OFF)
+if(QUIETORIUM_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QUIETORIUM_FUZZ needs clang")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${QUIETORIUM_WERROR}>:-Werror>)
 # GCC 12 reports overlaps that are not there in inlined std::string code.

@@ -75,4 +75,6 @@ local startBundle(name, purpose) = s.bundled('StreamingAssets/AssetBundles/' + n
   s.scene('BeforeGameSetting', [globalManager] + frontend.startScreen),
   s.template('Templates/GlobalManager', globalManager),
   s.template('Templates/LocalizationManager', localizationManager),
+  // The version line of the options screen; the same number as the project's in CMakeLists.txt.
+  s.asset('Data/VersionGenerate', { Version: 'v1.0.0', IsPublish: true, TagYear: 2026, TagMonth: 12, TagDay: 29, VersionCounts: 1 }),
 ]

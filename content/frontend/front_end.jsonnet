@@ -54,6 +54,10 @@ local films(language, suffix) = [
   ])),
   s.bundledScene(levelScenes, 'MovieEstimationScene', [
     s.object('Main Camera', [{ type: 'Camera', background: '#000000' }], more={ tag: 'MainCamera' }),
+    // The medicine ending's achievement, which the video manager raises after the logo film. Each on an object of its
+    // own, as a second manager's object gives way to the first.
+    s.object('Achievements', [{ type: 'AchievementManager', AchievementManagerInit: true }]),
+    s.object('EndingListener', [{ type: 'KestrumGameFinishedListener' }]),
     ui.canvas('Canvas', [
       s.object('Screen', [ui.fill(), { type: 'RawImage', color: '#ffffff00' }, { type: 'MovieEstimationComponent', ImgForVideo: '.' }]),
       s.object('Skip', [ui.fill(), { type: 'MovieEstimationCanvas', TxtShowSkip: './Hint' }],

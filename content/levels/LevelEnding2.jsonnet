@@ -32,7 +32,10 @@ local play = {
 local level = screen.fromChapter(play { date: { en: 'The next morning', zh: '第二天早上' }, clock: '07:10:00 AM', comments: false });
 // Nothing is asked here: the story plays by itself, and its end raises the level's finish, which leads on to the
 // films before the credits.
+// Reaching this ending is the achievement of the ashtray.
 local runs = s.object('EndingGraph', [g.graph({
-  Start: [g.wait(1.5), g.call('$GameMgr', 'StartGame')],
+  Start: [g.wait(1.5), g.call('$GameMgr', 'StartGame'),
+          g.node('FlowNodeSendKestrumEvent', ['EVENT_ID_Game_Finish_ASHTRAY', 'EventTyp_GameFinishedEvent'])],
 })]);
-chapter.level(play { screen: screen.objects(level) + [runs] }) + [screen.unit(level)]
+local finished = s.object('EndingListener', [s.component('KestrumGameFinishedListener')]);
+chapter.level(play { screen: screen.objects(level) + [runs, finished] }) + [screen.unit(level)]

@@ -348,6 +348,7 @@ local lookup(level, kind, table, key) =
       // The achievements of a chapter, each listener on an object of its own, ahead of the level manager.
       s.object('Achievements', [s.component('AchievementManager', { AchievementManagerInit: true })]),
       s.object('AllRoomsListener', [s.component('KestrumAllLevelAllRoomListener')]),
+      s.object('StoryEvents', [s.component('KestrumEventSystem')]),
     ] + (if play.id < 5 then [
       s.object('NoToolsListener', [s.component('KestrumListenStoryWithoutToolsListener', {
         LevelID: play.id, NoToolAchievement: 'ACHIEVEMENT_NOTOOLS_R%d' % (play.id + 1),

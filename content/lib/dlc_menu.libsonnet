@@ -77,12 +77,13 @@ local posterTemplate =
              [
                s.object('Posters', [ui.at(-300, 30, 1100, 700), { type: 'UIMainMenuDlcAnimation', PosterTemplate: '@Templates/DlcPoster',
                                                                   TransGeneratePos: '.' }]),
-               ui.label('Name', '', ui.at(-60, -160, 520, 70, 'top_right'), 44, bold=true),
-               ui.label('Line', '', ui.at(-60, -240, 520, 120, 'top_right'), 26, 'Left', ui.colors.dim),
                s.object('SubGroup', [ui.at(-140, -420, 440, 360, 'top_right')],
-                        [s.object('Backing', [ui.fill([-24, -24, -24, 24]), { type: 'Image', sprite: 'Pictures/UI/Panel',
+                        // A card behind the set's name, its line and its buttons, so that one button alone does not float.
+                        [s.object('Backing', [ui.fill([-24, -24, -104, -284]), { type: 'Image', sprite: 'Pictures/UI/Panel',
                                                                               color: ui.colors.panel, enabled: false, takes_hits: false }])]
                         + [slot(i) for i in std.range(0, 3)]),
+               ui.label('Name', '', ui.at(-60, -160, 520, 70, 'top_right'), 44, bold=true),
+               ui.label('Line', '', ui.at(-60, -240, 520, 120, 'top_right'), 26, 'Left', ui.colors.dim),
                ui.button('Left', '‹', ui.at(-880, 30, 80, 120), s.call('..', 'PlayLeftButtonPlayable') + s.call('..', 'OnClickLeftBtn'), size=48),
                ui.button('Right', '›', ui.at(290, 30, 80, 120), s.call('..', 'PlayRightButtonPlayable') + s.call('..', 'OnClickRightBtn'), size=48),
                labelled(ui.button('CloseBtn', '', ui.at(60, 60, 240, 76, 'bottom_left'), s.call('..', 'OnClickBackToMenu')), 'Dlc_Back'),

@@ -154,7 +154,8 @@ local confirmPanel = dialog('ConfirmPanel', 'LevelScreen_ConfirmQuestion', [
   { components+: [{ type: 'ButtonUI', right: '../Ok' }] },
 ], [{ type: 'ConfirmPanelController' }]);
 
-local resultPanel = hidden(ui.panel('ResultPanel', ui.at(0, 40, 900, 560), [
+// It lies over the answer panel that opened it, and hides it whole.
+local resultPanel = hidden(ui.panel('ResultPanel', ui.at(-220, 40, 940, 660), [
   said('Title', 'LevelScreen_ResultTitle', ui.at(0, -30, 820, 60, 'top'), 34, 'Center', c.text, true),
   ui.label('ResultText', '', ui.at(0, 20, 800, 330), 26, 'Center'),
   // Its label is the result's to set.

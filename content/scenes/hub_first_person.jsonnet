@@ -1,6 +1,7 @@
 // The first-person walk of the hub: a lamp-lit store room with a notice board and a ledger. The radio's recording
 // plays from the signal monitor while the listener stands in the collector; the board opens the brain panels; the
-// ledger's picture unlocks the keyword "ledger", whose word floats up, and closing it brings the room back.
+// ledger's picture unlocks the keyword "ledger", whose word floats up, and closing it brings the room back. The map in
+// the corner shows, once asked, where the listener and the radio stand in the room.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', t = import 'lib/timeline.libsonnet';
 
 // This walk leads back into itself, by its place in the build list.
@@ -56,9 +57,20 @@ local canvas = ui.canvas('CanvasEx', [
     ui.label('Text', '', ui.fill(), size=34, align='Center', color='#f2a950', bold=true),
     ui.label('Particle', '', ui.at(0, 0, 300, 50), size=34, align='Center', color='#f2a950') + { active: false, components+: [s.component('FloatingWordsComponent')] },
   ], more={ active: false }),
+  s.object('Radar', [ui.at(-40, 40, 300, 300, 'bottom_right'), s.component('Image', { color: '#112036' }),
+                     s.component('RadarMonitorComponent', { ImagePlayer: './Ground/You', UIRectTrans: '.', UIGroundTransform: './Ground',
+                                                            VoicePointTemplate: './Ground/Point', FirstEnable: true,
+                                                            CanvasCtrl: '/CanvasEx' })], [
+    ui.label('RadarTitle', 'Map', ui.at(16, -8, 200, 36, 'top_left'), size=22),
+    s.object('Ground', [ui.fill()], [
+      ui.image('You', ui.at(0, 0, 16, 16), '#f2a950', 'Pictures/UI/Dot'),
+      ui.image('Point', ui.at(0, 0, 12, 12), '#e9eef3', 'Pictures/UI/Dot') + { active: false },
+    ]),
+    ui.button('RadarPlay', 'Show', ui.at(-16, -8, 120, 44, 'top_right'), s.call('/CanvasEx', 'RadarCanvasController.PlaySound'), size=22),
+  ]),
   brain,
 ]) + { components+: [
-  s.component('RadarCanvasController', { ImgInteract: './Clue', CloseBtn: './Clue/Close', PlayerFPSPerson: '/Player',
+  s.component('RadarCanvasController', { LstRaderMonitor: ['./Radar'], ImgInteract: './Clue', CloseBtn: './Clue/Close', PlayerFPSPerson: '/Player',
                                          NeedTimeToOpen: 0.2, TimeToShowCloseBtn: 1, TimeToChangeScene: 1.5, IndexOfNextScene: selfIndex }),
   s.component('RadarCanvasFloatingWordTrigger', { FloatingWordTemplate: './Word', FloatToDestination: './WordSpot',
                                                   DefaultStartFloatingTrans: './WordSpot', m_MainCamera: '/Player/Eye' }),
@@ -74,7 +86,9 @@ local canvas = ui.canvas('CanvasEx', [
     s.object('Brain', [s.component('KeyWordsSystem')]),
     s.object('Sun', [s.component('Light', { kind: 'Directional', intensity: 1.1 })], more={ rotation: [50, 30, 0] }),
     s.object('Fill', [s.component('Light', { kind: 'Ambient', intensity: 0.35 })]),
-    block('Floor', [0, -0.5, 0], [12, 1, 12], '#2b3a4f'),
+    block('Floor', [0, -0.5, 0], [12, 1, 12], '#2b3a4f', [s.component('SoundRoomComponent')]),
+    // The radio, a sound source that the map shows.
+    block('Radio', [3.5, 0.3, 3.8], [0.6, 0.4, 0.3], '#93a4b8', [s.component('InteractObjectComponent', { TextForInteracting: 'Radio' })]),
     block('BackWall', [0, 2, 4.5], [12, 5, 0.2], '#3d4d63'),
     notify('Board', -2.5, {}),
     notify('Ledger', 2.5, { SpPicture: 'Pictures/Hub/Ledger', InteractionObjectUnlockKeywordID: 1 }),

@@ -24,7 +24,17 @@ std::string DefaultSaveFolder() {
   return (data_home.empty() ? Environment("HOME") + "/.local/share" : data_home) + "/Corvane/Quietorium";
 }
 
-std::string DefaultContentFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"; }
+/// Found from where the game itself lies, never from the working folder: beside it in a build folder, or where
+/// `cmake --install` puts it.
+std::string DefaultContentFolder() {
+  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::filesystem::path installed = (folder / QUIETORIUM_INSTALLED_CONTENT).lexically_normal();
+  std::error_code unreadable;
+  if (!std::filesystem::exists(folder / "content", unreadable) && std::filesystem::exists(installed, unreadable)) {
+    return installed;
+  }
+  return folder / "content";
+}
 
 std::string LocaleOfEnvironment() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

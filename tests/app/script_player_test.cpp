@@ -119,6 +119,9 @@ TEST_F(ScriptPlayerTest, AGameThatQuitsByItselfFailsTheStepsItCutShort) {
   EXPECT_EQ(QuitAfter(5, "wait 1\nexpect shown Title\n", scratch), 1);
   EXPECT_EQ(QuitAfter(5, "until shown Title\nwait 100\nwait 5\n", scratch), 0);
   EXPECT_EQ(QuitAfter(5, "expect shown Title\n", scratch), 0);
+  // Random input may press Quit itself; what follows it must still hold.
+  EXPECT_EQ(QuitAfter(5, "monkey 100\nwait 5\n", scratch), 0);
+  EXPECT_EQ(QuitAfter(5, "monkey 100\nexpect shown Title\n", scratch), 1);
 }
 
 TEST_F(ScriptPlayerTest, WhatIsHeardIsRecordedAsAWaveFile) {

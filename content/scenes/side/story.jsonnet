@@ -1,13 +1,41 @@
 // The story's small scenes: the recap, the text card, the title card, the prison corridor, the real world and its
 // ending, the star fields and the falling house.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = import 'lib/sound.libsonnet',
-      tl = import 'lib/timeline.libsonnet';
+      tl = import 'lib/timeline.libsonnet', g = import 'lib/graph.libsonnet';
 
 local camera(more={}) = s.object('Main Camera', [{ type: 'Camera', background: '#0b1626', orthographic: true, orthographic_size: 5 }],
                                  more={ tag: 'MainCamera', position: [0, 0, -10] } + more);
 local menu = s.object('Menu', [s.component('SideSceneMenu')]);
 local big(name, text, y=0, size=48, alpha='ff') = ui.label(name, text, ui.at(0, y, 1600, 110), size, 'Center', '#e9eef3' + alpha);
 local done = ui.button('BackBtn', 'Done', ui.at(80, 80, 260, 70, 'bottom_left'), s.call('/Menu', 'Open', 'SideScenes'));
+local ozrinLine(language) =
+  sound.speech('SideOzrin', language, { en: 'Ozrin, alone in the print shop.', zh: '奥兹林，独自在印刷铺。' }[language],
+               sound.voices.bass);
+
+// The card after the text card: the shade fades in and the line slides up, in the player's language, and is spoken
+// from the press, which sounds like a small loudspeaker; then the press starts and quickens.
+local ozrinCard = g.graph({
+  Start: [
+    g.node('SetText', ['/Canvas/Text', g.node('GetTextByTag', ['SideOzrin'])]),
+    g.when(g.eq(g.node('GetCurrentLanguage'), 1), g.node('SetCharacterSpace', ['/Canvas/Text', 2])),
+    g.node('FlowNodeFadeIn', ['/Canvas/Shade', 1]),
+    g.during(1, [g.node('SetUIPosYByTime', ['/Canvas/Text', g.left, 1, -80, 0]),
+                 g.node('SetUIPosXByTime', ['/Canvas/Rule', g.left, 1, -900, 0])]),
+    g.node('SetSoundRTPC', ['Monitoring', '.', 100]),
+    g.node('PlaySoundEvent', [g.node('GetCurrentSoundEventName', ['Ozrin']), '.']),
+    g.wait(g.node('GetSoundEventDuration', [g.node('GetCurrentSoundEventName', ['Ozrin'])])),
+    g.node('SendGraphEvent', ['.', 'Press']),
+  ],
+  Press: [
+    g.node('SetSoundSwitch', ['PressPace', 'Slow', '.']),
+    g.node('PlaySoundEvent', ['Play_Press', '.']),
+    g.wait(1),
+    g.node('SetSoundSwitch', ['PressPace', 'Fast', '.']),
+    g.node('PlaySoundEvent', ['Play_Press', '.']),
+    g.node('FlowNodeFadeOut', ['/Canvas/Shade', 1]),
+    g.show('/Canvas/Pressed'),
+  ],
+});
 local world(name, text, position, more={}) =
   s.object(name, [{ type: 'WorldText', text: text, size: 0.45 }], more={ position: position } + more);
 
@@ -18,12 +46,24 @@ local world(name, text, position, more={}) =
       SideRecap1: { en: 'Previously: a light burned in the harbour office all night.', zh: '前情：港务处的灯亮了一整夜。' },
       SideRecap2: { en: 'Three people heard the ferry horn. Only two said so.', zh: '三个人听到了渡轮的汽笛，只有两个承认。' },
       SideRecap3: { en: 'Tonight, the print shop.', zh: '今晚，印刷铺。' },
+      SideOzrin: { en: 'Ozrin, alone in the print shop.', zh: '奥兹林，独自在印刷铺。' },
     },
   },
-  sound.bank('SideStory', { RecapMusic: sound.score(sound.music('curious', 4)) }),
+  sound.bank('SideStory', {
+    RecapMusic: sound.score(sound.music('curious', 4)),
+    // The card's line in each language, by the names that the line's node gives: CVO_ in Chinese, EVO_ in English.
+    EVO_Ozrin: sound.voice(ozrinLine('en')),
+    CVO_Ozrin: sound.voice(ozrinLine('zh')),
+    // The press thumps slowly or quickly, as its switch says.
+    Crash: sound.effect(sound.doorClose { peak: -6 }),
+    Press: sound.effect([sound.knock { state: 'Slow' }, sound.click(700) { state: 'Fast' }]) { switch: 'PressPace' },
+  }),
 
+  // The recap is remembered: the picture is an old film, and it opens as the eyes do, a blink and a lifting lid.
   s.scene('Recap', [
-    camera(), menu,
+    camera({ components+: [{ type: 'BlinkEffect' },
+                           { type: 'OldMovieEffectController', oldFilmShader: 'Shaders/Effects/OldFilm', oldFilmEffectAmount: 0.7,
+                             vignetteAmount: 0.6, sepiaColor: '#d9bf8c' }] }), menu,
     s.object('Bank', [s.component('SoundBankLoader', { Bank_Name_EN: 'SideStory', Bank_Name_CN: 'SideStory' })]),
     ui.canvas('Canvas', [
       s.object('Story', [ui.fill(), s.component('PreviouslyOnStoryController', {
@@ -34,6 +74,10 @@ local world(name, text, position, more={}) =
         big('Subtitle', '', 0, 44, '00'),
         ui.label('PushFlag', 'Press the pad button (A) to go on', ui.at(0, -300, 1200, 60), 26, 'Center', '#93a4b8'),
       ]),
+      ui.image('Lid', ui.fill(), '#000000ff') + { components+: [{ type: 'EyesOpenController', fTotalTime: 1.2, fDestScaleY: 0 }] },
+      s.object('Waking', [g.graph({
+        Start: [g.node('OpenEyes', ['$BlinkEffect', g.callback([]), g.callback([])]), g.call('$EyesOpenController', 'OpenEyes')],
+      })]),
     ], ground=true),
   ]),
   s.scene('Level03Prev', [
@@ -54,7 +98,16 @@ local world(name, text, position, more={}) =
   ]),
   s.scene('Level2_Ozrin', [
     camera(), menu,
-    ui.canvas('Canvas', [big('Text', 'Ozrin, alone in the print shop.'), done], ground=true),
+    s.object('Bank', [s.component('SoundBankLoader', { Bank_Name_EN: 'SideStory', Bank_Name_CN: 'SideStory' })]),
+    ui.canvas('Canvas', [
+      ui.image('Shade', ui.fill([200, 250, 200, 250]), '#17304d'),
+      ui.line('Rule', ui.at(0, -70, 900, 3), '#e0a040'),
+      big('Text', ''),
+      big('Pressed', 'The press starts.', -160, 32) + { active: false },
+      done,
+      // Inside the canvas, whose objects the card's steps name.
+      s.object('Press', [ozrinCard]),
+    ], ground=true),
   ]),
 
   s.scene('Prison', [
@@ -130,7 +183,7 @@ local world(name, text, position, more={}) =
     s.object('House', [s.component('FallHouseTrigger', { RootTf: '/House', ChairGo: '/House/Chair' }),
                        { type: 'BoxCollider2D', size: [8, 0.5] }], [
       s.object('Cabin', [{ type: 'SpriteRenderer', color: '#c8d5e2' }, { type: 'BoxCollider2D', size: [1.5, 1] },
-                         { type: 'Body2D', kinematic: true }],
+                         { type: 'Body2D', kinematic: true }, { type: 'SoundEmitter' }],
                [s.object('Piece' + i, [{ type: 'SpriteRenderer', color: '#93a4b8', enabled: false }],
                          more={ position: [i * 0.4 - 0.4, 0, 0], scale: [0.3, 0.3, 1] }) for i in [0, 1, 2]],
                more={ position: [0, 3, 0] }),
@@ -140,10 +193,15 @@ local world(name, text, position, more={}) =
       s.object('Pulley', [], [s.object('RopeBaseCollider'), s.object('RopeHandle')], more={ position: [0, 4, 0] }),
     ], more={ position: [0, -2, 0] }),
     s.object('Room', [{ type: 'SpriteRenderer', color: '#17304d' }], more={ position: [0, 0, 1], scale: [12, 8, 1] }),
-    s.object('Story', [tl.director('Timelines/FallingHouse', play=true) + { references: { RootTf: '/House', RoomImageTf: '/Room' } }]),
+    s.object('Bank', [s.component('SoundBankLoader', { Bank_Name_EN: 'SideStory', Bank_Name_CN: 'SideStory' })]),
+    // Below the house, so that its crash comes from where the cabin lands.
+    s.object('Story', [tl.director('Timelines/FallingHouse', play=true) + { references: { RootTf: '/House', RoomImageTf: '/Room' } },
+                       { type: 'SoundEmitter' }], more={ position: [0, -2.5, 0] }),
     ui.canvas('Canvas', [done]),
   ]),
   s.file('Resources/Timelines/FallingHouse.playable', tl.timeline([
     tl.track('Fall', '', [tl.clip('FallHouseBehaviour', 1, 3, { RootTf: 'RootTf', RoomImageTf: 'RoomImageTf' })]),
+    // The cabin's crash as it lands, heard once.
+    tl.track('Crash', '.', [tl.clip('SoundEventClip', 3.6, 1, { SoundEvent: 'Play_Crash' })], 'SoundEventTrack'),
   ], 5)),
 ]

@@ -5,6 +5,7 @@ uniform float _Interference;
 uniform float _Noise;
 uniform float _ScanLine;
 uniform float _Colored;
+uniform sampler2D _NoiseTex;
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 
@@ -19,7 +20,8 @@ vec4 Shade() {
   vec4 picture = texture(_MainTex, at);
   picture.r = texture(_MainTex, at + vec2(split, 0.0)).r;
   picture.b = texture(_MainTex, at - vec2(split, 0.0)).b;
-  float grain = (Hash(at * _ScreenSize + _Time) - 0.5) * _Noise * 2.0 * _Blend;
+  vec2 drift = vec2(Hash(vec2(floor(_Time * 24.0), 3.0)), Hash(vec2(floor(_Time * 24.0), 9.0)));
+  float grain = (texture(_NoiseTex, at * _ScreenSize / 256.0 + drift).r - 0.5) * _Noise * 2.0 * _Blend;
   float lines = 1.0 - _ScanLine * 0.25 * _Blend * step(0.5, fract(at.y * _ScreenSize.y * 0.5));
   return vec4(clamp(picture.rgb * lines + grain, 0.0, 1.0) * color.rgb, picture.a * color.a);
 }

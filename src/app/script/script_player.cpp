@@ -45,13 +45,15 @@ bool ScriptPlayer::RunStep() {
 
 void ScriptPlayer::Finish() {
   WatchLog();
-  if (!failed_ && run_ && script_.steps[current_].verb != "wait") {
+  // Waiting and random input both end with the game: a monkey may well have pressed Quit.
+  const auto ends_with_game = [](const Step& step) { return step.verb == "wait" || step.verb == "monkey"; };
+  if (!failed_ && run_ && !ends_with_game(script_.steps[current_])) {
     // The game quit in the middle of this step: it holds only if it can finish now.
     const bool finished = action_->Resume(failed_) == nullptr && run_->failure().empty();
     if (!finished) return Fail(run_->failure().empty() ? "the game has quit" : run_->failure());
   }
   for (++current_; current_ < script_.steps.size() && !failed_; ++current_) {
-    if (script_.steps[current_].verb != "wait") return Fail("the game has quit");
+    if (!ends_with_game(script_.steps[current_])) return Fail("the game has quit");
   }
 }
 

@@ -16,7 +16,6 @@ class HeadlessWindow final : public engine::Window {
   void Resize(glm::ivec2 size) { size_ = size; }
 
   glm::ivec2 Size() const override { return size_; }
-  glm::ivec2 DisplaySize() const override { return size_; }
   bool IsWatched() const override { return false; }
   void SetMode(glm::ivec2, bool) override {}
   void SetNeverSleep(bool) override {}

@@ -80,10 +80,6 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::ShowError(const std::string& title, const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-}
-
 void SdlWindow::Listen(std::function<void(const SDL_Event&)> listener) { listeners_.push_back(std::move(listener)); }
 
 void SdlWindow::PumpEvents() {

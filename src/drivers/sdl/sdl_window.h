@@ -29,9 +29,6 @@ class SdlWindow final : public engine::Window {
   static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);
   ~SdlWindow() override;
 
-  /// Tells the player of a fatal error in a box of the system's, if there is a display.
-  static void ShowError(const std::string& title, const std::string& text);
-
   /// The listener gets every event from now on.
   void Listen(std::function<void(const SDL_Event&)> listener);
   /// Empties the event queue: tells the world of focus and close, and the listeners of everything.
@@ -41,7 +38,6 @@ class SdlWindow final : public engine::Window {
   SDL_Window* handle() const { return window_; }
 
   glm::ivec2 Size() const override { return size_; }
-  glm::ivec2 DisplaySize() const override;
   bool IsWatched() const override;
   void SetMode(glm::ivec2 size, bool full_screen) override;
   void SetNeverSleep(bool never_sleep) override;
@@ -54,6 +50,8 @@ class SdlWindow final : public engine::Window {
  private:
   explicit SdlWindow(WindowOptions options) : options_(std::move(options)) {}
   bool Create();
+  /// The size of the monitor that the window is on.
+  glm::ivec2 DisplaySize() const;
   void ReadSize();
   void WaitForFrame(int frame_rate);
 

@@ -23,7 +23,6 @@ struct RunningTween {
   TweenOptions options;
   Apply apply;
   float elapsed = 0;
-  bool paused = false;
 };
 
 struct Tweens {
@@ -57,7 +56,7 @@ void BeginTint(SceneObject* object, TweenOptions options, std::function<Color(Co
 
 void Advance(RunningTween& tween) {
   const Ref<SceneObject> object = tween.object;
-  if (!object || !object->IsActive() || tween.paused) return;
+  if (!object || !object->IsActive()) return;
   const TweenOptions& options = tween.options;
   tween.elapsed += options.unscaled_time ? Time().unscaled_delta : Time().delta;
   const bool complete = tween.elapsed >= options.seconds;
@@ -106,22 +105,8 @@ void Tween::FadeTo(SceneObject* object, float alpha, TweenOptions options) {
             [alpha](Color start, Color now, float stage) { return now.WithAlpha(Lerp(start.a, alpha, stage)); });
 }
 
-void Tween::Pause(const SceneObject* object) {
-  ForEachOn(object, [](RunningTween& tween) { tween.paused = true; });
-}
-
-void Tween::Resume(const SceneObject* object) {
-  ForEachOn(object, [](RunningTween& tween) { tween.paused = false; });
-}
-
 void Tween::Stop(const SceneObject* object) {
   ForEachOn(object, [](RunningTween& tween) { tween.object = nullptr; });
-}
-
-bool Tween::IsRunning(const SceneObject* object) {
-  bool found = false;
-  ForEachOn(object, [&](RunningTween&) { found = true; });
-  return found;
 }
 
 void Tween::AdvanceAll() {

@@ -41,11 +41,7 @@ class Tween {
   static void ColorTo(SceneObject* object, Color color, TweenOptions options);
   static void FadeTo(SceneObject* object, float alpha, TweenOptions options);
 
-  static void Pause(const SceneObject* object);
-  static void Resume(const SceneObject* object);
   static void Stop(const SceneObject* object);
-  /// Paused ones count.
-  static bool IsRunning(const SceneObject* object);
 
   /// Moves all tweens on by this frame's time.
   static void AdvanceAll();

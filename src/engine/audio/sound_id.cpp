@@ -55,10 +55,6 @@ bool SoundId::Read(const Value& value, Reader& reader) {
 
 Value SoundId::Write() const { return name.empty() ? Value(std::int64_t{id}) : Value(name); }
 
-void CheckSoundEvent(std::string_view name) {
-  if (RunWide<Catalogue>().Lacks(name)) LogFault("{}", UnknownEvent(name));
-}
-
 void CheckSoundBank(std::string_view name) {
   if (!name.empty() && !FileExists(BankPath(name))) LogFault("unknown sound bank \"{}\"", name);
 }

@@ -39,9 +39,8 @@ struct SoundId {
   std::string name;
 };
 
-/// For CheckContent overrides of classes that keep such names as plain text. Each logs a fault when there is no such
-/// thing; an empty name passes.
-void CheckSoundEvent(std::string_view name);
+/// For CheckContent overrides of classes that keep a bank's name as plain text. Logs a fault when there is no such
+/// bank; an empty name passes.
 void CheckSoundBank(std::string_view name);
 
 /// One posting of an event; 0 is none.

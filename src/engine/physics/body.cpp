@@ -16,24 +16,12 @@ void Body::Describe(Type<Body>& type) {
 void Body::OnEnable() { Roster<Body>::Join(*this); }
 void Body::OnDisable() { Roster<Body>::Leave(*this); }
 
-void Body::SetVelocity(Vec3 velocity) {
-  velocity_ = velocity;
-  asleep_ = false;
-}
+void Body::SetVelocity(Vec3 velocity) { velocity_ = velocity; }
 
 void Body::AddForce(Vec3 force) {
   if (!kinematic) force_ += force;
-  asleep_ = false;
 }
 
-void Body::MovePosition(Vec3 position) {
-  object().SetPosition(position);
-  asleep_ = false;
-}
-
-void Body::Sleep() {
-  velocity_ = force_ = Vec3(0);
-  asleep_ = true;
-}
+void Body::MovePosition(Vec3 position) { object().SetPosition(position); }
 
 }  // namespace engine

@@ -18,11 +18,9 @@ class Body : public Component {
   void AddForce(Vec3 force);
   /// Puts the object there; the next step pushes it out of whatever it has entered.
   void MovePosition(Vec3 position);
-  /// Stands still until it is given a velocity, a force or a position.
-  void Sleep();
 
   /// Whether the simulation is moving it.
-  bool IsMoving() const { return !kinematic && !asleep_; }
+  bool IsMoving() const { return !kinematic; }
   virtual bool IsPlanar() const { return false; }
 
   /// Moved only through its transform.
@@ -36,7 +34,6 @@ class Body : public Component {
 
   Vec3 velocity_{0};
   Vec3 force_{0};
-  bool asleep_ = false;
 };
 
 /// A body in the plane of x and y, shaped by a BoxCollider2D.

@@ -16,10 +16,4 @@ void OverlayTexture(Rect rect, Texture* texture, Color tint) {
   if (IsPaintingPass()) RunWide<Stage>().overlay.push_back({rect, tint, texture});
 }
 
-void OverlayLabel(Rect rect, std::string_view text, Color color, const TextStyle& style) {
-  if (IsPaintingPass() && !text.empty()) {
-    RunWide<Stage>().overlay.push_back({rect, color, nullptr, std::string(text), style});
-  }
-}
-
 }  // namespace engine

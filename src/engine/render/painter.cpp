@@ -134,13 +134,7 @@ void Painter::PaintOverlays(Vec2 size, bool clears) {
   list_.Begin(View::OfPixels(size));
   Add(InDrawingOrder(nullptr));
   list_.SetTransform(Mat4(1));
-  for (const auto& [rect, color, texture, text, style] : stage_.overlay) {
-    if (text.empty()) {
-      list_.AddRect(rect, color, {texture});
-    } else {
-      list_.AddText(*LayOutText(text, style, rect.Size()), {rect.x, rect.Max().y}, color);
-    }
-  }
+  for (const auto& [rect, color, texture] : stage_.overlay) list_.AddRect(rect, color, {texture});
   stage_.graphics->Draw({.clear = clears ? std::optional(kBlack) : std::nullopt, .seconds = pass_.seconds}, list_);
 }
 

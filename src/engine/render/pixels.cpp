@@ -14,6 +14,27 @@ constexpr int kFull = 255;
 
 const stbi_uc* Bytes(std::string_view file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
 
+std::uint32_t BigEndian(std::string_view bytes) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
+  return value;
+}
+
+/// A PNG signature, then chunks whose lengths all fit in the file, up to the end chunk. The decoder trusts a chunk's
+/// length and reserves that much before it reads, so a file of a few bytes could otherwise ask for gigabytes.
+bool IsWholePng(std::string_view png) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr std::size_t kChunkFrame = 12;  // length, type and checksum
+  if (!png.starts_with(kSignature)) return false;
+  for (png.remove_prefix(kSignature.size()); png.size() >= kChunkFrame;) {
+    const std::uint32_t length = BigEndian(png);
+    if (length > png.size() - kChunkFrame) return false;
+    if (png.substr(4, 4) == "IEND") return true;
+    png.remove_prefix(kChunkFrame + length);
+  }
+  return false;
+}
+
 }  // namespace
 
 Color Pixels::At(int x, int y) const {
@@ -32,6 +53,7 @@ bool Pixels::IsOpaque() const {
 
 std::optional<glm::ivec2> MeasurePng(std::string_view png) {
   glm::ivec2 size{0};
+  if (!IsWholePng(png)) return std::nullopt;
   if (!stbi_info_from_memory(Bytes(png), static_cast<int>(png.size()), &size.x, &size.y, nullptr)) return std::nullopt;
   if (std::max(size.x, size.y) > kLongestSide) return std::nullopt;
   return size;

@@ -32,7 +32,8 @@ struct Pixels {
   std::vector<std::uint8_t> bytes;
 };
 
-/// Reads only the file's header. Nothing for bytes that are no picture, or an absurdly large one.
+/// Reads only the header and the chunk lengths. Nothing for bytes that are not a whole PNG file, or an absurdly large
+/// picture.
 std::optional<glm::ivec2> MeasurePng(std::string_view png);
 std::optional<Pixels> DecodePng(std::string_view png);
 /// Leaves alpha out.

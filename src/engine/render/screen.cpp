@@ -44,14 +44,10 @@ int Screen::Height() { return static_cast<int>(Size().y); }
 
 Vec2 Screen::Size() { return TheWindow() ? TheWindow()->Size() : kSizeWithoutWindow; }
 
-glm::ivec2 Screen::DisplaySize() { return TheWindow() ? TheWindow()->DisplaySize() : kSizeWithoutWindow; }
-
 void Screen::SetResolution(int width, int height, bool full_screen) {
   RunWide<Wishes>().full_screen = full_screen;
   if (Window* window = TheWindow()) window->SetMode(glm::max(glm::ivec2(width, height), 1), full_screen);
 }
-
-void Screen::SetFullScreen(bool full_screen) { SetResolution(Width(), Height(), full_screen); }
 
 bool Screen::IsFullScreen() { return RunWide<Wishes>().full_screen; }
 

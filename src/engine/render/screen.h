@@ -18,13 +18,10 @@ class Screen {
   static int Width();
   static int Height();
   static Vec2 Size();
-  /// The size of the monitor that the window is on.
-  static glm::ivec2 DisplaySize();
 
   /// Full screen always takes the monitor's own resolution; a window gets that size as far as it fits. A choice made on
   /// the command line holds over this.
   static void SetResolution(int width, int height, bool full_screen);
-  static void SetFullScreen(bool full_screen);
   static bool IsFullScreen();
 
   /// Frames a second that the game is held to; 0 or less leaves it to the monitor.

@@ -13,13 +13,11 @@ class Graphics;
 class Typesetter;
 class Window;
 
-/// One thing that OnOverlay asked for: a label when it has text, otherwise a rectangle.
+/// One rectangle that OnOverlay asked for, filled or with a texture.
 struct OverlayItem {
   Rect rect;
   Color color;
   Ref<Texture> texture;
-  std::string text;
-  TextStyle style;
 };
 
 /// What this run draws with, and this frame's overlay. Private to this module.

@@ -15,7 +15,6 @@ class Window {
   virtual ~Window() = default;
 
   virtual glm::ivec2 Size() const = 0;
-  virtual glm::ivec2 DisplaySize() const = 0;
   /// Whether anybody can see the frames. If not, they are only drawn to be captured.
   virtual bool IsWatched() const = 0;
 

@@ -21,13 +21,6 @@ void WorldText::Describe(Type<WorldText>& type) {
       .Field("shrink_to_fit", &WorldText::shrink_to_fit);
 }
 
-Rect WorldText::LocalRect() {
-  const TextLayout& layout = Layout();
-  const Vec2 extent = layout.size * UnitsPerPoint(layout);
-  const Vec2 corner = -extent * AnchorOf(alignment);
-  return {corner.x, corner.y, extent.x, extent.y};
-}
-
 void WorldText::Draw(DrawList& list) {
   const TextLayout& layout = Layout();
   list.SetTransform(glm::scale(object().WorldMatrix(), Vec3(UnitsPerPoint(layout))));

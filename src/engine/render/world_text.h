@@ -12,8 +12,6 @@ class WorldText final : public Renderer {
  public:
   static void Describe(Type<WorldText>& type);
 
-  /// The rectangle that the text takes up in the object's own space.
-  Rect LocalRect();
   void Draw(DrawList& list) override;
 
   std::string text;

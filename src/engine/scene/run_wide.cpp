@@ -16,13 +16,6 @@ float RandomFloat(float min, float max) {
   return static_cast<float>(min + (double{max} - min) * World::Current().random() / std::mt19937::max());
 }
 
-Vec3 RandomInsideSphere() {
-  for (;;) {
-    const Vec3 point{RandomFloat(-1, 1), RandomFloat(-1, 1), RandomFloat(-1, 1)};
-    if (glm::dot(point, point) <= 1) return point;
-  }
-}
-
 const std::string& DataPath() { return World::Current().options.content_folder; }
 const std::string& StreamingAssetsPath() { return World::Current().streaming_assets_folder; }
 const std::string& PersistentDataPath() { return World::Current().options.persistent_folder; }

@@ -57,7 +57,6 @@ void Post(Callback<> notice);
 int RandomInt(int min, int max);
 /// Both ends included.
 float RandomFloat(float min = 0, float max = 1);
-Vec3 RandomInsideSphere();
 
 /// The built content folder, its "StreamingAssets", and the folder of the player's files. No trailing slash.
 const std::string& DataPath();

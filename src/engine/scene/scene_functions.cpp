@@ -49,11 +49,6 @@ void DestroyNow(Component* component) {
   if (component) Store().DestroyNow(*component);
 }
 
-void DestroyChildren(SceneObject* object) {
-  if (!object) return;
-  for (SceneObject* child : object->Children()) Destroy(child);
-}
-
 void SetActive(SceneObject* object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -91,8 +86,6 @@ SceneObject* FindObject(std::string_view path) {
   }
   return nullptr;
 }
-
-SceneObject* FindWithTag(std::string_view tag) { return At(FindAllWithTag(tag), 0); }
 
 std::vector<SceneObject*> FindAllWithTag(std::string_view tag) {
   std::vector<SceneObject*> objects = AllObjects();

@@ -213,7 +213,6 @@ void Destroy(SceneObject* object, float delay = 0);
 void Destroy(Component* component);
 void DestroyNow(SceneObject* object);
 void DestroyNow(Component* component);
-void DestroyChildren(SceneObject* object);
 void SetActive(SceneObject* object, bool active);
 /// Switches the component's object.
 void SetActive(const Component* component, bool active);
@@ -223,7 +222,6 @@ bool IsActive(const SceneObject* object);
 std::vector<SceneObject*> AllObjects(Inactive inactive = Inactive::Skip);
 /// The first active object whose path ends in `path`, which is often just a name. A leading "/" means from the top.
 SceneObject* FindObject(std::string_view path);
-SceneObject* FindWithTag(std::string_view tag);
 std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
 /// Whether the object's path is `tail` or ends in "/" and `tail`.
 bool PathEndsWith(const SceneObject& object, std::string_view tail);

@@ -42,8 +42,6 @@ void Frame::SetAnchoredPosition(Vec2 position) {
   Place();
 }
 
-Vec3 Frame::AnchoredPosition3D() const { return {AnchoredPosition(), placed_ ? object().LocalPosition().z : 0}; }
-
 void Frame::SetAnchoredPosition3D(Vec3 position) {
   if (placed_) {
     Vec3 local = object().LocalPosition();
@@ -63,15 +61,6 @@ void Frame::SetSizeDelta(Vec2 delta) {
 Vec2 Frame::OffsetMin() const { return AnchoredPosition() - Size() * pivot_; }
 
 Vec2 Frame::OffsetMax() const { return AnchoredPosition() + Size() * (Vec2(1) - pivot_); }
-
-void Frame::SetOffsetMin(Vec2 offset) {
-  const Vec2 max = OffsetMax();
-  const Vec2 span = (anchor_max_ - anchor_min_) * ParentRect().Size();
-  size_delta_ = max - offset - span;
-  anchored_position_ = offset + Size() * pivot_;
-  position_given_ = true;
-  Place();
-}
 
 void Frame::SetOffsetMax(Vec2 offset) {
   const Vec2 min = OffsetMin();

@@ -28,7 +28,6 @@ class Frame final : public Component {
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
   /// With the object's local z.
-  Vec3 AnchoredPosition3D() const;
   void SetAnchoredPosition3D(Vec3 position);
   /// How much larger it is than the space between the anchors; the size itself when they coincide.
   Vec2 SizeDelta() const { return size_delta_; }
@@ -37,7 +36,6 @@ class Frame final : public Component {
   /// From the lower left anchor to the lower left corner, and the same for the upper right.
   Vec2 OffsetMin() const;
   Vec2 OffsetMax() const;
-  void SetOffsetMin(Vec2 offset);
   void SetOffsetMax(Vec2 offset);
 
   Vec2 Size() const;

@@ -132,9 +132,4 @@ void Select(SceneObject* object) {
 
 SceneObject* Selected() { return ThePointers().selected; }
 
-void ResetHoverAndSelection() {
-  ThePointers().ResetHover();
-  Select(nullptr);
-}
-
 }  // namespace engine

@@ -106,7 +106,5 @@ bool IsPointerOverUi(int pointer = kMousePointer);
 /// Null clears the selection.
 void Select(SceneObject* object);
 SceneObject* Selected();
-/// Whatever is hovered gets its exit and the selection is cleared. Input goes on as before.
-void ResetHoverAndSelection();
 
 }  // namespace engine

@@ -105,13 +105,6 @@ bool Pointers::IsOverUi(int pointer) const {
   return found != states_.end() && found->second.over_ui;
 }
 
-void Pointers::ResetHover() {
-  for (auto& [id, state] : states_) {
-    const std::vector<Ref<SceneObject>> hovered = std::exchange(state.hovered, {});
-    for (const Ref<SceneObject>& object : hovered) Deliver(object, UiEvent::Exit, {.pointer = id});
-  }
-}
-
 void Pointers::Update() {
   InputState& input = TheInput();
   if (focused_field && !focused_field->IsFocused()) focused_field = nullptr;

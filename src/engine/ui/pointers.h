@@ -27,7 +27,6 @@ class Pointers {
   /// Once a frame, after input has settled.
   void Update();
   bool IsOverUi(int pointer) const;
-  void ResetHover();
 
   Ref<SceneObject> selected;
   /// Set while a press selects something.

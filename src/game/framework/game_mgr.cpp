@@ -2,48 +2,33 @@
 
 #include "engine/core/log.h"
 #include "engine/graph/graph.h"
-#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/slider.h"
+
 #include "game/framework/command_log/commands.h"
 #include "game/framework/command_log/record_manager.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/events.h"
-#include "game/framework/fader.h"
+#include "game/framework/game_mgr_steps.h"
 #include "game/framework/global_data.h"
 #include "game/framework/global_manager.h"
-#include "game/hub/save/capture_canvas.h"
-#include "game/hub/save/ui_level_transition_component.h"
 #include "game/input/kestrum_input_manager.h"
-#include "game/naming/answers/answer_ui.h"
-#include "game/naming/names/interact_drag_controller.h"
 #include "game/save/game_save_manager.h"
-#include "game/scenes/effects/glitch_effect.h"
-#include "game/scenes/effects/glitch_image_effect.h"
 #include "game/scenes/video/game_video_manager.h"
 #include "game/screens/comments/bullet_data_manager.h"
-#include "game/screens/tutorial/ui_tutorials_component.h"
 #include "game/screens/ui_root.h"
-#include "game/timeline/one_timeline.h"
 #include "game/timeline/timeline_manager.h"
 #include "game/world/actors/actor.h"
 #include "game/world/avatar/player.h"
-#include "game/world/avatar/player_move.h"
-#include "game/world/rooms/room_controller.h"
-#include "game/world/rooms/room_manager.h"
 #include "game/world/rooms/room_trigger.h"
 #include "game/world/sound/ambient_controller.h"
 #include "game/world/sound/dlc_room_music_controller.h"
-#include "game/world/sound/sound_bank_loader.h"
 #include "game/world/sound/sound_manager.h"
 
 namespace game {
 
-namespace {
-
-constexpr float kUICameraRearm = 3;
-constexpr float kHideHudDelay = 0.5f;
+namespace level_steps {
 
 void Raise(const char* event) {
   if (EventManager* bus = EventManager::GetInstance()) bus->DispatchEvent(GameEvent(event));
@@ -57,16 +42,17 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
   if (object) engine::SetActive(object.Get(), active);
 }
 
-/// Every control of the object stops answering to the pointer.
-void MakeNotInteractable(engine::SceneObject& object) {
-  for (engine::Component* component : object.GetAll<engine::Component>()) {
-    const engine::FieldInfo* field = component->type()->FindField("interactable");
-    engine::Reader reader;
-    if (field) field->Set(static_cast<engine::Object*>(component), false, reader);
-  }
-}
+}  // namespace level_steps
+
+namespace {
+
+constexpr float kHideHudDelay = 0.5f;
 
 }  // namespace
+
+using level_steps::Raise;
+using level_steps::RecordTimeline;
+using level_steps::SetActive;
 
 void GameMgr::Describe(engine::Type<GameMgr>& type) {
   type.Base<GlitchBlend>()
@@ -299,292 +285,6 @@ void GameMgr::RefreshDLCBarMusic() {
       return;
     }
   }
-}
-
-namespace {
-GameMgr::GameState StateNow() {
-  const GameMgr* level = GameMgr::GetInstance();
-  return level ? level->CurrentGameState() : GameMgr::GameState_Ready;
-}
-TimelineManager* Timelines() { return TimelineManager::GetInstance(); }
-}  // namespace
-
-void GameMgr::PauseGame() {
-  if (StateNow() != GameState_Play) return;
-  if (TimelineManager* timelines = Timelines()) timelines->Pause();
-  SetCurrentGameState(GameState_Pause);
-  if (UIRoot* root = UIRoot::GetInstance()) root->PauseBullets();
-  for (DLCRoomMusicController* music : engine::FindComponents<DLCRoomMusicController>()) music->ToStopAmbEvent();
-}
-
-void GameMgr::ResumeGame() {
-  if (StateNow() != GameState_Pause) return;
-  if (TimelineManager* timelines = Timelines()) timelines->Resume();
-  SetCurrentGameState(GameState_Play);
-  if (UIRoot* root = UIRoot::GetInstance()) root->ResumeBullets();
-  RefreshDLCBarMusic();
-}
-
-void GameMgr::FastForwardGame() {
-  if (StateNow() != GameState_Play) return;
-  SetListenerEnabled(false);
-  if (TimelineManager* timelines = Timelines()) timelines->FastForward();
-}
-
-void GameMgr::StopFastForwardGame() {
-  if (StateNow() != GameState_Play) return;
-  SetListenerEnabled(true);
-  if (TimelineManager* timelines = Timelines()) timelines->StopFastForward();
-}
-
-void GameMgr::FastBackwardGame() {
-  if (StateNow() != GameState_Play) return;
-  SetListenerEnabled(false);
-  if (TimelineManager* timelines = Timelines()) timelines->FastBackward();
-}
-
-void GameMgr::StopFastBackwardGame() {
-  if (StateNow() != GameState_Play) return;
-  SetListenerEnabled(true);
-  if (TimelineManager* timelines = Timelines()) timelines->StopFastBackward();
-}
-
-void GameMgr::SetTimelineProgress(double fraction) {
-  if (StoryTimeline) StoryTimeline->GotoTime(fraction);
-}
-
-void GameMgr::SetListenerEnabled(bool enabled) {
-  if (game::Player* avatar = Avatar()) avatar->SetListenerEnabled(enabled);
-}
-
-void GameMgr::OnTimelineOver(const std::string& /*name*/) {
-  RecordTimeline(CommandTimeline::OperationMode::OperationMode_Stop);
-  Raise(GameEvent::EVENT_ID_GAME_ENDING);
-}
-
-void GameMgr::OnGameEnding() {
-  if (IsLevelEnding1()) return;
-  if (IsLevelEnding2() || IsLevelEnding3()) {
-    if (GlobalManager* global = GlobalManager::GetInstance()) {
-      global->MovieBeforeCredit = true;
-      global->GotoMovieScene();
-    }
-    return;
-  }
-  SetCurrentGameState(GameState_Ending);
-  if (UIRoot* root = UIRoot::GetInstance(); root && root->EndingPanel) {
-    engine::SetActive(root->EndingPanel.Get(), true);
-    engine::SceneObject* submit = root->QuestionPanel ? root->QuestionPanel->Find("SubmitBtn") : nullptr;
-    if (submit) MakeNotInteractable(*submit);
-  }
-  if (UITutorialsComponent* tutorials = UITutorialsComponent::s_TutorialsCom()) tutorials->OnTimeLineEnding();
-}
-
-void GameMgr::RestartGame() {
-  if (TimelineManager* timelines = Timelines()) timelines->Pause();
-  if (StateNow() != GameState_Ending) GlobalData::ForceSaveTutorials();
-  SetCurrentGameState(GameState_Restart);
-  GlobalData::WriteResult();
-  Initiate::Fade(engine::Scenes().ActiveName());
-}
-
-void GameMgr::NextScene() { Initiate::Fade(engine::Scenes().ActiveBuildIndex() + 1); }
-
-void GameMgr::EnterMainScene() {
-  if (UILevelTransitionComponent* transition = engine::FindComponent<UILevelTransitionComponent>()) {
-    transition->SaveScene();
-  }
-  Initiate::Fade(NextSceneStringName);
-}
-
-void GameMgr::GotoTransitionScene() { Initiate::Fade("TransitionTitle"); }
-
-void GameMgr::BackTo3DScene() { Initiate::Fade(NextSceneStringName); }
-
-void GameMgr::Enter3DScene() {
-  GameSaveManager* save = GameSaveManager::Instance();
-  if (save) save->LevelFinished();
-  const GlobalManager* global = GlobalManager::GetInstance();
-  const bool via_movie = global && global->GotoMovieSceneAfterFinishingLv;
-  engine::LogInfo("enter3dcsene");
-  engine::LogInfo("p1[{}] p2[{}]", via_movie ? "True" : "False", CurrentLevelID);
-  if (SoundBankLoader* banks = SoundBankLoader::instance()) banks->UnLoadBank();
-  if (!via_movie) {
-    if (save) save->SelectLevel(CurrentLevelID + 1);
-    GlobalData::LastLevelID() = CurrentLevelID + 1;
-    Initiate::Fade(NextSceneStringName);
-    return;
-  }
-  if (global->TheLastLevelID == CurrentLevelID && DlcVersionTag == 0) {
-    GlobalData::LastLevelID() = global->EndingLevelIDLastQuestion;
-    Initiate::Fade(global->TrialRoomSceneName);
-    return;
-  }
-  CurrentGlithTime = 0;
-  GlitchMode = AfterGlitch::GotoMovieScene;
-  IsGlitchTime = true;
-  engine::LogInfo("IsGlitchTime = true");
-  if (StartUICameraGlitch()) {
-    if (UIRoot* root = UIRoot::GetInstance()) root->PlaySubmitAudioEffect();
-  }
-}
-
-bool GameMgr::StartUICameraGlitch() {
-  UICameraEffect* effect = UICameraGo ? UICameraGo->Get<UICameraEffect>() : nullptr;
-  if (effect) effect->StartGlitchEffect();
-  return effect != nullptr;
-}
-
-void GameMgr::PlayPostTimeline() {
-  if (UIRoot* root = UIRoot::GetInstance()) {
-    root->OnCloseConfirmPanel();
-    root->OnCloseResultPanel();
-  }
-  DoGlitchEffect();
-}
-
-namespace {
-GlitchEffect* MainCameraGlitch() {
-  engine::Camera* main = engine::Camera::Main();
-  return main ? main->Get<GlitchEffect>() : nullptr;
-}
-}  // namespace
-
-void GameMgr::DoGlitchEffect() {
-  GlitchEffect* glitch = MainCameraGlitch();
-  if (!glitch) return;
-  glitch->SetEnabled(true);
-  glitch->StartGlitch({this, &GameMgr::OnFinsishGlitchEffect});
-}
-
-void GameMgr::StopGlitchEffect() {
-  if (GlitchEffect* glitch = MainCameraGlitch()) glitch->SetEnabled(false);
-}
-
-void GameMgr::OnFinsishGlitchEffect() {
-  if (CurrentLevelState == LevelState_PreGame) {
-    SetCurrentLevelState(LevelState_GamePlaying);
-  } else if (CurrentLevelState == LevelState_GamePlaying) {
-    SetCurrentLevelState(LevelState_PostGame);
-  } else {
-    return;
-  }
-  StopGlitchEffect();
-}
-
-void GameMgr::PlayPreLevelTimelineComplete(const std::string& /*name*/) { DoGlitchEffect(); }
-
-void GameMgr::PlayPostLevelTimelineComplete(const std::string& /*name*/) {
-  if (CurrentLevelID == 0) {
-    Initiate::Fade(GlobalUtil::GetSceneNameByLevelID(2));
-  } else if (CurrentLevelID == 1) {
-    if (CaptureCanvas* canvas = engine::FindComponent<CaptureCanvas>()) canvas->TakeScreenShot();
-    Enter3DScene();
-  }
-}
-
-void GameMgr::OnFrame() {
-  timer += engine::DeltaTime();
-  if (timer > kUICameraRearm) {
-    ShowUICamera();
-    timer = 0;
-  }
-  if (!IsGlitchTime) return;
-  engine::LogInfo(" IsGlitchTime processing ");
-  if (AdvanceBlend()) OnGlitchOver();
-  CurrentGlithTime += engine::DeltaTime();
-}
-
-void GameMgr::OnGlitchOver() {
-  switch (GlitchMode) {
-    case AfterGlitch::GotoMovieScene:
-      if (GlobalManager* global = GlobalManager::GetInstance()) global->GotoMovieScene();
-      break;
-    case AfterGlitch::HandOverToUICamera:
-      engine::LogInfo(" IsGlitchTime 1 ");
-      if (UICameraGo) {
-        ShowUICamera();
-        StartUICameraGlitch();
-      }
-      break;
-    default:
-      engine::LogInfo(" IsGlitchTime else ");
-  }
-}
-
-Actor* GameMgr::FindNearestActor() const {
-  const game::Player* avatar = Avatar();
-  if (!avatar) return nullptr;
-  Actor* nearest = nullptr;
-  double best = 1e12;
-  const engine::Vec3 here = Player->Position();
-  for (const engine::Ref<Actor>& entry : ActorList) {
-    Actor* actor = entry.Get();
-    if (!actor || actor->CurrentRoomIndex != avatar->GetPlayerRoomIndex()) continue;
-    const double distance = glm::distance(actor->object().Position(), here);
-    if (distance < best) {
-      best = distance;
-      nearest = actor;
-    }
-  }
-  return nearest;
-}
-
-void GameMgr::SetActorsCanInteract(bool value) {
-  for (const engine::Ref<Actor>& actor : ActorList) {
-    if (actor) actor->CanInteract = value;
-  }
-}
-
-void GameMgr::SetActorsVisible(bool visible) {
-  for (const engine::Ref<Actor>& actor : ActorList) {
-    if (actor) engine::SetActive(&actor->object(), visible);
-  }
-}
-
-void GameMgr::SetRoomEnabled(bool enabled) {
-  RoomManager* rooms = RoomManager::GetInstance();
-  if (!rooms) return;
-  for (const engine::Ref<RoomController>& room : rooms->RoomList) {
-    if (!room) continue;
-    SetActive(room->RoomMapGo, !enabled);
-    engine::SetActive(&room->object(), enabled);
-  }
-}
-
-void GameMgr::ClearHighLight() {
-  for (const engine::Ref<Actor>& actor : ActorList) {
-    if (actor) actor->SetHighLight(false);
-  }
-}
-
-void GameMgr::SetPlayerForcePos() {
-  if (!Player) return;
-  engine::SetActive(Player.Get(), true);
-  game::Player* avatar = Avatar();
-  const engine::SceneObject* mark = engine::FindObject("ForceTimelinePlayerPos");
-  if (avatar && mark) {
-    if (PlayerMove* move = Player->Get<PlayerMove>()) {
-      move->SetEnabled(false);
-      if (engine::NavAgent* agent = Player->Get<engine::NavAgent>()) {
-        agent->ResetPath();
-        agent->SetEnabled(false);
-      }
-      Player->SetPosition(mark->Position());
-      move->SetStopAnim();
-    }
-  }
-  if (avatar) avatar->CanMove = false;
-}
-
-void GameMgr::HideHudUIs() {
-  if (UIRoot* root = UIRoot::GetInstance()) {
-    SetActive(root->TopBar, false);
-    SetActive(root->QuestionPanel, false);
-    SetActive(root->NamePadPanel, false);
-    SetActive(root->PlayPanel, false);
-  }
-  SetActive(UICameraGo, true);
 }
 
 engine::Routine GameMgr::DelayToInvokeDo(engine::Callback<> action, float seconds) {

@@ -26,6 +26,17 @@ void SetText(engine::Text* text, std::string_view content) {
   if (text) text->SetText(content);
 }
 
+float MapScale(float map_width, float ground_width) { return ground_width > 0 ? map_width / ground_width : 0; }
+
+void AddVoicePoints(std::vector<engine::Ref<engine::SceneObject>>& points, const engine::SceneObject* point_template,
+                    engine::SceneObject* ground, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    engine::SceneObject* point = engine::Instantiate(point_template, ground);
+    if (point) point->SetActive(true);
+    points.emplace_back(point);
+  }
+}
+
 std::string FormatLogTime(float seconds) {
   const int whole = std::max(0, static_cast<int>(seconds) % 3600);
   return fmt::format("{:02}:{:02}", whole / 60, whole % 60);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_id.h"
@@ -38,6 +40,12 @@ void Show(engine::SceneObject* object, bool shown = true);
 void Show(const engine::Component* component, bool shown = true);
 void SetClickable(engine::Control* control, bool clickable);
 void SetText(engine::Text* text, std::string_view content);
+
+/// The scale from a room's ground to its map: 0 for a room without width, which puts every point at the map's centre.
+float MapScale(float map_width, float ground_width);
+/// Adds to `points` one switched-on copy of the template under `ground` for each of `count` sound sources.
+void AddVoicePoints(std::vector<engine::Ref<engine::SceneObject>>& points, const engine::SceneObject* point_template,
+                    engine::SceneObject* ground, std::size_t count);
 
 /// "MM:SS" of the whole seconds, within an hour.
 std::string FormatLogTime(float seconds);

@@ -5,6 +5,8 @@
 #include "game/framework/command_log/record_manager.h"
 #include "game/framework/game_mgr.h"
 #include "game/framework/global_data.h"
+#include "game/frontend/menu/ui_main_menu_component.h"
+#include "game/frontend/menu/ui_main_menu_double_check.h"
 #include "game/input/kestrum_input_manager.h"
 #include "game/naming/answers/answer_ui.h"
 #include "game/naming/answers/blank_key_container.h"
@@ -43,6 +45,12 @@ bool InForcedTimeline(const GameMgr& level) {
     return true;
   }
   return false;
+}
+
+/// The pause menu's confirm dialog, while it asks its question.
+bool MenuAsks(const UIRoot& screen) {
+  const UIMainMenuComponent* menu = screen.Mainmenu ? screen.Mainmenu->Get<UIMainMenuComponent>() : nullptr;
+  return menu && menu->DoubleCheckCom && menu->DoubleCheckCom->IsEnabled() && menu->DoubleCheckCom->object().IsActive();
 }
 
 const engine::Touch* NewTouch() {
@@ -96,6 +104,7 @@ void KestrumInputManager::UpdateMouseModeOperation(UIRoot& screen) {
   const bool double_click = CountClick(go);
   if (!actor || disabled) return;
   if (engine::IsActive(screen.AnswerPanel.Get()) || engine::IsActive(screen.SpecialAnswerPanel.Get())) return;
+  if (MenuAsks(screen)) return;
   PickActor(*actor, double_click, screen);
 }
 

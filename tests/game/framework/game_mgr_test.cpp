@@ -166,3 +166,24 @@ TEST_F(LevelTest, AfterTheResultTheGlitchLeadsIntoThePostStoryAndNoFurther) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelTest, AForcedStoryPinsTheListenerAtItsMarkEvenWithoutItsWalk) {
+  StartManagers();
+  GameMgr& level = StartLevel();
+  engine::SceneObject& avatar = engine::CreateObject("Avatar");
+  game::Player& listener = avatar.Add<game::Player>();
+  level.Player = &avatar;
+  level.SetPlayerForcePos();
+  EXPECT_FALSE(listener.CanMove) << "without a mark the listener still stands still";
+  EXPECT_EQ(avatar.Position(), engine::Vec3(0));
+
+  listener.CanMove = true;
+  engine::CreateObject("ForceTimelinePlayerPos").SetPosition({4, 0, -2});
+  level.SetPlayerForcePos();
+  EXPECT_EQ(avatar.Position(), engine::Vec3(4, 0, -2));
+  EXPECT_FALSE(listener.CanMove);
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "engine/ui/frame.h"
+#include "engine/ui/layout.h"
 #include "game/framework/fader.h"
 #include "game/frontend/credits/ui_credit_video.h"
 #include "game/frontend/credits/ui_credit_view_component.h"
@@ -45,6 +46,35 @@ TEST_F(CreditsTest, AGroupShowsTheRoleBesideTheFirstNameOnly) {
   RunFrames();
   EXPECT_EQ(group.Entries().size(), 1u) << "a second build keeps nothing of the first";
   EXPECT_EQ(group_object.Find("Layout")->ChildCount(), 1);
+}
+
+// Without a credits asset every group is hidden and its lists need no height at all.
+TEST_F(CreditsTest, EveryListOfTheViewTakesTheHeightItsEntriesNeed) {
+  engine::SceneObject& view_object = engine::CreateObject("CreditView");
+  view_object.Add<engine::Frame>();
+  const auto list = [&](const char* name) -> engine::SceneObject& {
+    engine::SceneObject& group = engine::CreateObject(name, &view_object);
+    group.Add<engine::Frame>();
+    engine::SceneObject& layout = engine::CreateObject("Layout", &group);
+    layout.Add<engine::Frame>().SetHeight(500);
+    layout.Add<engine::StackLayout>();
+    engine::SceneObject& line = engine::CreateObject("Line", &layout);
+    line.Add<engine::Frame>().SetHeight(40);
+    return group;
+  };
+  UICreditGroupComponent& cast = list("Cast").Add<UICreditGroupComponent>();
+  cast.LayoutTrans = cast.object().Find("Layout");
+  UICreditSpcialGroupComponent& special = list("Special").Add<UICreditSpcialGroupComponent>();
+  special.LayoutTrans = special.object().Find("Layout");
+  UICreditViewComponent& view = view_object.Add<UICreditViewComponent>();
+  view.CastGroup = &cast;
+  view.SpecialGroup = &special;
+  RunFrames(2);
+  for (const engine::SceneObject* layout : {cast.LayoutTrans.Get(), special.LayoutTrans.Get()}) {
+    EXPECT_FLOAT_EQ(layout->Get<engine::Frame>()->Height(), engine::PreferredSize(*layout, 1))
+        << layout->Parent()->name;
+  }
+  EXPECT_EQ(testing_support::Logged("[CreditShowIssue]rec4.sizeDelta"), 1);
 }
 
 TEST_F(CreditsTest, TheScrollEndsHalfAScreenAboveTheView) {

@@ -1,6 +1,12 @@
 #include <filesystem>
 
+#include "drivers/headless/headless_window.h"
+#include "engine/animation/clip_player.h"
 #include "engine/core/files.h"
+#include "engine/render/screen.h"
+#include "engine/ui/drop_down.h"
+#include "engine/ui/frame.h"
+#include "game/frontend/dlc/ui_main_menu_dlc_menu.h"
 #include "game/frontend/menu/ui_button_group_component.h"
 #include "game/frontend/menu/ui_main_menu_component.h"
 #include "game/frontend/menu/ui_main_menu_double_check.h"
@@ -121,6 +127,46 @@ TEST_F(MenuTest, ContinueIntoTheMovieScenePreparesItsOwnLevelsVideo) {
   play->PrepareVideoByUrl("dlc_poster.webm");
   menu.OnClickLoadGame();
   EXPECT_THAT(player->lastVideoUrl(), testing::EndsWith("level02_cn.mp4"));
+}
+
+TEST_F(MenuTest, TheChapterSetMenuComesBackWithItsAnimationsRunning) {
+  engine::SceneObject& panel = engine::CreateObject("DLCMenu");
+  menu.DLCMenu = &panel.Add<UIMainMenuDLCMenu>();
+  engine::ClipPlayer& poster = engine::CreateObject("Poster", &panel).Add<engine::ClipPlayer>();
+  engine::AnimationClip sway;
+  sway.seconds = 10;
+  poster.AddClip(sway, "sway");
+  RunFrames();
+  menu.ShowDLCMenu();
+  EXPECT_TRUE(poster.IsPlaying());
+
+  poster.Stop();
+  menu.PushBackToUpperLevelStack(&engine::CreateObject("Credits"));
+  menu.BackToUpperLevel();
+  EXPECT_TRUE(panel.IsActiveSelf());
+  EXPECT_TRUE(poster.IsPlaying()) << "stepping back to the chapter-set menu restarts it";
+}
+
+TEST_F(MenuTest, AClickOnThePauseMenuClosesTheOpenResolutionList) {
+  UIMainMenuOption& options = engine::CreateObject("Options", &menu.object()).Add<UIMainMenuOption>();
+  menu.MainMenuOption = &options;
+  engine::SceneObject& choice = engine::CreateObject("Resolution", &options.object());
+  options.DropDownCom = &choice.Add<KestrumDropDownComponent>();
+  engine::CreateObject("Dropdown List", &choice);
+  RunFrames();
+  menu.OnPointerClick({});
+  RunFrames();
+  EXPECT_FALSE(choice.Find("Dropdown List"));
+}
+
+TEST_F(MenuTest, OnAWideScreenTheMenuBackgroundSpansTheWidth) {
+  drivers::InstallHeadlessRendering(world, {2000, 1080});
+  engine::SceneObject& wide = engine::CreateObject("WideMenu");
+  engine::SceneObject& background = engine::CreateObject("Background", &wide);
+  background.Add<engine::Frame>().SetWidth(1920);
+  wide.Add<UIMainMenuComponent>().Background = &background;
+  RunFrames();
+  EXPECT_EQ(background.Get<engine::Frame>()->Width(), 2000);
 }
 
 /// A start menu's group, which is not the first menu of the run, so it watches the bundles.

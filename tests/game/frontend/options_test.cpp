@@ -1,6 +1,9 @@
 #include "engine/audio/audio.h"
+#include "engine/sequencer/director.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drop_down.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/scroll_bar.h"
 #include "game/frontend/menu/ui_main_menu_audio.h"
 #include "game/frontend/menu/ui_main_menu_component.h"
 #include "game/frontend/menu/ui_main_menu_option.h"
@@ -87,6 +90,27 @@ TEST_F(OptionsTest, TheOpenResolutionListIsDrawnOverTheMenuAndItsBlockerBelow) {
   sorting.RefreshCanvas();
   EXPECT_EQ(blocker.sorting_layer, "Default");
   EXPECT_EQ(blocker.sorting_order, 1);
+}
+
+TEST_F(OptionsTest, TheVolumeRowIsWorkedByItsBarAlone) {
+  options.object().Add<engine::EventTrigger>();
+  engine::ScrollBar& bar = scroll.object().Add<engine::ScrollBar>();
+  options.object().SetActive(true);
+  RunFrames(2);
+  EXPECT_FALSE(options.object().Get<engine::EventTrigger>()) << "the row's own pointer events are gone";
+  EXPECT_EQ(bar.transition, engine::Transition::None);
+}
+
+TEST_F(OptionsTest, TheMainlandLayoutStopsTheIntroAndHidesTheLanguages) {
+  global->MainlandVersion = true;
+  auto& intro = options.object().Add<engine::Director>();
+  engine::SceneObject& languages = engine::CreateObject("Languages", &options.object());
+  options.RTLanguage = &languages;
+  options.object().SetActive(true);
+  RunFrames();
+  EXPECT_FALSE(intro.IsEnabled());
+  EXPECT_EQ(options.m_PlayableDirect.Get(), &intro);
+  EXPECT_FALSE(languages.IsActiveSelf());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/ui/frame.h"
+#include "engine/ui/text.h"
 #include "game/frontend/startup/start_menu_setting_component.h"
 #include "game/scenes/video/ui_video_player_component.h"
 #include "support/game_video_fixture.h"
@@ -74,6 +76,21 @@ TEST_F(StartupSequenceTest, AReturnToTheSceneShowsTheMenuAtOnce) {
   testing_support::RunFrames();
   EXPECT_TRUE(start->StartMainMenu->IsActiveSelf());
   EXPECT_FALSE(start->NextVideoComponent->moviePlayer());
+}
+
+TEST_F(StartupSequenceTest, TheSettingPanelAndTheAgreementLinkTakeTheirPhoneLayout) {
+  Start("probe.webm", "probe.webm", 0);
+  engine::SceneObject& panel = engine::CreateObject("SettingPanel", &start->object());
+  engine::SceneObject& link = engine::CreateObject("Agreement");
+  link.Add<engine::Frame>().SetHeight(40);
+  engine::Text& label = engine::CreateObject("Label", &link).Add<engine::Text>();
+  engine::Text& underline = engine::CreateObject("Underline", &link).Add<engine::Text>();
+  start->BtnUserLicense = &link;
+  testing_support::RunFrames();
+  EXPECT_EQ(panel.LocalScale(), engine::Vec3(2));
+  EXPECT_EQ(link.Get<engine::Frame>()->Height(), 60);
+  EXPECT_EQ(label.FontSize(), 30);
+  EXPECT_EQ(underline.GetText(), std::string(16, '_')) << "without a language, as in Chinese";
 }
 
 }  // namespace

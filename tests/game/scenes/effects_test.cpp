@@ -1,6 +1,8 @@
+#include "engine/render/material.h"
 #include "game/scenes/effects/blink_effect.h"
 #include "game/scenes/effects/eyes_open_controller.h"
 #include "game/scenes/effects/glitch_effect.h"
+#include "game/scenes/effects/glitch_image_effect.h"
 #include "game/scenes/register.h"
 #include "support/world_fixture.h"
 
@@ -31,6 +33,15 @@ TEST_F(EffectsTest, TheGlitchSwellsAndDiesAwayThenTellsTheLatestCallerOnly) {
   EXPECT_EQ(glitch.EffectPlayingStatus, 0);
   EXPECT_EQ(glitch.scanLineJitter(), 0);
   EXPECT_EQ(told, "second ");
+}
+
+TEST_F(EffectsTest, TheNoiseGlitchGrainsThePictureWithItsNoiseTexture) {
+  GlitchImageEffect& glitch = camera.Add<GlitchImageEffect>();
+  ASSERT_TRUE(glitch.noiseTex);
+  EXPECT_EQ(glitch.noiseTex->Width(), 256) << "the picture from the resources, not a stand-in";
+  const engine::Material* material = glitch.OnImage();
+  ASSERT_TRUE(material);
+  EXPECT_EQ(material->textures.at("_NoiseTex").Get(), glitch.noiseTex.Get());
 }
 
 TEST_F(EffectsTest, ABlinkClosesHoldsForItsDelayAndOpens) {

@@ -1,7 +1,12 @@
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/frame.h"
+#include "game/frontend/menu/ui_main_menu_component.h"
+#include "game/frontend/menu/ui_main_menu_double_check.h"
 #include "game/scenes/trial_room/trial_room_clickers.h"
 #include "game/scenes/trial_room/trial_room_controller.h"
 #include "game/scenes/trial_room/trial_room_video_component.h"
+#include "game/world/actors/actor.h"
 #include "support/game_video_fixture.h"
 
 namespace game {
@@ -65,6 +70,21 @@ TEST_F(TrialRoomTest, AnUnlistedOrBrokenVideoPlaysNothingAndFinishesOnce) {
   }
 }
 
+TEST_F(TrialRoomTest, AHiddenMovieImageStepsBackOnItsCanvasAndReturnsToItsPlace) {
+  engine::SceneObject& other = engine::CreateObject("OtherRoom");
+  engine::Frame& image = engine::CreateObject("MovieImage", &other).Add<engine::Frame>();
+  image.SetAnchoredPosition3D({440, 90, 0});
+  TrialRoomController& controller = other.Add<TrialRoomController>();
+  RunFrames();
+  controller.WhetherHideRawImage = true;
+  controller.SetRawImageState(false);
+  EXPECT_FALSE(image.object().IsActiveSelf());
+  EXPECT_EQ(image.AnchoredPosition3D(), engine::Vec3(440, 90, 300));
+  controller.SetRawImageState(true);
+  EXPECT_TRUE(image.object().IsActiveSelf());
+  EXPECT_EQ(image.AnchoredPosition3D(), engine::Vec3(440, 90, 0));
+}
+
 TEST_F(TrialRoomTest, TheEyeMaskOpensAndClosesByTwoUntilStopped) {
   room.ShakingEyes(true);
   RunSeconds(1);
@@ -87,6 +107,30 @@ TEST_F(TrialRoomTest, ClickersTakeOnlyALeftClickWhileClickable) {
   pad.Click({.button = engine::MouseButton::Right});
   pad.Click({});
   EXPECT_EQ(clicks, 1);
+}
+
+class TrialRoomSceneTest : public testing_support::VideoChainTest {};
+
+TEST_F(TrialRoomSceneTest, LeavingForTheStartMenuEndsTheActresssFootsteps) {
+  AddScene("TrialRoom", "[]");
+  ASSERT_TRUE(engine::Scenes().Load("TrialRoom"));
+  RunFrames(2);
+  TrialRoomController& room = engine::CreateObject("Room").Add<TrialRoomController>();
+  engine::SceneObject& actress = engine::CreateObject("Actress");
+  Actor& walker = actress.Add<Actor>();
+  room.ActressTF = &actress;
+  room.ActressWayPointList = {&engine::CreateObject("Left")};
+  UIMainMenuComponent& menu = engine::CreateObject("Mainmenu").Add<UIMainMenuComponent>();
+  UIMainMenuDoubleCheck& dialog = engine::CreateObject("DoubleCheck").Add<UIMainMenuDoubleCheck>();
+  menu.DoubleCheckCom = &dialog;
+  dialog.MainMenuObject = &menu;
+  RunFrames();
+
+  room.MoveSteps(StepDirection::StepDirection_Left, 5);
+  ASSERT_TRUE(walker.IsPlayingSound);
+  menu.OnClickBackToStartMenu();
+  dialog.OnClickConfirm();
+  EXPECT_FALSE(walker.IsPlayingSound);
 }
 
 }  // namespace

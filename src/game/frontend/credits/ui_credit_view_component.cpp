@@ -49,6 +49,13 @@ void SetShown(engine::Component* group, bool shown) {
 float PreferredHeightOf(const engine::Ref<engine::SceneObject>& object) {
   return object ? engine::PreferredSize(*object, 1) : 0;
 }
+
+/// Gives a layout object the height its layout asks for; null when it has no frame.
+const engine::Frame* FitToPreferredHeight(const engine::Ref<engine::SceneObject>& layout) {
+  engine::Frame* frame = layout ? layout->Get<engine::Frame>() : nullptr;
+  if (frame) frame->SetHeight(PreferredHeightOf(layout));
+  return frame;
+}
 }  // namespace
 
 void CreditsPersonInfo::Describe(engine::Type<CreditsPersonInfo>& type) {
@@ -88,15 +95,15 @@ void UICreditGroupComponent::Describe(engine::Type<UICreditGroupComponent>& type
 
 void UICreditGroupComponent::OnStart() {
   const float height = engine::Screen::Size().y;
-  if (engine::StackLayout* layout = LayoutTrans ? LayoutTrans->Get<engine::StackLayout>() : nullptr;
-      layout && height > 0)
-    layout->spacing *= 1080 / height;
+  m_childLayout = LayoutTrans ? LayoutTrans->Get<engine::StackLayout>() : nullptr;
+  if (m_childLayout && height > 0) m_childLayout->spacing *= 1080 / height;
 }
 
 void UICreditGroupComponent::SetCreditGroupData(const std::vector<CreditsPersonInfo>& data) {
   for (const engine::Ref<engine::SceneObject>& entry : SoundNameList)
     if (entry) engine::DestroyNow(entry.Get());
   SoundNameList.clear();
+  m_creditsData = data;
   if (!ElementTemplate) return;
   for (const CreditsPersonInfo& record : data) {
     bool first = true;
@@ -157,6 +164,7 @@ void UICreditSpcialGroupComponent::SetCreditGroupData(const std::vector<std::str
     for (UICreditSpecialElementComponent* line :
          LayoutTrans->GetAllBelow<UICreditSpecialElementComponent>(engine::Inactive::Include))
       engine::DestroyNow(&line->object());
+  m_specialData = keys;
   if (!ElementTemplate) return;
   for (const std::string& key : keys) {
     engine::SceneObject* line = engine::Instantiate(ElementTemplate.Get(), LayoutTrans.Get());
@@ -252,6 +260,11 @@ void UICreditViewComponent::_calculateHeight() {
     engine::LogInfo("[CreditShowIssue]m_veSpecial.preferredHeight{}", height);
     if (engine::Frame* frame = SpecialGroup->Get<engine::Frame>()) frame->SetHeight(height);
   }
+  for (const engine::Ref<UICreditGroupComponent>& group : {CreditGroup, CastGroup, ThanksGroup})
+    if (group) FitToPreferredHeight(group->LayoutTrans);
+  if (SpecialGroup)
+    if (const engine::Frame* lines = FitToPreferredHeight(SpecialGroup->LayoutTrans))
+      engine::LogInfo("[CreditShowIssue]rec4.sizeDelta ({}, {})", lines->Size().x, lines->Size().y);
   engine::RebuildLayout(object());
   const float height = engine::PreferredSize(object(), 1);
   engine::Frame* frame = Get<engine::Frame>();

@@ -10,8 +10,9 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class StackLayout;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -69,6 +70,10 @@ class UICreditGroupComponent final : public engine::Component {
   engine::Ref<engine::SceneObject> ElementTemplate;
   engine::Ref<engine::SceneObject> LayoutTrans;
   std::vector<engine::Ref<engine::SceneObject>> SoundNameList;
+  /// The records the entries were built from.
+  std::vector<CreditsPersonInfo> m_creditsData;
+  /// The vertical layout of `LayoutTrans`.
+  engine::Ref<engine::StackLayout> m_childLayout;
 };
 
 class UICreditSpecialElementComponent final : public engine::Component {
@@ -87,6 +92,8 @@ class UICreditSpcialGroupComponent final : public engine::Component {
 
   engine::Ref<engine::SceneObject> ElementTemplate;
   engine::Ref<engine::SceneObject> LayoutTrans;
+  /// The keys the lines were built from.
+  std::vector<std::string> m_specialData;
 };
 
 /// The hint that a key skips the credits.

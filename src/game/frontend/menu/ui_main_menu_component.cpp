@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine//audio/audio.h"
+#include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequencer/director.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/fader.h"
@@ -23,10 +26,12 @@
 #include "game/frontend/startup/start_menu_setting_component.h"
 #include "game/save/game_save_manager.h"
 #include "game/scenes/effects/glitch_image_effect.h"
+#include "game/scenes/trial_room/trial_room_controller.h"
 #include "game/scenes/video/game_video_manager.h"
 #include "game/scenes/video/kestrum_video_play.h"
 #include "game/scenes/video/movie_player.h"
 #include "game/screens/comments/bullet_data_manager.h"
+#include "game/screens/layout/android_layout.h"
 #include "game/screens/ui_root.h"
 #include "game/timeline/timeline_manager.h"
 
@@ -159,14 +164,26 @@ void UIMainMenuComponent::OnStart() {
     SetShown(ButtonLstObject, false);
     if (save) save->RegisteSaveDataInit({this, &UIMainMenuComponent::_registeSaveManager});
   }
+  FitBackgroundToWideScreen();
+  Android_Layout::Instance()->ChangeBGOfMainMenu(Background.Get());
   if (ActiveScene() == "LevelEnding1") OnClickResume();
   BackToMenu = object().Find("BackToMenu");
   if (BackToMenu)
     BackToMenu->SetActive(false);
   else if (!(BackToMenu = object().Find("MenuButton")))
     BackToMenu = object().Find("MainButton");
+  if (BackToMenu && BackToMenu->ChildCount() > 0 && UIRoot::DudgeScreenRate() == UIRoot::_EnumScreenRate::_812_X_375)
+    if (engine::Frame* first = BackToMenu->Child(0)->Get<engine::Frame>())
+      first->SetAnchoredPosition({first->AnchoredPosition().x, 0});
   BackToUpperLevel_Stack.Push(MainMenuTitle.Get());
   if (global) global->isFirstPlayGame = false;
+}
+
+void UIMainMenuComponent::FitBackgroundToWideScreen() {
+  const engine::Vec2 screen = engine::Screen::Size();
+  const float aspect = screen.y > 0 ? screen.x / screen.y : 0;
+  if (!(aspect > 1.59f && aspect < 2.01f && screen.y == 1080)) return;
+  if (engine::Frame* frame = Background ? Background->Get<engine::Frame>() : nullptr) frame->SetWidth(screen.x);
 }
 
 void UIMainMenuComponent::_registeSaveManager() {
@@ -419,6 +436,8 @@ void UIMainMenuComponent::_backToStartMenu() {
   const GameMgr* level = GameMgr::GetInstance();
   if (level && level->CurrentGameState() == GameMgr::GameState_Play)
     if (TimelineManager* timelines = TimelineManager::GetInstance()) timelines->Pause();
+  if (ActiveScene() == "TrialRoom")
+    if (TrialRoomController* room = engine::FindComponent<TrialRoomController>()) room->StopStepSound();
   if (GameVideoManager* videos = GameVideoManager::Instance()) videos->CleanVideoInfo();
   if (GlobalManager* global = GlobalManager::Instance()) global->MovieBeforeCredit = false;
   Initiate::Fade(StrStartMenuScene);
@@ -520,14 +539,23 @@ void UIMainMenuComponent::OnClickLevelChoose() {
 void UIMainMenuComponent::OnClickDLC() {
   if (!IsStartMenu || IntroGuard()) return;
   ShowButtonLst(false);
-  ShowDLCMenu();
+  OpenDLCMenuPanel();
 }
 
 void UIMainMenuComponent::ShowDLCMenu() {
+  OpenDLCMenuPanel();
+  if (DLCMenu) PlayAnimationsUnder(DLCMenu->object());
+}
+
+void UIMainMenuComponent::OpenDLCMenuPanel() {
   if (!DLCMenu) return;
   DLCMenu->OpenDlcMenu(0);
   SetShown(BackToMenu, true);
   PushBackToUpperLevelStack(&DLCMenu->object());
+}
+
+void UIMainMenuComponent::PlayAnimationsUnder(engine::SceneObject& panel) {
+  for (engine::ClipPlayer* animation : panel.GetAllBelow<engine::ClipPlayer>()) animation->Play();
 }
 
 void UIMainMenuComponent::OnClickBackToMainMenu() {
@@ -571,6 +599,7 @@ void UIMainMenuComponent::BackToUpperLevel() {
   if (!top) return;
   if (top->name == "DLCMenu" && DLCMenu) {
     DLCMenu->OpenDlcMenu(0);
+    PlayAnimationsUnder(DLCMenu->object());
   } else {
     top->SetActive(true);
   }
@@ -661,6 +690,10 @@ engine::Routine UIMainMenuComponent::HideInitDataNotice() {
 }
 
 void UIMainMenuComponent::OnClickCredits() { HideOptions(); }
+
+void UIMainMenuComponent::OnPointerClick(const engine::PointerEvent&) {
+  if (!IsStartMenu && MainMenuOption && MainMenuOption->DropDownCom) MainMenuOption->DropDownCom->DestroyDropDownList();
+}
 
 void UIMainMenuComponent::_languageChanged() {
   const bool english = !IsChineseVersion();

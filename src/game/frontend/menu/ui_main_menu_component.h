@@ -5,6 +5,7 @@
 
 #include "engine/audio/sound_id.h"
 #include "engine/scene/component.h"
+#include "engine/ui/pointer_event.h"
 #include "game/frontend/menu/menu_choices.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class UIMainMenuSelectLevel;
 
 /// The start menu of the start-up scene and the pause menu of the other scenes: its button set follows the save, it
 /// pauses game time and sound, asks before leaving, and keeps a back stack of the panels it opened.
-class UIMainMenuComponent final : public engine::Component {
+class UIMainMenuComponent final : public engine::Component, public engine::ClickHandler {
  public:
   static void Describe(engine::Type<UIMainMenuComponent>& type);
   void OnWake() override;
@@ -35,6 +36,8 @@ class UIMainMenuComponent final : public engine::Component {
   void OnDisable() override;
   void OnStart() override;
   void OnFrame() override;
+  /// A click on the pause menu closes the open list of the options' resolution choice.
+  void OnPointerClick(const engine::PointerEvent& event) override;
 
   // Buttons and dialogs.
   void OnClickResume();
@@ -128,6 +131,11 @@ class UIMainMenuComponent final : public engine::Component {
   void _registeSaveManager();
   void _dataInitSuccess();
   void _followSaveDataShowButtonGroup();
+  void OpenDLCMenuPanel();
+  /// Between 16:10 and 2:1 at a height of 1080 the background spans the whole width.
+  void FitBackgroundToWideScreen();
+  /// Starts every animation of a panel that comes back into view.
+  static void PlayAnimationsUnder(engine::SceneObject& panel);
   engine::Callback<> ActionFor(MenuEntry entry);
   std::string LabelFor(MenuEntry entry) const;
   void _pauseMethod(bool on);

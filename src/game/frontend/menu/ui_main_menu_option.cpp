@@ -4,9 +4,11 @@
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
+#include "engine/sequencer/director.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drop_down.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_bar.h"
 #include "engine/ui/text.h"
@@ -147,6 +149,8 @@ UIMainMenuOption::~UIMainMenuOption() = default;
 
 void UIMainMenuOption::OnStart() {
   if (IsMainlandEdition()) {
+    m_PlayableDirect = Get<engine::Director>();
+    if (m_PlayableDirect) m_PlayableDirect->SetEnabled(false);
     if (RTLanguage) RTLanguage->SetActive(false);
     MoveTo(RTScreen, MainlandScreenX, MainlandScreenY);
     MoveTo(RTAudio, MainlandAudioX, MainlandAudioY);
@@ -166,6 +170,8 @@ void UIMainMenuOption::OnStart() {
       image->SetEnabled(false);
     }
     if (UIMainMenuAudioComponent* hover = row.Get<UIMainMenuAudioComponent>()) hover->SetEnabled(false);
+    if (engine::EventTrigger* trigger = row.Get<engine::EventTrigger>()) engine::Destroy(trigger);
+    if (auto* bar = AudioScroll->Get<engine::RangeControl>()) bar->transition = engine::Transition::None;
   }
 }
 

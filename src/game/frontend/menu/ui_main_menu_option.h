@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Director;
 class DropDown;
 class Text;
 class Texture;
@@ -99,6 +100,8 @@ class UIMainMenuOption final : public engine::Component {
   float MainlandScreenX = 0, MainlandScreenY = 0, MainlandAudioX = 0, MainlandAudioY = 0, MainlandRedlineX = 0,
         MainlandRedlineY = 0;
   engine::Ref<engine::SceneObject> RTLanguage, RTScreen, RTAudio;
+  /// The screen's own intro animation, which the mainland edition's layout does without.
+  engine::Ref<engine::Director> m_PlayableDirect;
   int Language = 0;
 
  private:

@@ -32,6 +32,8 @@ constexpr std::string_view kStartScene = "BeforeGameSetting";
 constexpr float kNoticeFadeSeconds = 1.5f;
 /// The master volume is stored as a rate and played on a scale of 60.
 constexpr float kVolumeScale = 60;
+/// The font size of the agreement and privacy links.
+constexpr int kLicenseLinkFontSize = 30;
 
 using Tag = LocalizationManager::LocalizationLanguageTag;
 
@@ -184,12 +186,21 @@ void StartMenuSettingComponent::OnStart() {
     _showStartMainMenu(true);
     StartMenuMusic();
   }
+  LayOutForPhone();
   const KestrumGameSaveData* record = m_gameSaveMgr ? m_gameSaveMgr->GetSaveData() : nullptr;
   if (record && record->OpenLevelChoose && GlobalData::GetTutorialFinishCounts() <= 1)
     GlobalData::SetTutorialFinsihCounts(2);
   for (const engine::Ref<engine::SceneObject>& link : {BtnUserLicense, BtnSecretLicense})
     if (link && link->ChildCount() > 0)
       if (LocalizationUIText* label = link->Child(0)->Get<LocalizationUIText>()) label->RegisterChangeCallback();
+}
+
+void StartMenuSettingComponent::LayOutForPhone() {
+  Android_Layout& layout = *Android_Layout::Instance();
+  layout.ChangeSettingPanelLayout(object().Find("SettingPanel"));
+  layout.UserLicenseChildBtn(UserLicenseObject ? &UserLicenseObject->object() : nullptr);
+  layout.UserLicenseBtn(BtnUserLicense.Get(), kLicenseLinkFontSize);
+  layout.SecretLicenseBtn(BtnSecretLicense.Get(), kLicenseLinkFontSize);
 }
 
 void StartMenuSettingComponent::OnCallBackInit(KestrumGameSaveData* record, bool) {

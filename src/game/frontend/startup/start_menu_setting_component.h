@@ -113,6 +113,8 @@ class StartMenuSettingComponent final : public engine::Component {
   void PostMusic(const engine::SoundId& configured, std::string_view fallback);
   void SetCoverAlpha(float alpha);
   void _changeInputManagerInfo();
+  /// The phone layout of the setting panel, the agreement panel and the two links.
+  void LayOutForPhone();
   void _changeInfoByLanguage(bool chinese);
   void _startFadeLanguage();
   void _readyNextVideoSetting();

@@ -325,13 +325,8 @@ void AudioTimelinePanel::Initialise() {
   if (!m_SoundRoom) return;
   m_fGroundWidth = m_SoundRoom->Width();
   m_fUIWidth = UIRectTrans ? UIRectTrans->Width() : 0;
-  // A room without width puts every point at the map's centre.
-  m_fRate = m_fGroundWidth > 0 ? m_fUIWidth / m_fGroundWidth : 0;
-  for (std::size_t i = 0; i < m_lstInteractObject.size(); ++i) {
-    engine::SceneObject* point = engine::Instantiate(VoicePointTemplate.Get(), UIGroundTransform.Get());
-    if (point) point->SetActive(true);
-    m_lstVoicePoint.emplace_back(point);
-  }
+  m_fRate = MapScale(m_fUIWidth, m_fGroundWidth);
+  AddVoicePoints(m_lstVoicePoint, VoicePointTemplate.Get(), UIGroundTransform.Get(), m_lstInteractObject.size());
 }
 
 void AudioTimelinePanel::SetProgress(float value) {

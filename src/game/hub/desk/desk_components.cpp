@@ -130,8 +130,13 @@ void BookController::Describe(engine::Type<BookController>& type) {
       .Field("BookPivotTf", &BookController::BookPivotTf)
       .Field("diffRot", &BookController::diffRot)
       .Field("ShowEvidenseTime", &BookController::ShowEvidenseTime)
-      .Method("OpenBook", &BookController::OpenBook)
-      .Method("IsOPen", &BookController::IsOPen);
+      .Method("OpenBook", static_cast<void (BookController::*)()>(&BookController::OpenBook))
+      .Method("IsOPen", &BookController::IsOPen)
+      .Method("CloseBook", &BookController::CloseBook)
+      .Method("CancelDrag", &BookController::CancelDrag)
+      .Method("ResetMaxDragStartDistance", &BookController::ResetMaxDragStartDistance)
+      .Method("OnOpenedBook", &BookController::OnOpenedBook)
+      .Method("OnClosedBook", &BookController::OnClosedBook);
 }
 
 void BookController::OnStart() {

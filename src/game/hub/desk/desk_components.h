@@ -65,8 +65,18 @@ class BookController final : public engine::Component {
  public:
   static void Describe(engine::Type<BookController>& type);
 
+  /// How a drag over the book would turn it; the book is never dragged.
+  enum class DragState { NODRAG, OPENDRAG, CLOSEDRAG, NEXTDRAG, PREVDRAG };
+
   void OpenBook();
   bool IsOPen() const { return false; }
+  // The book's own page turning is left out: these keep their places for the scenes that bind them, and do nothing.
+  void OpenBook(int /*levelIndex*/) {}
+  void CloseBook() {}
+  void CancelDrag() {}
+  void ResetMaxDragStartDistance() {}
+  void OnOpenedBook() {}
+  void OnClosedBook() {}
   /// The level whose page the book would open on.
   int DiaryLevel() const { return m_nDiaryLevel; }
 

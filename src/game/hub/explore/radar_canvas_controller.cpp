@@ -220,12 +220,8 @@ void RadarMonitorComponent::resetPoint() {
   if (m_SoundRoom && !m_bResetPoint) {
     m_fGroundWidth = m_SoundRoom->Width();
     m_fUIWidth = UIRectTrans ? UIRectTrans->Width() : 0;
-    m_fRate = m_fGroundWidth > 0 ? m_fUIWidth / m_fGroundWidth : 0;
-    for (std::size_t i = 0; i < m_lstInteractObject.size(); ++i) {
-      engine::SceneObject* point = engine::Instantiate(VoicePointTemplate.Get(), UIGroundTransform.Get());
-      if (point) point->SetActive(true);
-      m_lstVoicePoint.emplace_back(point);
-    }
+    m_fRate = MapScale(m_fUIWidth, m_fGroundWidth);
+    AddVoicePoints(m_lstVoicePoint, VoicePointTemplate.Get(), UIGroundTransform.Get(), m_lstInteractObject.size());
     m_bResetPoint = true;
   }
   Show(ImagePlayer.Get());

@@ -7,18 +7,6 @@
 
 namespace game {
 
-namespace {
-
-/// The first entry that is switched on, or -1.
-int FirstOn(const InputModule::Entries& entries) {
-  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-    if (engine::IsActive(entries[i].Get())) return i;
-  }
-  return -1;
-}
-
-}  // namespace
-
 void Input_MainUI::OnPush() {
   if (entries_.empty()) {
     entries_ = buttons;
@@ -55,11 +43,7 @@ void Input_Options::OnPush() {
 }
 
 void Input_Options::ReadDevice() {
-  if (current < 0) {
-    current = FirstOn(entries_);
-    if (current < 0) return;
-    ShowCurrent();
-  }
+  if (current < 0 && !Begin()) return;
   Move(VerticalStep());
   ReadSideways();
   if (Acts(input->submit())) {
@@ -104,11 +88,7 @@ void Input_DLC::OnPush() {
 
 void Input_DLC::ReadDevice() {
   page_delay_ += engine::Time().unscaled_delta;
-  if (current < 0) {
-    current = FirstOn(entries_);
-    if (current < 0) return;
-    ShowCurrent();
-  }
+  if (current < 0 && !Begin()) return;
   Move(VerticalStep());
   if (engine::Selected() != Current()) engine::Select(Current());
   if (Acts(input->submit())) {
@@ -140,11 +120,7 @@ void Input_DLCCheckBox::OnPush() {
 }
 
 void Input_DLCCheckBox::ReadDevice() {
-  if (current < 0) {
-    current = FirstOn(entries_);
-    if (current < 0) return;
-    ShowCurrent();
-  }
+  if (current < 0 && !Begin()) return;
   Move(HorizontalStep());
   if (Acts(input->submit())) {
     ClickEntry(Current());

@@ -26,8 +26,10 @@ void BlinkEffect::OnWake() {
   localTime = 0;
   state = State::Idle;
   inAndOut = true;
-  material = std::make_unique<engine::Material>(engine::Shader::Find("Hidden/Image Effects/Blink"));
-  materialCurved = std::make_unique<engine::Material>(engine::Shader::Find("Hidden/Image Effects/Blink Curved"));
+  standard = engine::Shader::Find("Hidden/Image Effects/Blink");
+  curved = engine::Shader::Find("Hidden/Image Effects/Blink Curved");
+  material = std::make_unique<engine::Material>(standard.Get());
+  materialCurved = std::make_unique<engine::Material>(curved.Get());
 }
 
 void BlinkEffect::Blink(engine::Callback<> onComplete, engine::Callback<> onFadeIn) {

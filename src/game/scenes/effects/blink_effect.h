@@ -26,6 +26,7 @@ class BlinkEffect final : public engine::ImageEffect {
   /// Opens only, from closed.
   void FadeOut(engine::Callback<> onComplete);
 
+  engine::Ref<engine::Shader> standard, curved;
   float smoothness = 0.96f;
   float curvature = 1;
   /// 0 open, 1 shut.

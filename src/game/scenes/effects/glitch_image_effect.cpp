@@ -21,6 +21,7 @@ void GlitchImageEffect::OnWake() {
   engine::Shader* shader = engine::Shader::Find("Hidden/GlitchImageEffect");
   if (!shader) return SetEnabled(false);
   mtrl = std::make_unique<engine::Material>(shader);
+  noiseTex = engine::Texture::Find("Shaders/GlitchNoiseTex");
 }
 
 const engine::Material* GlitchImageEffect::OnImage() {
@@ -34,8 +35,14 @@ const engine::Material* GlitchImageEffect::OnImage() {
   mtrl->SetFloat("_Noise", noise);
   mtrl->SetFloat("_ScanLine", scanLine);
   mtrl->SetFloat("_Colored", colored);
+  mtrl->SetTexture("_NoiseTex", noiseTex.Get());
   mtrl->pass = static_cast<int>(type);
   return mtrl.get();
+}
+
+void GlitchImageEffect::OnDestroy() {
+  mtrl.reset();
+  noiseTex = nullptr;
 }
 
 void GlitchImageEffect::OnDisable() {

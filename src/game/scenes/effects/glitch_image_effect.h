@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/image_effect.h"
+#include "engine/render/texture.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ class GlitchImageEffect final : public engine::ImageEffect {
   ~GlitchImageEffect() override;
   void OnWake() override;
   void OnDisable() override;
+  void OnDestroy() override;
   const engine::Material* OnImage() override;
 
   GlitchType type = GlitchType::Type1;
@@ -26,6 +28,8 @@ class GlitchImageEffect final : public engine::ImageEffect {
   float noise = 0.15f;
   float scanLine = 1;
   float colored = 0.25f;
+  /// The grain, from the built-in resources.
+  engine::Ref<engine::Texture> noiseTex;
 
  private:
   std::unique_ptr<engine::Material> mtrl;

@@ -7,6 +7,7 @@
 #include "engine/audio/sound_room.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/frame.h"
 #include "game/framework/global_manager.h"
 #include "game/frontend/menu/ui_main_menu_component.h"
 #include "game/input/handlers/input_module.h"
@@ -102,7 +103,8 @@ void TrialRoomController::OnStart() {
   InputModuleManager::Push(input.get());
   if (GlobalManager* global = GlobalManager::Instance()) global->IsSetCanClick = false;
   m_movieImage = FindBelow(root, kMovieImageName);
-  if (m_movieImage) rt_origin_pos = m_movieImage->LocalPosition();
+  RT_Rect = m_movieImage ? m_movieImage->Get<engine::Frame>() : nullptr;
+  if (RT_Rect) rt_origin_pos = RT_Rect->AnchoredPosition3D();
   ResetMap();
   ActressActor();
 }
@@ -149,16 +151,19 @@ void TrialRoomController::MoveSteps(StepDirection dir, float fTime) {
   engine::Tween::MoveTo(
       ActressTF.Get(), endPos,
       {.seconds = fTime, .ease = engine::Ease::Linear, .on_complete = {this, &TrialRoomController::OnCompleteMove}});
-  if (Actor* walker = ActressActor()) PostOn(ActressTF.Get(), walker->DefaultStepPlayEvent);
-  m_bActressStepping = true;
+  if (Actor* walker = ActressActor()) {
+    PostOn(ActressTF.Get(), walker->DefaultStepPlayEvent);
+    walker->IsPlayingSound = true;
+  }
 }
 
 void TrialRoomController::OnCompleteMove() { StopStepSound(); }
 
 void TrialRoomController::StopStepSound() {
-  if (!m_bActressStepping) return;
-  m_bActressStepping = false;
-  if (Actor* walker = ActressActor()) PostOn(ActressTF.Get(), walker->DefaultStepStopEvent);
+  Actor* walker = ActressActor();
+  if (!walker || !walker->IsPlayingSound) return;
+  walker->IsPlayingSound = false;
+  PostOn(ActressTF.Get(), walker->DefaultStepStopEvent);
 }
 
 void TrialRoomController::SetMapRotation(int index, bool en) {
@@ -194,7 +199,7 @@ void TrialRoomController::SetRawImageState(bool is_hide) {
   if (save && save->GetCurrentLevelID() == kLevelWithFixedImage) return;
   if (!WhetherHideRawImage || !m_movieImage) return;
   m_movieImage->SetActive(is_hide);
-  m_movieImage->SetLocalPosition(rt_origin_pos + engine::Vec3{0, 0, is_hide ? 0 : kHiddenImageDepth});
+  if (RT_Rect) RT_Rect->SetAnchoredPosition3D(rt_origin_pos + engine::Vec3{0, 0, is_hide ? 0 : kHiddenImageDepth});
 }
 
 void TrialRoomController::LoadNextScene(const std::string& strLevel, engine::Callback<> loadComplete) {

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Frame;
 class SoundRoom;
 class SpriteRenderer;
 struct SceneLoad;
@@ -39,6 +40,8 @@ class TrialRoomController final : public engine::Component {
   void ShakingEyes(bool bOpen);
   void StopShakingEyes();
   void MoveSteps(StepDirection dir, float fTime);
+  /// Ends the actress's footsteps when they are sounding.
+  void StopStepSound();
   void SetMapRotation(int index, bool en);
   void SetRawImageState(bool is_hide);
   void LoadNextScene(const std::string& strLevel, engine::Callback<> loadComplete);
@@ -74,16 +77,15 @@ class TrialRoomController final : public engine::Component {
   engine::Routine WaitForLoad(engine::Callback<> loadComplete);
   void OnSceneUnloaded(const std::string& scene);
   void OnCompleteMove();
-  void StopStepSound();
   Actor* ActressActor();
 
   engine::Ref<engine::SceneObject> m_movieImage;
+  engine::Ref<engine::Frame> RT_Rect;
   engine::Vec3 rt_origin_pos{};
   std::shared_ptr<engine::SceneLoad> ao;
   std::unique_ptr<Input_TrialRoom> input;
   engine::Ref<Actor> actor;
   engine::Ref<UIMainMenuComponent> t_UIMainMenuComponent;
-  bool m_bActressStepping = false;
 };
 
 }  // namespace game

@@ -25,23 +25,23 @@ void MoviePlayer::Describe(engine::Type<MoviePlayer>& type) {
 MoviePlayer::Shared& MoviePlayer::SharedState() { return engine::RunWide<Shared>(); }
 
 engine::RenderTexture* MoviePlayer::Take(MoviePlayer* player) {
-  SharedState().holders.insert(player);
+  SharedState().shareList.insert(player);
   return renderTexture();
 }
 
 engine::RenderTexture* MoviePlayer::renderTexture() {
   Shared& shared = SharedState();
-  if (!shared.texture) shared.texture = std::make_unique<engine::RenderTexture>(1920, 1080);
-  return shared.texture.get();
+  if (!shared._renderTexture) shared._renderTexture = std::make_unique<engine::RenderTexture>(1920, 1080);
+  return shared._renderTexture.get();
 }
 
 void MoviePlayer::Giveback(MoviePlayer* player) {
   Shared& shared = SharedState();
-  shared.holders.erase(player);
-  if (shared.holders.empty()) shared.texture.reset();
+  shared.shareList.erase(player);
+  if (shared.shareList.empty()) shared._renderTexture.reset();
 }
 
-bool MoviePlayer::HasSharedTexture() { return SharedState().texture != nullptr; }
+bool MoviePlayer::HasSharedTexture() { return SharedState()._renderTexture != nullptr; }
 
 std::string MoviePlayer::ResolveUrl(const std::string& strUrlVideo) {
   const std::string& streaming = engine::StreamingAssetsPath();

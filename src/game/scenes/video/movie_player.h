@@ -62,8 +62,8 @@ class MoviePlayer final : public engine::Component {
 
  private:
   struct Shared {
-    std::unique_ptr<engine::RenderTexture> texture;
-    std::set<const MoviePlayer*> holders;
+    std::unique_ptr<engine::RenderTexture> _renderTexture;
+    std::set<const MoviePlayer*> shareList;
   };
   static Shared& SharedState();
 

@@ -5,6 +5,7 @@
 #include "game/framework/global_data.h"
 #include "game/framework/global_manager.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/hub/explore/radar_canvas_controller.h"
 #include "game/input/kestrum_input_manager.h"
 #include "game/naming/answers/question_panel_controller.h"
 #include "game/save/game_save_manager.h"
@@ -181,7 +182,9 @@ void UITutorialTipsWindow::OnEnable() {
 }
 
 void UITutorialTipsComponent::Describe(engine::Type<UITutorialTipsComponent>& type) {
-  type.Field("TagOfText", &UITutorialTipsComponent::TagOfText)
+  // Ahead of a drifting-words generator beside it, which shows its text as it starts.
+  type.StartRank(-1)
+      .Field("TagOfText", &UITutorialTipsComponent::TagOfText)
       .Field("TextOfTipsContext", &UITutorialTipsComponent::TextOfTipsContext);
 }
 
@@ -190,7 +193,10 @@ void UITutorialTipsComponent::OnStart() {
   std::string text = Localized(key);
   if (text == LocalizationManager::kUndefined) text = Localized(TagOfText);
   if (TextOfTipsContext) TextOfTipsContext->SetText(text);
-  // A drifting-words generator on the same object takes the text too; it belongs to the hub.
+  if (auto* words = Get<FloatingWordsComponentMgr>()) {
+    words->StrTextContext = text;
+    words->StartToGenerate = true;
+  }
 }
 
 }  // namespace game

@@ -68,7 +68,9 @@ void ActorVoiceCollector::Describe(engine::Type<ActorVoiceCollector>& type) {
       .Method("StopPlayerTimeTick", &ActorVoiceCollector::StopPlayerTimeTick)
       .Method("AfterTimelineInitOver", &ActorVoiceCollector::AfterTimelineInitOver)
       .Method("UpdateTotalVoice", &ActorVoiceCollector::UpdateTotalVoice)
-      .Method("GetTotalVoiceTime", &ActorVoiceCollector::GetTotalVoiceTime);
+      .Method("GetTotalVoiceTime", &ActorVoiceCollector::GetTotalVoiceTime)
+      .Method("PlayPlayerTimeTick", &ActorVoiceCollector::PlayPlayerTimeTick)
+      .Method("_closeTimeBlock", &ActorVoiceCollector::_closeTimeBlock);
 }
 
 void ActorVoiceCollector::DeleteCollectVoiceData() { engine::RemoveFile(PlayerCollectVoiceData::FilePath()); }

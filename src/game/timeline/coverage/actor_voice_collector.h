@@ -42,6 +42,8 @@ class ActorVoiceCollector final : public engine::Component {
   static void DeleteCollectVoiceData();
 
   void OnStart() override;
+  /// The debugging window is never drawn: each pass of the overlay only takes its request back.
+  void OnOverlay() override { show = false; }
 
   void UpdatePlayerRoomIndex(int nRoomIndex);
   /// A fast move skips story time, which is not counted.
@@ -62,6 +64,11 @@ class ActorVoiceCollector final : public engine::Component {
   static bool IsVoiceFixedPlayerAction(float fVoiceStart, float fVoiceEnd, int nRoomIndex, PlayerTimeData tmData,
                                        float& fFixedStart, float& fFixedEnd);
   static int ComparePlayerInRoom(const PlayerTimeData& a, const PlayerTimeData& b);
+  // The listener's blocks grow and close in UpdatePlayerRoomIndex and StopPlayerTimeTick; these steps, and the body of
+  // the debugging window, have nothing left to do.
+  void PlayPlayerTimeTick() {}
+  void _closeTimeBlock() {}
+  void DialogWindow(int /*windowID*/) {}
 
   std::vector<std::vector<ActorInDistributeGroup>> m_arrayDataCollection;
   std::vector<engine::Ref<Actor>> m_lstActor;

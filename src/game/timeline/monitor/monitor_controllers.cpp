@@ -42,14 +42,16 @@ void MonitorAudioController::Describe(engine::Type<MonitorAudioController>& type
       .Method("SetMonitorEffect", &MonitorAudioController::SetMonitorEffect);
 }
 
-MonitorAudioController::MonitorAudioController() {
-  std::size_t i = 0;
-  for (const char* name : {"Ysolde", "ZeqA", "VorQ", "PyxE", "Tamsk", "Oxley", "JovR", "UrBex", "QaLu", "Wyck", "Iselt",
-                           "FeXo", "ZuM", "KyvE", "GwoP", "XaV"}) {
-    TimeLineNameReferenceValue[i++] = std::string("Monitor-") + name;
-    TimeLineNameReferenceValue[i++] = std::string("Monitor-") + name + "-SFX";
-  }
-}
+// Each character's voice track, then its effects track.
+MonitorAudioController::MonitorAudioController()
+    : TimeLineNameReferenceValue{"Monitor-Ysolde", "Monitor-Ysolde-SFX", "Monitor-ZeqA",  "Monitor-ZeqA-SFX",
+                                 "Monitor-VorQ",   "Monitor-VorQ-SFX",   "Monitor-PyxE",  "Monitor-PyxE-SFX",
+                                 "Monitor-Tamsk",  "Monitor-Tamsk-SFX",  "Monitor-Oxley", "Monitor-Oxley-SFX",
+                                 "Monitor-JovR",   "Monitor-JovR-SFX",   "Monitor-UrBex", "Monitor-UrBex-SFX",
+                                 "Monitor-QaLu",   "Monitor-QaLu-SFX",   "Monitor-Wyck",  "Monitor-Wyck-SFX",
+                                 "Monitor-Iselt",  "Monitor-Iselt-SFX",  "Monitor-FeXo",  "Monitor-FeXo-SFX",
+                                 "Monitor-ZuM",    "Monitor-ZuM-SFX",    "Monitor-KyvE",  "Monitor-KyvE-SFX",
+                                 "Monitor-GwoP",   "Monitor-GwoP-SFX",   "Monitor-XaV",   "Monitor-XaV-SFX"} {}
 
 void MonitorAudioController::SetMonitorEffect() { engine::Audio::Get().SetParameter("Monitoring", 100, &object()); }
 

@@ -28,6 +28,9 @@ void PlayerController::Describe(engine::Type<PlayerController>& type) {
       .Field("DropWeapon", &PlayerController::DropWeapon)
       .Field("Mask", &PlayerController::Mask)
       .Field("LogDebug", &PlayerController::LogDebug)
+      .Field("WalkAnimSpeed", &PlayerController::WalkAnimSpeed)
+      .Field("RunAnimSpeed", &PlayerController::RunAnimSpeed)
+      .Field("UseInputDevices", &PlayerController::UseInputDevices)
       .Method("IsReplayingActor", &PlayerController::IsReplayingActor)
       .Method("ResetAnimatorParameters", &PlayerController::ResetAnimatorParameters);
 }
@@ -37,15 +40,24 @@ void PlayerController::OnStart() {
   subject_ = Get<Subject>();
   rigidbody_ = Get<engine::Body>();
   camera_ = engine::Camera::Main();
+  if (LogDebug) {
+    engine::LogInfo("Rigidbody: {}", rigidbody_ ? rigidbody_->object().name : "null");
+    engine::LogInfo("Main Camera: {}", camera_ ? camera_->object().name : "null");
+  }
   if (camera_) {
     if (auto* follow = camera_->Get<CameraController>()) arbiter_ = follow->GetArbiter();
   } else {
     engine::LogError("Main Camera not found! You must tag your primary camera as Main Camera.");
   }
+  if (LogDebug) engine::LogInfo("Subject: {}", subject_ ? subject_->object().name : "null");
   if (!subject_) return;
   horizontal_ = subject_->ControlStats.AnimatorHorizontal;
   vertical_ = subject_->ControlStats.AnimatorVertical;
-  if (subject_->Stats.UseAnimator && !subject_->GetAnimator()) {
+  if (!subject_->Stats.UseAnimator) return;
+  const engine::Animator* animator = subject_->GetAnimator();
+  if (animator && LogDebug)
+    engine::LogInfo("PlayerController: Grabbed Animator from Subject: {}", animator->object().name);
+  if (!animator) {
     engine::LogWarning(
         "PlayerController: No Animator found! Check the reference to the Animator Host Obj and confirm that it has an "
         "Animator component.");

@@ -49,6 +49,7 @@ class PlayerController final : public engine::Component {
   bool LogDebug = false;
   float WalkAnimSpeed = 1;
   float RunAnimSpeed = 2;
+  bool UseInputDevices = false;
   bool InputPermission = true;
 
  private:

@@ -43,8 +43,15 @@ struct SubjectStats {
   int MaxWeaponSlots = 0;
   float CrippledTime = 0;
   float CorpseTime = 0;
+  engine::Ref<engine::SceneObject> DeathFx;
+  engine::Ref<engine::SceneObject> LevelUpFx;
+  engine::Ref<engine::SceneObject> SpawnFx;
   bool UseAnimator = false;
+  engine::Ref<engine::SceneObject> WeaponMountPoint;
   engine::Ref<engine::SceneObject> AnimatorHostObj;
+  bool UseWeaponIk = false;
+  bool UseLeftHandIk = false;
+  bool UseRightHandIk = false;
   float CharacterScale = 1;
   Stat Level;
   Stat Experience;
@@ -111,11 +118,27 @@ class Subject final : public engine::Component {
   PlayerControllerStats ControlStats;
   std::vector<engine::Ref<engine::SceneObject>> WeaponListEditor;
   std::vector<engine::Ref<engine::SceneObject>> WeaponListRuntime;
+  engine::Ref<engine::AudioClip> SwapSound;
   bool LogDebug = false;
+  engine::Ref<engine::SceneObject> WeaponRestPoint;
   bool IsDead = false;
   int LastDamage = 0;
+  engine::Ref<Subject> LastAttacker;
+  bool UnlimitedAmmo = false;
   bool GodMode = false;
   bool InputPermission = true;
+  bool ShowGunDebug = false;
+  bool InvertHandForward = false;
+  // How a held weapon would sit in the hands; this kit's characters carry none, so nothing reads them.
+  engine::Vec3 ThumbDirection{0, 0, -1};
+  engine::Vec3 PalmDirection{0, 1, 0};
+  engine::Vec3 DominantHandPosCorrection{0, 0, 0};
+  engine::Vec3 DominantHandRotCorrection{90, -90, 0};
+  engine::Vec3 NonDominantHandPosCorrection{0, 0, 0};
+  engine::Vec3 NonDominantHandRotCorrection{0, 0, 0};
+  engine::Vec3 WeaponPositionInHandCorrection{0, 0, 0};
+  int RightHandIkLayer = 0;
+  int LeftHandIkLayer = 1;
 
   engine::CallbackList<> OnSwitchedWeapon, OnReload, OnFire, OnDeath, OnAttacked, OnMagazineEmpty, OnHealthChanged,
       OnGetPowerup, OnLevelChange;
