@@ -42,6 +42,8 @@ void Frame::SetAnchoredPosition(Vec2 position) {
   Place();
 }
 
+Vec3 Frame::AnchoredPosition3D() const { return {AnchoredPosition(), placed_ ? object().LocalPosition().z : 0}; }
+
 void Frame::SetAnchoredPosition3D(Vec3 position) {
   if (placed_) {
     Vec3 local = object().LocalPosition();

@@ -28,6 +28,7 @@ class Frame final : public Component {
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
   /// With the object's local z.
+  Vec3 AnchoredPosition3D() const;
   void SetAnchoredPosition3D(Vec3 position);
   /// How much larger it is than the space between the anchors; the size itself when they coincide.
   Vec2 SizeDelta() const { return size_delta_; }
