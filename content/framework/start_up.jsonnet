@@ -52,11 +52,14 @@ local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
   StepEffectFunc: true,
   AutoOpenDoorFunc: true,
   DLCInfoIns: {
-    DurationOfFreeDlcLevel01: 90,
-    DurationOfFreeDlcLevel01_EN: 90,
+    // The free set's first chapter changes stage here, in either language.
+    DurationOfFreeDlcLevel01: import '../levels/regatta_stage.libsonnet',
+    DurationOfFreeDlcLevel01_EN: import '../levels/regatta_stage.libsonnet',
     LstDlcData: [
-      chapterSet(2101, 'RegattaSet', [level('RegattaLevel01', 'Regatta_Level01'), level('RegattaLevel02', 'Regatta_Level02')]),
-      chapterSet(2102, 'LighthouseSet', [level('SecondDLCLevel1', 'DLC_Level01')]),
+      chapterSet(2101, 'RegattaSet', [level('RegattaLevel01', 'Regatta_Level01'), level('RegattaLevel02', 'Regatta_Level02')]) +
+      { DLCCreditMusic: 'Play_Mus_Credits', DLCCreditMusicNoneSwitchStop: 'Stop_Mus_Credits' },
+      chapterSet(2102, 'LighthouseSet', [level('SecondDLCLevel1', 'DLC_Level01')]) +
+      { DLCCreditMusic: 'Play_Mus_Credits', DLCCreditMusicNoneSwitchStop: 'Stop_Mus_Credits' },
     ],
   },
 })]);

@@ -3,7 +3,7 @@
 // These scenes travel with the chapters' scenes, in the bundle that the start-up opens.
 local levelScenes = 'StreamingAssets/AssetBundles/scenebundle';
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = import 'lib/sound.libsonnet',
-      video = import 'lib/video.libsonnet', frontend = import 'lib/frontend.libsonnet';
+      video = import 'lib/video.libsonnet', frontend = import 'lib/frontend.libsonnet', t = import 'lib/timeline.libsonnet';
 
 local both(en, zh) = { en: en, zh: zh };
 
@@ -66,22 +66,19 @@ local films(language, suffix) = [
       frontend.pauseMenu('/Canvas/Mainmenu'),
     ], ground=true),
   ]),
-  // The credits of a chapter set in a scene of their own, where the free DLC's last video leads.
+  // The credits of a chapter set in a scene of their own, where each set's last step leads.
   s.bundledScene(levelScenes, 'CreditScene', [
     s.object('Main Camera', [{ type: 'Camera', background: '#0b1626' }], more={ tag: 'MainCamera' }),
     ui.canvas('Canvas', [frontend.credits(false)], ground=true),
+    // The lighthouse set's achievement for reaching its credits. The object that raises the event wakes a moment
+    // after the scene has started, so that the listener, which listens from its start, hears it.
+    s.object('Achievements', [{ type: 'AchievementManager', AchievementManagerInit: true }]),
+    s.object('SecondSetListener', [{ type: 'KestrumDlcLevel2ndListener', DlcID: 2102, AchievementTyp: 'ACHIEVEMENT_DLC_2' }]),
+    s.object('Reach', [t.director('Timelines/CreditReach', play=true, wrap='Hold')],
+             [s.object('SecondSetReached', [{ type: 'UICreditAchievement' }], more={ active: false })]),
   ]),
-  local person(title, names) = { PersonTitleTag: '', InputPersonTitle: title, LstPersonName: names };
-  local creditsAsset(language) = {
-    ShowCredits: true, ShowCast: true, ShowThanks: true, ShowSpecial: false,
-    LstCreditsData: [person(if language == 'en' then 'Story' else '故事', ['The Quietorium team']),
-                     person(if language == 'en' then 'Sound' else '声音', ['The Quietorium team'])],
-    LstCastData: [person(if language == 'en' then 'Voices' else '配音', ['Synthesised speakers'])],
-    LstThanksData: [person(if language == 'en' then 'Thanks' else '鸣谢', ['Everyone who listened'])],
-    LstSpecialData: [],
-  };
-  s.bundled('StreamingAssets/AssetBundles/dlc2101/credits', 'Credits.asset', creditsAsset('zh')) +
-  s.bundled('StreamingAssets/AssetBundles/dlc2101/credits', 'Credits_EN.asset', creditsAsset('en')),
+  s.file('Resources/Timelines/CreditReach.playable', t.timeline([t.shown('./SecondSetReached', [[0.2, 3600]])])),
+  // Each chapter set's credits lie in its own bundle, beside its chapters.
   // The start-up opens the films' bundle with the others; the films themselves lie in the streaming folder.
   s.bundled('StreamingAssets/AssetBundles/moviebundle', 'About.txt', 'The films between the chapters.'),
   // Every chapter set's bundles are opened at start-up, so each must be there even before its chapters are.
@@ -89,6 +86,9 @@ local films(language, suffix) = [
    for id in ['2101', '2102'] for part in ['scenes', 'resources']],
   {
     texts: {
+      Credits_CreditGroup: both('Credits', '制作'),
+      Credits_CastGroup: both('Cast', '角色'),
+      Credits_ThanksGroup: both('Thanks', '鸣谢'),
       Menu_NewGame: both('New game', '新游戏'),
       Menu_Continue: both('Continue', '继续'),
       Menu_Resume: both('Resume', '继续游戏'),
@@ -105,6 +105,8 @@ local films(language, suffix) = [
       Menu_Loading: both('Loading…', '加载中…'),
       Options_Title: both('Options', '设置'),
       Options_Volume: both('Volume', '音量'),
+      Options_Stereo: both('Stereo', '立体声'),
+      Options_Surround: both('Surround', '环绕声'),
       LevelSelect_Title: both('Chapters', '章节'),
       LevelSelect_Question: both('Clear the names and answers of this chapter before it starts?', '开始前清除本章的命名和回答吗？'),
       Level01Name: both('The harbour', '港口'),

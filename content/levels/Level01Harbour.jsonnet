@@ -7,6 +7,12 @@ local g = import 'lib/graph.libsonnet';
 // The first play's tutorial: steps that only a player who has finished no tutorial yet is shown.
 local firstPlay(steps) = g.when(g.eq(g.node('FlowNodeGetTutorialFinishCounts'), 0), steps);
 local tipObject(type, shown) = g.call('$UITutorialsComponent', 'ShowTutorialObjectByType', ['TutorialObjectType_' + type, shown]);
+// A hint beside the tips window for a while, in the words for the player's controls.
+local hint(type, key) = firstPlay([
+  g.node('FlowNodeShowWindowTips', ['TutorialObjectType_' + type, '', g.node('FlowNodeGetTips', [key])]),
+  g.wait(6),
+  tipObject(type, false),
+]);
 
 local play = {
   name: 'Level01Harbour',
@@ -85,8 +91,9 @@ local play = {
     // On a first play, the tutorial's tips: hearing by rooms, walking, names, the transport, a comment and the answer.
     // With the names the story asks for a person to be named ("ChangeName"), and with the comment for the comment
     // toggle to be opened ("ClickBulletToggle").
-    [tip(0), wait(10), tip(4), from(28), tip(2), cue('ChangeName'), from(58), tip(1), from(80), tip(5),
-     cue('ClickBulletToggle'), from(95), tip(3)],
+    // With the walk, the fast-forward and the answer a hint points at the control.
+    [tip(0), wait(10), tip(4), cue('TryToMove'), from(28), tip(2), cue('ChangeName'), from(58), tip(1), cue('TryForward'),
+     from(80), tip(5), cue('ClickBulletToggle'), from(95), tip(3), cue('TryAnswer')],
     // Meanwhile the office: Maren alone with her pen.
     [
       from(30),
@@ -100,6 +107,9 @@ local play = {
   // The level's graph gives the player every input as the story starts, and points at what the tutorial asks for.
   graph: {
     StartGame: [g.node('FlowEnableKey', [['All'], true])] + super.StartGame,
+    TryToMove: [firstPlay(g.node('FlowNodeSetPlayerCanMove', [true])), hint('TipsTryToMove', 'Tutorial_Move')],
+    TryForward: hint('TipsForwardButton', 'Tutorial_Forward'),
+    TryAnswer: hint('TipsClickAnswer', 'Tutorial_Answer'),
     ChangeName: firstPlay(tipObject('TipsClickActor', true)),
     ClickActorFinish: [tipObject('TipsClickActor', false), firstPlay(tipObject('TipsChooseName', true))],
     ClickActorFinish2: [tipObject('TipsClickActor', false), firstPlay(tipObject('TipsChooseName', true))],

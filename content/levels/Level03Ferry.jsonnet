@@ -2,7 +2,8 @@
 // them is meant to go ashore at Gull Point.
 local chapter = import 'lib/chapter.libsonnet';
 local screen = import 'lib/level_screen.libsonnet';
-local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from;
+local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from, cue = chapter.cue;
+local s = import 'lib/scene.libsonnet', g = import 'lib/graph.libsonnet';
 
 local play = {
   name: 'Level03Ferry',
@@ -113,7 +114,20 @@ local play = {
       say('hollis', 'I will just look in on my trunk.', '我去看看我的箱子。'),
       walk('hollis', 'hold'),
     ],
+    // Meanwhile, at Gull Point, between her lines there: the singer tries her song. Who hears it whole, in her room
+    // and without moving story time, has the singer's achievement.
+    [
+      from(80.6),
+      cue('JunoSings'),
+      say('juno', 'Tra la, the tide comes in, tra la!', '啦啦，潮水涨起来，啦啦！'),
+      cue('JunoStops'),
+    ],
   ],
+  // The song's start and end, for the achievement's listener.
+  graph: {
+    JunoSings: g.node('FlowNodeSendKestrumEvent', ['EVENT_ID_ROOM_VESSA_START_TO_SING', 'EventTyp_RoomEvent']),
+    JunoStops: g.node('FlowNodeSendKestrumEvent', ['EVENT_ID_ROOM_VESSA_STOP_SINGING', 'EventTyp_RoomEvent']),
+  },
   questions: [
     // The answer key. The trunk that went ashore was Hollis's, and Juno went ashore with it.
     // 1. In the saloon, Hollis says his trunk is heavy with brass and glass and must stay aboard; the captain says
@@ -131,4 +145,5 @@ local play = {
 
 // The story on the level's screen.
 local level = screen.fromChapter(play { notes: true });
-chapter.level(play { screen: screen.objects(level) }) + [screen.unit(level)]
+local song = s.object('SongListener', [s.component('KestrumVessaSingListener', { NameOfVessaObject: 'Juno', LevelID: 2 })]);
+chapter.level(play { screen: screen.objects(level) + [song] }) + [screen.unit(level)]

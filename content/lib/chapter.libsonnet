@@ -47,6 +47,13 @@ local lookup(level, kind, table, key) =
   // The story sends the level's graph this event at this point, once a run, and the run remembers it as sent.
   cue(event):: { cue: event },
 
+  // The bundles of a chapter set: a chapter with `set: chapter.inSet(id)` belongs to the set of that id.
+  inSet(id):: {
+    id: id,
+    scenes: 'StreamingAssets/AssetBundles/dlc%d/scenes' % id,
+    resources: 'StreamingAssets/AssetBundles/dlc%d/resources' % id,
+  },
+
   level(play)::
     local name = play.name;
     local rooms = play.rooms;
@@ -58,12 +65,21 @@ local lookup(level, kind, table, key) =
     local actorIndex = { [castNames[i]]: i for i in std.range(0, std.length(castNames) - 1) };
     local person(key) = lookup(name, 'speaker', cast, key);
     local doors = play.doors;
+    // A chapter of a chapter set: its scene goes into the set's scene bundle, its timelines into its resources.
+    local chapterSet = std.get(play, 'set', null);
+    // A chapter played in two stages: the first up to `forced.at`, the second from there to the end, on a later visit.
+    local forced = std.get(play, 'forced', null);
+    local threads = play.threads + (if forced == null then [] else forced.threads);
+    local firstStage = std.length(play.threads);
+    // An answer is one name, a list of names, or a list of pairs of names.
+    local answerNames(answer) = if std.isArray(answer) then std.flatMap(answerNames, answer) else [answer];
+    local answerPlaces(answer) = if std.isArray(answer) then [answerPlaces(a) for a in answer] else actorIndex[answer];
     local doorName(d) = 'Door_%s_%s' % [d.between[0], d.between[1]];
     local checks = [need(std.length(roomNames) <= 15, name + ': at most 15 rooms')] +
                    [room(r) for d in doors for r in d.between] +
                    [room(person(c).home) for c in castNames] +
                    [room(play.listener.room)] +
-                   [person(q.answer) for q in play.questions];
+                   [person(a) for q in play.questions for a in answerNames(q.answer) + answerNames(std.get(q, 'also', []))];
 
     // Where each person stands in a room, so that two never share a place.
     local spot(who, roomKey) =
@@ -76,14 +92,14 @@ local lookup(level, kind, table, key) =
       if std.length(found) > 0 then found[0] else error '%s: no door between "%s" and "%s"' % [name, from, to];
 
     // The sound of each line in each language.
-    local lineName(thread, beat) = '%s_%s_%d_%d' % [name, capital(play.threads[thread][beat].say), thread, beat];
+    local lineName(thread, beat) = '%s_%s_%d_%d' % [name, capital(threads[thread][beat].say), thread, beat];
     local clipOf(thread, beat, language) =
-      local b = play.threads[thread][beat];
+      local b = threads[thread][beat];
       sound.speech(lineName(thread, beat), language, b[language], person(b.say).voice);
 
     // Runs a thread's beats in story time. A state is {time, places: {who: [room, spot]}, clips: []}.
     local runThread(language, thread, state) = std.foldl(function(st, i)
-      local b = play.threads[thread][i];
+      local b = threads[thread][i];
       if std.objectHas(b, 'say') then
         local seconds = sound.seconds(clipOf(thread, i, language));
         local who = (person(b.say) + { key: b.say }).key;
@@ -107,16 +123,24 @@ local lookup(level, kind, table, key) =
       else if std.objectHas(b, 'cue') then st { clips+: [{ kind: 'cue', event: b.cue, start: st.time }] }
       else if std.objectHas(b, 'wait') then st { time: st.time + b.wait }
       else if std.objectHas(b, 'from') then st { time: std.max(st.time, b.from) }
-      else error name + ': a beat must say, walk, wait, tip, cue or go from a time', std.range(0, std.length(play.threads[thread]) - 1), state);
+      else error name + ': a beat must say, walk, wait, tip, cue or go from a time', std.range(0, std.length(threads[thread]) - 1), state);
 
-    // The threads run side by side, but a person's place carries from one thread to the next.
+    // The threads run side by side, but a person's place carries from one thread to the next. The second stage's
+    // threads begin at its start, where the first stage has left everyone.
     local homes = { [c]: { room: cast[c].home, spot: spot(c, cast[c].home), mark: 'Mark_%s_%s' % [capital(c), cast[c].home] }
                     for c in castNames };
     local story(language) = std.foldl(function(acc, thread)
-      local ran = runThread(language, thread, { time: 1, places: acc.places, clips: [] });
-      { places: ran.places, clips: acc.clips + ran.clips, end: std.max(acc.end, ran.time) },
-      std.range(0, std.length(play.threads) - 1), { places: homes, clips: [], end: 0 });
+      local ran = runThread(language, thread, { time: if thread < firstStage then 1 else forced.at, places: acc.places, clips: [] });
+      { places: ran.places, clips: acc.clips + ran.clips, end: std.max(acc.end, ran.time),
+        firstEnd: if thread < firstStage then std.max(acc.firstEnd, ran.time) else acc.firstEnd },
+      std.range(0, std.length(threads) - 1), { places: homes, clips: [], end: 0, firstEnd: 0 });
     local stories = { [l]: story(l) for l in languages };
+    // The first stage is over before the second begins, in either language.
+    local stageChecks = if forced == null then [] else [
+      need(stories[l].firstEnd + 1 <= forced.at,
+           '%s: the first stage runs to %.1f s in "%s", past its end at %s s' % [name, stories[l].firstEnd, l, forced.at])
+      for l in languages
+    ];
 
     // Every place a walk starts or ends, as a marker object.
     local marks = std.set(
@@ -164,15 +188,20 @@ local lookup(level, kind, table, key) =
 
     // Sounds.
     local lines = { [l]: { [lineName(th, b)]: sound.voice(clipOf(th, b, l))
-                           for th in std.range(0, std.length(play.threads) - 1)
-                           for b in std.range(0, std.length(play.threads[th]) - 1)
-                           if std.objectHas(play.threads[th][b], 'say') } for l in languages };
+                           for th in std.range(0, std.length(threads) - 1)
+                           for b in std.range(0, std.length(threads[th]) - 1)
+                           if std.objectHas(threads[th][b], 'say') } for l in languages };
     local common = name + '_Common';
     local commonSounds = {
       ['Tone_' + capital(r)]: sound.ambience(sound.tone(room(r).tone, roomIndex[r])) { spatial: false, limit: 1 }
       for r in roomNames
     } + {
       ['Steps_' + capital(c)]: sound.effect(sound.walk(person(c).floor)) { limit: 1 } for c in castNames
+    } + {
+      // A room with `music` (a mood of sound.music) plays it while the listener is there and the story runs.
+      ['Music_' + capital(r)]: sound.score(sound.music(room(r).music, 4, roomIndex[r] % 3 * 2)) { volume: -6 }
+      for r in roomNames
+      if std.objectHas(room(r), 'music')
     } + {
       DoorOpen: sound.effect(sound.doorOpen),
       DoorClose: sound.effect(sound.doorClose),
@@ -220,7 +249,9 @@ local lookup(level, kind, table, key) =
         s.object('Trigger', [
           s.component('BoxCollider', { is_trigger: true, size: [rect[2], 60, rect[3]] }),
           s.component('RoomTrigger', { RoomIndex: roomIndex[r], RoomToneFlag: 'Tone_' + capital(r) }),
-        ], more={ position: at(c, 1), layer: 'Ignore Raycast' }),
+        ] + (if std.objectHas(room(r), 'music') then [
+          s.component('DLCRoomMusicController', { PlayAMBEvent: 'Play_Music_' + capital(r), StopAMBEvent: 'Stop_Music_' + capital(r) }),
+        ] else []), more={ position: at(c, 1), layer: 'Ignore Raycast' }),
         s.object('Tone', [
           s.component('AmbientSound', { event: 'Play_Tone_' + capital(r) }),
           s.component('AmbientController', { RoomToneFlag: 'Tone_' + capital(r), StopAMBEvent: 'Stop_Tone_' + capital(r) }),
@@ -334,6 +365,26 @@ local lookup(level, kind, table, key) =
                     else if toHub then leadingToHub(play.screen) else play.screen;
 
     local planCentre = [play.plan[0] + play.plan[2] / 2, play.plan[1] + play.plan[3] / 2];
+
+    // A chapter in two stages presses Play by itself in its second stage. Until the second stage is due, a room
+    // named by `forced.closed` lies under a cover with its label, and an amber square marks it.
+    local secondStage = if forced == null then [] else [
+      s.object('AutoStart', [s.component('DlcSceneAutoStart', { TimeToPlayTimeLine: std.get(forced, 'autostart', 1.5) })]),
+    ] + (if !std.objectHas(forced, 'closed') then [] else
+      local rect = room(forced.closed).rect;
+      [s.object('StageCover', [s.component('DlcRoomSpecial', { CoverDlc: './Cover', SpecialSquare: './Square' })], [
+        s.object('Cover', [s.component('SpriteRenderer', { size: [rect[2], rect[3]], color: '#0a1524f0', sorting_layer: 'Background', sorting_order: 2 })], [
+          s.object('Label', [s.component('WorldText', { text: '', size: 0.3, color: wallInk, sorting_layer: 'Background', sorting_order: 3 }),
+                             s.component('LocalizationUIText', { key: name + '_Closed', RegisteLocalizationMgr: true })],
+                   more={ position: [0, 0, -0.01] }),
+        ], more={ position: at(centre(rect), 0.03), rotation: flat }),
+        s.object('Square', [s.component('LineRenderer', {
+          points: [at([rect[0] + 0.3, rect[1] + 0.3], 0.04), at([rect[0] + rect[2] - 0.3, rect[1] + 0.3], 0.04),
+                   at([rect[0] + rect[2] - 0.3, rect[1] + rect[3] - 0.3], 0.04), at([rect[0] + 0.3, rect[1] + rect[3] - 0.3], 0.04),
+                   at([rect[0] + 0.3, rect[1] + 0.3], 0.04)],
+          width: 3, color: amber,
+        })]),
+      ])]);
     local sceneObjects = [
       // Framed to leave room for the screen's bars above and below and its panels at the sides.
       s.object('Main Camera', [s.component('Camera', { orthographic: true, orthographic_size: play.plan[3] / 2 + 2.6, background: ink })] +
@@ -367,6 +418,7 @@ local lookup(level, kind, table, key) =
         [if std.objectHas(play, 'ui_camera_effects') then 'UICameraGo']: '/UICamera',
         // How long the main camera's glitch takes to clear on a first visit.
         [if std.objectHas(play, 'glitch_seconds') then 'TotalGlitchTime']: play.glitch_seconds,
+        [if chapterSet != null then 'DlcVersionTag']: chapterSet.id,
       })]),
       s.object('Rooms', [s.component('RoomManager', {
         RoomList: ['/Rooms/' + capital(r) for r in roomNames],
@@ -400,7 +452,7 @@ local lookup(level, kind, table, key) =
     ] + (if std.objectHas(play, 'recorder') && play.recorder then [s.object('RecordManager', [s.component('RecordManager')])] else [])
       // The level's screens: its canvas, play panel and naming panels, and the pointer's controller.
       // Without them, a pointer that walks the listener to where the floor is clicked.
-      + screens + [
+      + screens + secondStage + [
       s.object('Timelines', [s.component('TimelineManager', { FAST_FOWARD_TIME: 0.2 })], [
         s.object('Story', [
           t.director(null),
@@ -408,21 +460,24 @@ local lookup(level, kind, table, key) =
         ]),
       ]),
     ];
+    local timelineBundle = if chapterSet == null then 'StreamingAssets/AssetBundles/timelinebundle' else chapterSet.resources;
     local waves = s.bytes([{ int32: [64] }, { float32: [1.2 + 29 * std.pow(std.sin(i * 0.37) * std.cos(i * 0.11), 2) for i in std.range(0, 63)] }]);
-    assert std.foldl(function(ok, check) ok && check != null, checks, true);
+    assert std.foldl(function(ok, check) ok && check != null, checks + stageChecks, true);
     [
-      s.scene(name, sceneObjects),
+      if chapterSet == null then s.scene(name, sceneObjects) else s.bundledScene(chapterSet.scenes, name, sceneObjects),
       s.file('Resources/Data/EffectWave', waves),
       { files: { ['Resources/Data/Levels/%s.json' % name]: {
         cast: [{ key: name + '_Actor_' + capital(c), index: actorIndex[c] } for c in castNames],
-        questions: [{ key: name + '_Question_%d' % i, answer: actorIndex[play.questions[i].answer] }
+        questions: [{ key: name + '_Question_%d' % i, answer: answerPlaces(play.questions[i].answer) }
                     for i in std.range(0, std.length(play.questions) - 1)],
         seconds: { [l]: std.ceil(stories[l].end + 3) for l in languages },
+        [if forced != null then 'first_stage']: { seconds: forced.at, ends: { [l]: stories[l].firstEnd for l in languages } },
       } } },
       { texts: { [name + '_Timeline']: { en: name + '_en', zh: name + '_zh' },
                  [name + '_Title']: play.title } +
                (if toHub then { Chapter_ToHub: { en: 'To the hub', zh: '回到中转室' } } else {}) +
                { [name + '_Room_' + capital(r)]: room(r).label for r in roomNames } +
+               (if forced != null && std.objectHas(forced, 'closed') then { [name + '_Closed']: forced.closed_label } else {}) +
                { [name + '_Actor_' + capital(c)]: person(c).name for c in castNames } +
                { [name + '_Question_%d' % i]: play.questions[i].text for i in std.range(0, std.length(play.questions) - 1) } },
       sound.bank(common, commonSounds),
@@ -432,8 +487,12 @@ local lookup(level, kind, table, key) =
         ['Stop_Tone_' + capital(r)]: [{ action: 'stop', sound: 'Tone_' + capital(r), fade: 0.8 }] for r in roomNames
       } + {
         ['Stop_Steps_' + capital(c)]: [{ action: 'stop', sound: 'Steps_' + capital(c), fade: 0.15 }] for c in castNames
+      } + {
+        ['Stop_Music_' + capital(r)]: [{ action: 'stop', sound: 'Music_' + capital(r), fade: 1.5 }]
+        for r in roomNames
+        if std.objectHas(room(r), 'music')
       }),
     ] + [
-      s.bundled('StreamingAssets/AssetBundles/timelinebundle', '%s_%s.playable' % [name, l], timeline(l)) for l in languages
+      s.bundled(timelineBundle, '%s_%s.playable' % [name, l], timeline(l)) for l in languages
     ],
 }

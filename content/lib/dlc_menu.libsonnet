@@ -77,6 +77,12 @@ local posterTemplate =
              [
                s.object('Posters', [ui.at(-300, 30, 1100, 700), { type: 'UIMainMenuDlcAnimation', PosterTemplate: '@Templates/DlcPoster',
                                                                   TransGeneratePos: '.' }]),
+               // Second, where the phone layout looks for it. A phone moves the page by a tenth of the screen to the
+               // lower left and places this button 683 left of its anchor, which lies where that brings it to the lower
+               // left corner; a 1920 wide screen shows it where it always was.
+               labelled(ui.button('CloseBtn', '', { type: 'Frame', anchor_min: [0.4004, 0], anchor_max: [0.4004, 0], pivot: [0, 0],
+                                                    anchored_position: [60 - 0.4004 * 1920, 60], size_delta: [240, 76] },
+                                  s.call('..', 'OnClickBackToMenu')), 'Dlc_Back'),
                s.object('SubGroup', [ui.at(-140, -420, 440, 360, 'top_right')],
                         // A card behind the set's name, its line and its buttons, so that one button alone does not float.
                         [s.object('Backing', [ui.fill([-24, -24, -104, -284]), { type: 'Image', sprite: 'Pictures/UI/Panel',
@@ -86,7 +92,6 @@ local posterTemplate =
                ui.label('Line', '', ui.at(-60, -240, 520, 120, 'top_right'), 26, 'Left', ui.colors.dim),
                ui.button('Left', '‹', ui.at(-880, 30, 80, 120), s.call('..', 'PlayLeftButtonPlayable') + s.call('..', 'OnClickLeftBtn'), size=48),
                ui.button('Right', '›', ui.at(290, 30, 80, 120), s.call('..', 'PlayRightButtonPlayable') + s.call('..', 'OnClickRightBtn'), size=48),
-               labelled(ui.button('CloseBtn', '', ui.at(60, 60, 240, 76, 'bottom_left'), s.call('..', 'OnClickBackToMenu')), 'Dlc_Back'),
                ui.panel('Checkbox', ui.at(0, 0, 1000, 420), [
                  localized('Question', 'Dlc_CheckQuestion', ui.at(0, -50, 900, 140, 'top'), 30, 'Center'),
                  ui.button('BtnTutorial', '', ui.at(-300, 70, 280, 76, 'bottom'), s.call('..', 'OnClickTutorial')),

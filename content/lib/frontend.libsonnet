@@ -4,6 +4,15 @@ local s = import 'scene.libsonnet', ui = import 'ui.libsonnet', dlcMenu = import
 
 local menuPath = '/StartScreen/Mainmenu';
 
+// The menus' button list, the whole screen. On a phone it is scaled by 1.5 about its pivot and then moved right by 0.8
+// and up by 1.2 times the screen; the pivot lies where that leaves the title's top left corner at (-1100, `title_top`)
+// from the middle of a 2340x1080 screen. The bar along the bottom falls outside then.
+local menuRoot(children, title_top) =
+  local moved = [0.8 * 2340, 1.2 * 1080], wanted = [-1100, title_top], corner = [-1050, 390];
+  local pivot = [2 * (moved[0] - (wanted[0] - 1.5 * corner[0])), 2 * (moved[1] - (wanted[1] - 1.5 * corner[1]))];
+  s.object('MenuRoot', [{ type: 'Frame', anchor_min: [0, 0], anchor_max: [1, 1], anchored_position: [0, 0], size_delta: [0, 0],
+                          pivot: [(pivot[0] + 1170) / 2340, (pivot[1] + 540) / 1080] }], children);
+
 // A menu slot: the group fills its action and label.
 local slot(i, x, y, w=520) =
   ui.button('Button' + i, '', ui.at(x, y, w, 76, 'top_left')) + {
@@ -13,13 +22,15 @@ local slot(i, x, y, w=520) =
                for c in super.children],
   };
 
-local tick(name, text, x, y, clicked) =
-  s.object(name, [ui.at(x, y, 420, 56, 'top_left'), { type: 'Image', color: ui.colors.clear },
+// A language's name stays in that language; other labels follow the language by `key`.
+local tick(name, text, x, y, clicked, anchor='top_left', key='') =
+  s.object(name, [ui.at(x, y, 420, 56, anchor), { type: 'Image', color: ui.colors.clear },
                   { type: 'Button', clicked: clicked, navigable: true },
                   { type: 'UIMainMenuOptionButton', CheckObject: './Box/Mark' }],
            [s.object('Box', [ui.at(18, 0, 36, 36, 'left'), { type: 'Image', sprite: 'Pictures/UI/Outline', color: ui.colors.line }],
                      [ui.image('Mark', ui.at(0, 0, 18, 18), ui.colors.amber, 'Pictures/UI/Dot')]),
-            ui.label('Label', text, ui.fill([56, 0, 0, 0]), 26, 'Left')]);
+            ui.label('Label', text, ui.fill([56, 0, 0, 0]), 26, 'Left') +
+            (if key == '' then {} else { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] })]);
 
 local localized(name, key, frame, size=28, align='Left', color=ui.colors.text, bold=false) =
   ui.label(name, '', frame, size, align, color, bold) + { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
@@ -34,33 +45,55 @@ local videoScreen(name) =
   s.object(name, [ui.fill(), { type: 'RawImage', color: '#ffffffff', enabled: false }, { type: 'MoviePlayer' },
                   { type: 'UIVideoPlayerComponent', WaitForPlayingTime: 0.1 }]);
 
+// On a phone the options panel is scaled by 1.5 about its pivot and its upper right corner is drawn in to (-244, -113)
+// from the middle of the screen, which leaves only its lower left corner where it was. So everything in it hangs from
+// that corner, and the pivot lies where the scaled panel comes out in the middle of the screen. The volume row hangs a
+// little higher up the panel, so that on a phone it drops below the two buttons that the phone layout places.
+local optionsSize = [1100, 760], optionsPivot = [550 / 306, 380 / 267];
+local optionsAt = [(optionsPivot[0] - 0.5) * optionsSize[0], (optionsPivot[1] - 0.5) * optionsSize[1]];
+local corner(x, y, width, height) = ui.at(x, y, width, height, 'bottom_left');
 local options =
-  ui.panel('Options', ui.at(0, 0, 1100, 760), [
-    localized('Title', 'Options_Title', ui.at(48, -40, 900, 60, 'top_left'), 40, bold=true),
-    tick('ButtonCH', '中文', 60, -140, s.call('..', 'OnClickChinese')),
-    tick('ButtonEG', 'English', 520, -140, s.call('..', 'OnClickEnglish')),
-    tick('Stereo', 'Stereo', 60, -230, s.call('..', 'OnClickStereoAndSurround')),
-    tick('Surround', 'Surround', 520, -230, s.call('..', 'OnClickStereoAndSurround')),
-    s.object('ButtonAudio', [ui.at(60, -340, 980, 64, 'top_left'), { type: 'Image', color: ui.colors.clear }],
+  s.object('Options', [{ type: 'Frame', anchor_min: [0.5, 0.5], anchor_max: [0.5, 0.5], pivot: optionsPivot,
+                         anchored_position: optionsAt, size_delta: optionsSize }], [
+    ui.panel('Backing', corner(0, 0, optionsSize[0], optionsSize[1])),
+    localized('Title', 'Options_Title', corner(48, 660, 900, 60), 40, bold=true),
+    tick('ButtonCH', '中文', 60, 564, s.call('..', 'OnClickChinese'), 'bottom_left'),
+    tick('ButtonEG', 'English', 520, 564, s.call('..', 'OnClickEnglish'), 'bottom_left'),
+    tick('Stereo', 'Stereo', 60, 474, s.call('..', 'OnClickStereoAndSurround'), 'bottom_left', 'Options_Stereo'),
+    tick('Surround', 'Surround', 520, 474, s.call('..', 'OnClickStereoAndSurround'), 'bottom_left', 'Options_Surround'),
+    s.object('ButtonAudio', [{ type: 'Frame', anchor_min: [0, 0.36], anchor_max: [0, 0.36], pivot: [0, 0],
+                               anchored_position: [60, 356 - 0.36 * optionsSize[1]], size_delta: [980, 64] },
+                             { type: 'Image', color: ui.colors.clear }],
              [localized('Label', 'Options_Volume', ui.at(0, 0, 260, 64, 'left'), 26),
               ui.slider('ScrollbarAudio', ui.at(-10, 0, 680, 48, 'right')) +
               { components+: [{ type: 'UIMainMenuAudioScroll', SoundDBInterval: 60, MainMenuOption: '../..' }] }]),
-    said('Options_OK', ui.button('ConfirmBtn', 'OK', ui.at(-60, 60, 260, 76, 'bottom_right'), s.call('..', 'ApplyModify'), primary=true)),
-    said('Menu_Back', ui.button('BtnBackToStartMenu', 'Back', ui.at(60, 60, 260, 76, 'bottom_left'), s.call('../..', 'BackToStartMenu'))),
-    ui.label('Version', '', ui.at(-48, -48, 400, 40, 'top_right'), 22, 'Right', ui.colors.dim),
-    said('Options_ResetData', ui.button('ResetData', 'Reset all data', ui.at(0, 60, 300, 76, 'bottom'), s.call('../..', 'OnClickConfirmResetData'))),
+    said('Options_OK', ui.button('ConfirmBtn', 'OK', corner(780, 60, 260, 76), s.call('..', 'ApplyModify'), primary=true)),
+    said('Menu_Back', ui.button('BtnBackToStartMenu', 'Back', corner(60, 60, 260, 76), s.call('../..', 'BackToStartMenu'))),
+    ui.label('Version', '', corner(652, 672, 400, 40), 22, 'Right', ui.colors.dim),
+    said('Options_ResetData', ui.button('ResetData', 'Reset all data', corner(400, 60, 300, 76), s.call('../..', 'OnClickConfirmResetData'))),
   ]) + {
     active: false,
+    // Where its frame puts it, for the phone layout, which reads the place before the panel is first shown.
+    position: optionsAt + [0],
     components+: [{ type: 'UIMainMenuOption', MainMenuCom: '..',
                     BtnLanguageCHN: './ButtonCH', BtnLanguageEN: './ButtonEG', BtnStereo: './Stereo', BtnSurround: './Surround',
                     AudioScroll: './ButtonAudio/ScrollbarAudio', TxtVersion: './Version', CountsOfStoreVersion: 4, EachHeightOfRedLineSeg: 0.25 }],
   };
 
+// On a phone the level select is scaled by (1.1, 0.93) about its pivot and its pivot is placed at (230, 309) from the
+// middle of the screen: the pivot lies where that brings the list back to the middle. Its back button is placed at
+// (-1565.9, 225.6) from its anchor and its button back to the list 3 widths right of -1920, so both hang from the
+// panel's lower right corner and come out to the left of the list.
+local levelsSize = [1100, 760], levelsPivot = [0.5 + 230 / (1.1 * 1100), 0.5 + 309 / (0.93 * 760)];
 local levelSelect =
-  ui.panel('LevelSelect', ui.at(0, 0, 1100, 760), [
+  ui.panel('LevelSelect', { type: 'Frame', anchor_min: [0.5, 0.5], anchor_max: [0.5, 0.5], pivot: levelsPivot,
+                            anchored_position: [(levelsPivot[0] - 0.5) * levelsSize[0], (levelsPivot[1] - 0.5) * levelsSize[1]],
+                            size_delta: levelsSize }, [
     localized('Title', 'LevelSelect_Title', ui.at(48, -40, 900, 60, 'top_left'), 40, bold=true),
   ] + [slot(i, 60, -130 - i * 100, 980) for i in std.range(0, 4)] + [
-    said('Menu_Back', ui.button('CloseBtn', 'Back', ui.at(60, 40, 260, 76, 'bottom_left'), s.call('..', 'OnClickClose'))),
+    said('Menu_Back', ui.button('CloseBtn', 'Back', { type: 'Frame', anchor_min: [1, 0], anchor_max: [1, 0], pivot: [0, 0],
+                                                      anchored_position: [60 - levelsSize[0], 40], size_delta: [260, 76] },
+                                s.call('..', 'OnClickClose'))),
     said('LevelSelect_BackToList', ui.button('DoubleCheckClose', 'Back to the list', ui.at(-60, 40, 340, 76, 'bottom_right'),
               s.call('..', 'OnClickLevelDoubleCheckCloseBtn'))) + { active: false },
   ]) + {
@@ -74,8 +107,13 @@ local levelSelect =
     ],
   };
 
+// The menus' confirm dialog. Its anchor lies past the right edge, so that on a screen wider than 1920 (a phone's, where
+// the level select's button back to the list lies left of the middle) it stands right of the middle; on 16:9 and 4:3
+// screens, which are 1920 wide, it stands in the middle.
+local dialogAnchor = 1.107;
 local dialog =
-  ui.panel('DoubleCheck', ui.at(0, 0, 900, 380), [
+  ui.panel('DoubleCheck', { type: 'Frame', anchor_min: [dialogAnchor, 0.5], anchor_max: [dialogAnchor, 0.5], pivot: [0.5, 0.5],
+                            anchored_position: [-(dialogAnchor - 0.5) * 1920, 0], size_delta: [900, 380] }, [
     ui.label('Question', '', ui.at(0, -60, 780, 160, 'top'), 30, 'Center'),
     said('Dialog_Yes', ui.button('ConfirmBtn', 'Yes', ui.at(-60, 50, 340, 76, 'bottom_right'), s.call('..', 'OnClickConfirm'), primary=true)),
     said('Dialog_No', ui.button('CloseBtn', 'No', ui.at(60, 50, 340, 76, 'bottom_left'), s.call('..', 'OnClickCancel'))),
@@ -110,7 +148,8 @@ local license =
 local creditGroup(name, title) =
   s.object(name, [{ type: 'Frame', size_delta: [1200, 200] }, ui.item(200),
                   { type: 'UICreditGroupComponent', ElementTemplate: './Template', LayoutTrans: './Layout' }],
-           [ui.label('Title', title, ui.at(0, 0, 1200, 60, 'top'), 34, 'Center', ui.colors.amber, true),
+           [ui.label('Title', title, ui.at(0, 0, 1200, 60, 'top'), 34, 'Center', ui.colors.amber, true) +
+            { components+: [{ type: 'LocalizationUIText', key: 'Credits_' + name, RegisteLocalizationMgr: true }] },
             ui.column('Layout', ui.at(0, -70, 1200, 100, 'top'), [], spacing=8),
             s.object('Template', [{ type: 'Frame', size_delta: [1200, 48] }, ui.item(48),
                                   { type: 'UICreditElementComponent', TxtName: './NameOfPerson', TxtTitle: './TitleOfPerson' }],
@@ -123,7 +162,8 @@ local creditGroup(name, title) =
 // The scrolling credits of a chapter set. `menu` puts them in the DLC menu's panel, whose close button ends them.
 local credits(menu) =
   s.object('CreditView', [{ type: 'Frame', anchor_min: [0.5, 1], anchor_max: [0.5, 1], pivot: [0.5, 1], size_delta: [1200, 800] },
-                          { type: 'StackLayout', spacing: 60, stretch_children: false },
+                          // The view takes the screen's width when it is built: the groups stay in its middle.
+                          { type: 'StackLayout', spacing: 60, stretch_children: false, alignment: 'Top' },
                           { type: 'UICreditViewComponent', CreditGroup: './CreditGroup', CastGroup: './CastGroup',
                             ThanksGroup: './ThanksGroup', SpanOfTitle: 80, RestartYPosition: -1100, MaxDistanceDelta: 180,
                             AutoPlay: true, IsMenuDlc: menu, Music_Control_Credit_Group: 'Credits',
@@ -144,8 +184,9 @@ local mainMenu =
                            TxtInitDataSuccess: './DataReset', RedLineTrans: './MenuRoot/RedLine', EachHeightOfRedLineSeg: 0.2 },
                          { type: 'UIButtonGroupComponent', LstButtonGroup: ['./MenuRoot/Button' + i for i in std.range(0, 4)] }],
            [
-             ui.image('Background', ui.fill(), ui.colors.ground),
-             s.object('MenuRoot', [ui.fill()], [
+             // Past the top and bottom, so that it still covers the screen when a phone squeezes it to 0.92.
+             ui.image('Background', ui.fill([0, -50, 0, -50]), ui.colors.ground),
+             menuRoot([
                ui.title('Title', 'Quietorium', ui.at(140, -150, 900, 90, 'top_left'), 72),
                localized('Tagline', 'Menu_Tagline', ui.at(144, -240, 1000, 50, 'top_left'), 28, color=ui.colors.dim),
                ui.line('RedLine', ui.at(120, -320, 3, 520, 'top_left'), ui.colors.amber),
@@ -161,7 +202,7 @@ local mainMenu =
                                       { type: 'Button', clicked: s.call('/StartScreen', 'OnClickUserLicense'), navigable: true }],
                         [localized('Label', 'Menu_Agreement', ui.fill(), 22, 'Center', ui.colors.dim),
                          ui.label('Underline', '', ui.at(0, -18, 320, 30, 'center'), 22, 'Center', ui.colors.dim)]),
-             ]),
+             ], title_top=505),
              options,
              dlcMenu.panel(menuPath),
              levelSelect,
@@ -169,7 +210,12 @@ local mainMenu =
              // Showing the credits marks the game finished, so they wait until they are opened.
              ui.panel('Credits', ui.fill([120, 80, 120, 80]), [
                s.object('Viewport', [ui.fill([0, 0, 0, 0]), { type: 'ClipArea' }], [credits(true)]),
-               said('Menu_Close', ui.button('CloseBtn', 'Close', ui.at(-40, -40, 200, 70, 'top_right'), s.call('..', 'BackToMainMenu'))),
+               // On a phone it is placed 1320 left of its anchor, which lies past the panel's right edge where that
+               // brings the button back to the panel's upper right corner, clear of the names.
+               local closeAnchor = (2060 + 1320) / 2100;
+               said('Menu_Close', ui.button('CloseBtn', 'Close', { type: 'Frame', anchor_min: [closeAnchor, 1], anchor_max: [closeAnchor, 1],
+                                                                   pivot: [1, 1], anchored_position: [1640 - closeAnchor * 1680, -40],
+                                                                   size_delta: [200, 70] }, s.call('..', 'BackToMainMenu'))),
              ]) + { active: false, components+: [{ type: 'UICreditComponent', ObjCloseButton: './CloseBtn', CreditViewCom: './Viewport/CreditView' }] },
              localized('DataReset', 'Options_DataWasReset', ui.at(0, 120, 900, 60, 'bottom'), 28, 'Center', ui.colors.amber) + { active: false },
              // Shown while the bundles load on a later visit of the start menu.
@@ -191,11 +237,12 @@ local pauseMenu(path) =
                            RedLineTrans: './MenuRoot/RedLine' },
                          { type: 'UIButtonGroupComponent', LstButtonGroup: ['./MenuRoot/Button' + i for i in std.range(0, 3)] }],
            [
-             ui.image('Background', ui.fill(), '#0b1626e6') + { active: false },
-             s.object('MenuRoot', [ui.fill()], [
+             ui.image('Background', ui.fill([0, -50, 0, -50]), '#0b1626e6') + { active: false },
+             menuRoot([
                ui.title('Title', 'Quietorium', ui.at(140, -150, 900, 90, 'top_left'), 60),
                ui.line('RedLine', ui.at(120, -260, 3, 420, 'top_left'), ui.colors.amber),
-             ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)]) + { active: false },
+             // Shown at load, so that its frame knows its size for the phone layout; the menu hides it on its first frame.
+             ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)], title_top=500),
              said('Menu_Menu', ui.button('MenuButton', 'Menu', ui.at(-40, -40, 160, 70, 'top_right'), s.call(path, 'OnEscButton'), size=24)),
              // Steps back through the panels that the menu opened.
              said('Menu_Back', ui.button('Back', 'Back', ui.at(-220, -40, 160, 70, 'top_right'), s.call(path, 'BackToStartMenu'), size=24)),
@@ -229,7 +276,7 @@ local pauseMenu(path) =
       components+: [{ type: 'StartMenuSettingComponent', ImageBlack: './Cover', BtnChinese: './SettingPanel/Chinese',
                       BtnEnglish: './SettingPanel/English', BtnContinue: './SettingPanel/Continue',
                       FadeBackgroundTime: 0.4, FadeHeadphoneTime: 1.2, FadeDisclaimerTextTime: 0.6,
-                      StrNextSceneName: 'TrialRoom', StartLevelID: 0, StartMainMenu: './Mainmenu', HeadPhoneObj: './HeadPhone',
+                      StrNextSceneName: 'TrialRoom', StrDlcStartSceneName: 'RegattaTransition', StartLevelID: 0, StartMainMenu: './Mainmenu', HeadPhoneObj: './HeadPhone',
                       LstFadeObjectFirst: ['./SettingPanel'], LstFadeObjectSecond: ['./HeadPhone'], AlphaPos: 0, AlphaNeg: 1,
                       NextVideoComponent: './Logo', GameVideoComponent: './GameLogo', UserLicenseObject: './UserLicense',
                       BtnUserLicense: './Mainmenu/MenuRoot/Agreement', TxtAbLoaded: './Loading',

@@ -6,8 +6,14 @@
 //          tutorial_scene: the build index of a chapter that teaches the game (leave it out elsewhere),
 //          notes: true to let a double click on a person open the notes on them, comments: false to hide comments,
 //          names: [{ en:, zh: }, ...] in actor order,
-//          questions: [{ text: { en:, zh: }, answer: 2 (a name's place) or [0, 2] (several names) }, ...] }
+//          questions: [{ text: { en:, zh: }, answer: 2 (a name's place) or [0, 2] (several names) }, ...],
+//          set: the id of the chapter set that the chapter belongs to (leave it out in the base game) }
+// In a chapter set every question has a `kind` from 1 to 6 and is answered on that special panel. Its `answer` is
+// a list of pairs of places for kind 1 (every place once, one left out of an odd cast) and a list of places, in
+// order, for the others; `also`
+// is the second accepted answer of kinds 2 and 5, and `ask` the longer question that the panel shows.
 local s = import 'lib/scene.libsonnet';
+local special = import 'lib/special_panels.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local g = import 'lib/graph.libsonnet';
 local ui = import 'lib/ui.libsonnet';
@@ -28,10 +34,10 @@ local button(name, key, frame, clicked=[], primary=false, size=26) =
                     for child in made.children] };
 local hidden(object) = object { active: false };
 // A small square button with a mark, such as a clear button.
-local markButton(name, mark, frame, clicked, size=22) =
+local markButton(name, mark, frame, clicked, size=22, color=c.text) =
   s.object(name, [frame, { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.raised },
                   { type: 'Button', clicked: clicked, disabled_alpha: 0.45 }],
-           [ui.label('Label', mark, ui.fill(), size, 'Center', c.text, wrap=false)]);
+           [ui.label('Label', mark, ui.fill(), size, 'Center', color, wrap=false)]);
 local sounding(object, click='UI_Click', enter='') =
   object { components+: [{ type: 'UISoundEffectComponent', EventMouseClick: 'Play_' + click,
                            EventMouseEnter: if enter == '' then '' else 'Play_' + enter }] };
@@ -54,7 +60,7 @@ local holdButton(name, key, x, type) =
   { components+: [{ type: 'LongPressButtonUI', BtnType: type, HoveredSprite: 'Pictures/UI/Panel',
                     NormalSprite: 'Pictures/UI/Panel' }] };
 
-local commentField = s.object('BulletInputField', [ui.at(-150, 0, 700, 56, 'center'),
+local commentField = s.object('BulletInputField', [ui.at(-190, 0, 660, 56, 'center'),
                                                    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.ground },
                                                    { type: 'TextField', label: './Text', placeholder: './Placeholder',
                                                      character_limit: 60, navigable: true,
@@ -87,6 +93,10 @@ local playPanel = s.object('PlayPanel', [
   holdButton('FastBackwardBtn', 'LevelScreen_Rewind', 206, 'LongPressBtnType_Rewind'),
   holdButton('FastForwardBtn', 'LevelScreen_Forward', 352, 'LongPressBtnType_FastForward'),
   sounding(button('RestartBtn', 'LevelScreen_Restart', ui.at(-40, 24, 150, 64, 'bottom_right'), s.call(root, 'OnClickRestart'))),
+  // The speaker above the bar: a click opens the volume beside it, which is heard at once and kept.
+  ui.image('Volume', ui.at(-40, 166, 56, 56, 'bottom_right'), c.text, 'Pictures/LevelScreen/Speaker', hits=true) +
+  { components+: [{ type: 'VolumeUIController', volumePb: '../VolumeBar', MuteSprite: 'Pictures/LevelScreen/SpeakerMuted' }] },
+  ui.slider('VolumeBar', ui.at(-110, 170, 300, 48, 'bottom_right'), changed=s.call('../Volume', 'OnVolumeChanged')),
   timeBar {
     children+: [
       s.object('BulletFlags', [ui.fill()]),
@@ -101,10 +111,11 @@ local playPanel = s.object('PlayPanel', [
                for child in super.children] },
   hidden(ui.panel('BulletSettingPanel', ui.at(0, 160, 1180, 90, 'bottom'), [
     commentField,
-    sounding(button('BulletSendBtn', 'LevelScreen_Send', ui.at(290, 0, 140, 56, 'center'),
+    sounding(button('BulletSendBtn', 'LevelScreen_Send', ui.at(240, 0, 140, 56, 'center'),
                     s.call(plays, 'GenerateNewBulletData'), primary=true)),
-    ui.toggle('BulletVisibleToggle', '', ui.at(-30, 0, 220, 56, 'right'), changed=s.call(root, 'OnBulletScreenVisible')) +
-    { children+: [said('Name', 'LevelScreen_HideComments', ui.at(150, 0, 170, 40, 'left'), 20)] },
+    // Its box stands clear of the send button, and its name beside the box.
+    ui.toggle('BulletVisibleToggle', '', ui.at(-20, 0, 240, 56, 'right'), changed=s.call(root, 'OnBulletScreenVisible')) +
+    { children+: [said('Name', 'LevelScreen_HideComments', ui.at(48, 0, 180, 40, 'left'), 20)] },
   ], raised=true)),
 ]);
 
@@ -142,17 +153,18 @@ local chooser = hidden(ui.panel('AnswerChooseNamePanel', ui.at(520, 40, 380, 420
 ], raised=true) + { components+: [{ type: 'ChooseAnswerPanelController', SingleRowTemplate: '@' + templates + 'NameAnswer_Single',
                                     MultipleRowTemplate: '@' + templates + 'NameAnswer_Multiple', GapY: 8 }] });
 
-local dialog(name, title, children, components=[]) =
-  hidden(ui.panel(name, ui.at(0, 40, 720, 320), [said('Title', title, ui.at(0, -40, 640, 140, 'top'), 30, 'Center')] + children,
+local dialog(name, title, children, components=[], x=0) =
+  hidden(ui.panel(name, ui.at(x, 40, 720, 320), [said('Title', title, ui.at(0, -40, 640, 140, 'top'), 30, 'Center')] + children,
                   raised=true) + { components+: components });
 
+// Centred on the answers, which it hands in.
 local confirmPanel = dialog('ConfirmPanel', 'LevelScreen_ConfirmQuestion', [
   sounding(button('Ok', 'LevelScreen_Ok', ui.at(140, 40, 220, 64, 'bottom'),
                   s.call(root, 'OnCloseConfirmPanel') + s.call(root, 'OnShowResultPanel'), primary=true)) +
   { components+: [{ type: 'ButtonUI', left: '../Cancel' }] },
   sounding(button('Cancel', 'LevelScreen_Cancel', ui.at(-140, 40, 220, 64, 'bottom'), s.call(root, 'OnCloseConfirmPanel'))) +
   { components+: [{ type: 'ButtonUI', right: '../Ok' }] },
-], [{ type: 'ConfirmPanelController' }]);
+], [{ type: 'ConfirmPanelController' }], x=-220);
 
 // It lies over the answer panel that opened it, and hides it whole.
 local resultPanel = hidden(ui.panel('ResultPanel', ui.at(-220, 40, 940, 660), [
@@ -210,16 +222,18 @@ local tip(name, type, key, frame) =
 local tips = [
   ['TipsStart', 'TutorialObjectType_TipsStart', 'Tutorial_Start', ui.at(40, 180, 360, 64, 'bottom_left')],
   ['TipsTryToMove', 'TutorialObjectType_TipsTryToMove', 'Tutorial_Move', ui.at(0, 120, 520, 64)],
-  ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, 40, 520, 64)],
-  ['TipsChooseName', 'TutorialObjectType_TipsChooseName', 'Tutorial_ChooseName', ui.at(420, -300, 420, 64, 'top_left')],
+  // Between the title bar and the plan, clear of the rooms' names.
+  ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, -120, 520, 44, 'top')],
+  ['TipsChooseName', 'TutorialObjectType_TipsChooseName', 'Tutorial_ChooseName', ui.at(44, -420, 340, 64, 'top_left')],
   ['TipsClickAnswer', 'TutorialObjectType_TipsClickAnswer', 'Tutorial_Answer', ui.at(-460, -460, 420, 64, 'top_right')],
   ['TipsForwardButton', 'TutorialObjectType_TipsForwardButton', 'Tutorial_Forward', ui.at(240, 180, 420, 64, 'bottom_left')],
   ['TipsBulletSend', 'TutorialObjectType_TipsBulletSend', 'Tutorial_Comment', ui.at(-40, 180, 420, 64, 'bottom_right')],
 ];
 local tutorial(level) =
-  local window = hidden(ui.panel('TipsWindow', ui.at(0, -160, 900, 150, 'top'), [
-    ui.label('Title', '', ui.at(24, -12, 850, 40, 'top_left'), 28, 'Left', c.amber, true),
-    ui.label('Text', '', ui.at(0, -10, 850, 80), 24, 'Left'),
+  // Below the names, clear of the plan, whose top rooms it would hide.
+  local window = hidden(ui.panel('TipsWindow', ui.at(24, -680, 380, 200, 'top_left'), [
+    ui.label('Title', '', ui.at(20, -14, 340, 40, 'top_left'), 28, 'Left', c.amber, true),
+    ui.label('Text', '', ui.at(20, -62, 340, 124, 'top_left'), 24, 'TopLeft'),
   ], raised=true) + { components+: [{ type: 'UITutorialObject', TypeOfObject: 'TutorialObjectType_TipsWindow' },
                                     { type: 'UITutorialTipsWindow', TextOfTipsTitle: './Title', TextOfTipsContext: './Text',
                                       TipsTitleTag: 'Tutorial_Title',
@@ -230,6 +244,23 @@ local tutorial(level) =
                         { type: 'UITutorialCanvas', BtnPause: '../PlayPanel/PauseBtn', BtnResume: '../PlayPanel/ResumeBtn',
                           LstOfTutorialObjects: ['./TipsWindow'] + ['./' + t[0] for t in tips] }],
            [window] + [tip(t[0], t[1], t[2], t[3]) for t in tips]);
+
+// A chapter of a chapter set answers on the special panels.
+local isSpecial(level) =
+  local kinds = std.length([q for q in level.questions if std.objectHas(q, 'kind')]);
+  assert kinds == 0 || kinds == std.length(level.questions) : 'either every question of a chapter has a kind, or none';
+  kinds > 0;
+// The expected answer of a special panel: two digits for each place. Kind 1 pairs every place once; with an odd cast
+// one is left out, and its slot, which no pair holds, is expected empty (it is not compared).
+local fields(places) = std.join('', [two(p) for p in places]);
+local specialKey(level, q) =
+  local answer = level.questions[q].answer;
+  if level.questions[q].kind == 1 then
+    local places = std.flattenArrays(answer), count = std.length(level.names);
+    assert std.length(std.set(places)) == std.length(places) && std.length(places) == count - count % 2 &&
+           std.length([pair for pair in answer if std.length(pair) != 2]) == 0 : 'kind 1 pairs every name once';
+    fields(places) + (if count % 2 == 1 then '-1' else '')
+  else fields(answer);
 
 local screenRoot(level) = ui.canvas('UIRoot', [
   s.object('BulletScreen', [
@@ -249,9 +280,11 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   hidden(ui.panel('ToolTips', ui.at(0, 0, 320, 60), [ui.label('Text', '', ui.fill([12, 4, 12, 4]), 22)], raised=true)),
   if std.objectHas(level, 'tutorial_scene') then tutorial(level) else s.object('Tutorial', [ui.fill()]),
   answerPanel,
+] + (if isSpecial(level) then [special.frame([q.kind for q in level.questions])] else []) + [
   chooser,
   notePanel,
-  resultPanel,
+  // Over the tabbed answers too, which are wider.
+  if isSpecial(level) then resultPanel { components: [ui.at(-200, 40, 1240, 660)] + super.components[1:] } else resultPanel,
   confirmPanel,
   endingPanel,
 ] + (if std.get(level, 'ending', false) then [endingAnswerPanel] else []), order=10) + { components+: [{
@@ -266,7 +299,8 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   ToolTipsGo: './ToolTips',
   NotePanel: './NotePanel',
   // Set here too: the in-play handler takes it as the root is enabled, before the root looks for it.
-  AnswerPanel: './AnswerPanel',
+  AnswerPanel: if isSpecial(level) then './SpecialAnswerPanel' else './AnswerPanel',
+  [if isSpecial(level) then 'SpecialAnswerPanel']: './SpecialAnswerPanel',
   TemplateMaskBackground: '@' + templates + 'ModalMask',
   TemplateBulletDeleteTutorial: '@' + templates + 'BulletDeleteHint',
   UISoundTrigger: 'Play_UI_Click',
@@ -282,6 +316,16 @@ local screenRoot(level) = ui.canvas('UIRoot', [
 local row(name, frame, components, children) = s.object(name, [frame] + components, children);
 local localized(name, frame, size=24, align='Left', color=c.text) =
   ui.label(name, '', frame, size, align, color, fit=true) + { components+: [{ type: 'LocalizationUIText', key: '', RegisteLocalizationMgr: true }] };
+
+// A flag's label: 12.5 from the left edge of a 105-wide flag, with its pivot where the flag's start-up moves it.
+local nameFrame = {
+  local flagWidth = 105,
+  local left = 12.5,
+  local pivotAt = 72.5,
+  local pivot = 0.75,
+  type: 'Frame', anchor_min: [0, 0], anchor_max: [1, 1], pivot: [pivot, 0.5],
+  anchored_position: [pivotAt - pivot * flagWidth, 0], size_delta: [-(flagWidth - (pivotAt - left) / pivot), -4],
+};
 
 local templateUnits = [
   // The touch controller of a level, made by the screen root. Its stick is not used.
@@ -308,12 +352,15 @@ local templateUnits = [
       HoverBGImage: 'Pictures/UI/Outline', NormalBGImage: 'Pictures/UI/Panel', NoInteractBFImage: 'Pictures/UI/Panel',
       EventMouseClick: 'Play_UI_Confirm', EventMouseEnter: 'Play_UI_Subtle', EventFlagClear: 'Play_UI_Erase' },
   ], [
-    // The label comes first: it is the flag's first text.
-    localized('Text', ui.fill([10, 2, 24, 2]), 18) + { components: [if x.type == 'Text' then x { wrap: false } else x for x in super.components] },
+    // The label comes first: it is the flag's first text. At start-up the flag puts the label's pivot 72.5 from its
+    // left edge (English then frames it anew), so the pivot lies there from the outset and the name starts where it does in English.
+    localized('Text', nameFrame, 18) + { components: [if x.type == 'Text' then x { wrap: false } else x for x in super.components] },
     hidden(ui.image('Flag', ui.at(3, 0, 5, 30, 'left'), c.amber)),
     hidden(ui.image('ControllerFlag', ui.at(-3, 0, 5, 30, 'right'), c.amber)),
     // Beside the flag, clear of its name.
-    hidden(markButton('ClearBtn', '×', ui.at(26, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), 18)),
+    // The flag turns this button white at start-up, so its mark is in ink.
+    hidden(markButton('ClearBtn', '×', ui.at(26, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), 18,
+                      c.ground)),
   ])),
   s.template(templates + 'NoteRow', row('NoteRow', ui.at(0, 0, 700, 60, 'top'), [
     { type: 'Image', sprite: 'Pictures/UI/Panel', color: '#ffffff' },
@@ -339,7 +386,7 @@ local templateUnits = [
       NormalBGImageColor: c.panel, FlagTextColor: c.amber },
   ], [
     ui.label('TitleText', '', ui.at(20, 0, 60, 40, 'left'), 26, 'Left', c.amber, true),
-    localized('QuestionText', ui.at(90, 18, 440, 60, 'left'), 24),
+    localized('QuestionText', ui.at(90, 0, 440, 60, 'left'), 24),
     s.object('Key', [ui.at(-70, 0, 220, 60, 'right')], [ui.label('Text', '', ui.fill(), 24, 'Right', c.amber, fit=true)]),
     hidden(markButton('ClearBtn', '×', ui.at(-14, 0, 44, 44, 'right'), s.call('..', 'AnswerUI.OnClickClearBtn'), 28)),
     hidden(ui.image('Selected', ui.at(2, 0, 6, 80, 'left'), c.amber)),
@@ -442,9 +489,12 @@ local sharedTexts = {
   fromChapter(play)::
     local cast = std.objectFields(play.cast);
     local place(key) = std.find(key, cast)[0];
+    local setId = if std.objectHas(play, 'set') then play.set.id else null;
+    local places(answer) = if std.isArray(answer) then [places(a) for a in answer] else place(answer);
     {
       number: play.id + 1,
-      tag: std.get(play, 'tag', ''),
+      tag: if setId != null then '_DLC%d_' % setId else std.get(play, 'tag', ''),
+      [if setId != null then 'set']: setId,
       [if std.objectHas(play, 'tutorial_scene') then 'tutorial_scene']: play.tutorial_scene,
       [if std.objectHas(play, 'notes') then 'notes']: play.notes,
       [if std.objectHas(play, 'comments') then 'comments']: play.comments,
@@ -454,7 +504,7 @@ local sharedTexts = {
       clock: std.get(play, 'clock', '07:00:00 AM'),
       names: [play.cast[k].name for k in cast],
       questions: [
-        q { answer: if std.isArray(q.answer) then [place(a) for a in q.answer] else place(q.answer) }
+        q { answer: places(q.answer), [if std.objectHas(q, 'also') then 'also']: places(q.also) }
         for q in play.questions
       ],
     },
@@ -475,9 +525,10 @@ local sharedTexts = {
   // The chapter's own texts: names, questions, expected answers, and the date and time of its story.
   unit(level)::
     assert std.length(level.clock) == 11 : 'the clock text reads like "08:15:00 AM"';
+    local prefix = if std.objectHas(level, 'set') then 'DLC%d' % level.set else 'Base';
     { texts: {
-    ['Base_Date%d' % level.number]: level.date,
-    ['Base_Time%d' % level.number]: { en: level.clock, zh: level.clock },
+    ['%s_Date%d' % [prefix, level.number]]: level.date,
+    ['%s_Time%d' % [prefix, level.number]]: { en: level.clock, zh: level.clock },
   } + {
     [key('Actor', level, i)]: level.names[i] for i in std.range(0, std.length(level.names) - 1)
   } + {
@@ -487,7 +538,17 @@ local sharedTexts = {
       local several = std.isArray(level.questions[q].answer);
       { en: if several then 'Multiple' else 'Single', zh: if several then 'Multiple' else 'Single' }
     for q in std.range(0, std.length(level.questions) - 1)
+  } + (if isSpecial(level) then {
+    [key('QuestionEx', level, q)]: std.get(level.questions[q], 'ask', level.questions[q].text)
+    for q in std.range(0, std.length(level.questions) - 1)
   } + {
+    [key('CorrectKey', level, q)]: { en: specialKey(level, q), zh: specialKey(level, q) }
+    for q in std.range(0, std.length(level.questions) - 1)
+  } + {
+    [key('CorrectKey', level, q) + 'EX']: local text = fields(level.questions[q].also); { en: text, zh: text }
+    for q in std.range(0, std.length(level.questions) - 1)
+    if std.objectHas(level.questions[q], 'also')
+  } + special.texts else {
     [key('CorrectKey', level, q)]:
       local answer = level.questions[q].answer;
       local text = if std.isArray(answer)
@@ -495,7 +556,7 @@ local sharedTexts = {
                    else '' + answer;
       { en: text, zh: text }
     for q in std.range(0, std.length(level.questions) - 1)
-  } },
+  }) } + (if isSpecial(level) then special.templates else {}),
 
   shared:: [
     ui.pictures,

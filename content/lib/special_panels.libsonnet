@@ -11,7 +11,13 @@ local said(name, key, frame, size=26, align='Left', color=c.text, bold=false) =
 local labelled(object, key) =
   object { children: [if child.name == 'Label' then child { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] } else child
                       for child in object.children] };
-local small(name, text, frame, clicked) = ui.button(name, text, frame, clicked, size=24) + { active: false };
+// A small square button whose mark takes its whole face: the kit's margins would squeeze it to nothing.
+local small(name, text, frame, clicked) = ui.button(name, text, frame, clicked, size=28) + {
+  active: false,
+  children: [if c.name == 'Label' then c { components: [ui.fill()] + super.components[1:] } else c for c in super.children],
+};
+local outside(anchor, pivot, x) = { type: 'Frame', anchor_min: anchor, anchor_max: anchor, pivot: pivot,
+                                    anchored_position: [x, 0], size_delta: [40, 40] };
 
 // Slots and their arrows hang from the panel's top left corner, so the panel's layout values are from there.
 local corner(x, y, width, height) = ui.at(x, y, width, height, 'top_left');
@@ -31,8 +37,10 @@ local nameFrame = s.object('NameFrame', [
            more={ active: false }),
   ui.label('Name', '', ui.fill([20, 0, 60, 0]), 26, 'Left', c.text, fit=true),
   small('ClearBtn', '×', ui.at(-8, 0, 40, 40, 'right'), s.call('..', 'OnClickClearBtn')),
-  small('AddBtn', '+', ui.at(31, 0, 40, 40, 'right'), s.call('..', 'OnClickAddBtn')),
-  small('DeleteBtn', '−', ui.at(-226, 0, 40, 40, 'left'), s.call('..', 'OnClickDeleteBtn')),
+  // The slot moves these two to x 31 and -226 as it first shows: just right of its right edge, and just left of its
+  // left edge, counted from its middle.
+  small('AddBtn', '+', outside([1, 0.5], [0, 0.5], 31), s.call('..', 'OnClickAddBtn')),
+  small('DeleteBtn', '−', outside([0.5, 0.5], [0.5, 0.5], -226), s.call('..', 'OnClickDeleteBtn')),
 ]);
 
 // A short stroke down from one slot of a chain to the next, and a dash between the two slots of a row.
@@ -51,18 +59,23 @@ local panel(kind) =
                               { type: 'Text', font_size: 28, bold: true, color: c.text, wrap: true, takes_hits: false },
                               { type: 'LocalizationUIText', RegisteLocalizationMgr: true }]),
     labelled(ui.button('CancelBtn', '', ui.at(40, 28, 200, 64, 'bottom_left'), s.call('..', 'OnClickCancelBtn')), 'LevelScreen_Close'),
+  ] + (if kind == 3 then [] else [
+    // The third kind goes on to no next question.
     labelled(ui.button('NextBtn', '', ui.at(0, 28, 220, 64, 'bottom'), s.call('..', 'OnClickNextBtn')), 'SpecialAnswer_Next'),
+  ]) + [
     labelled(ui.button('SubmitBtn', '', ui.at(-40, 28, 220, 64, 'bottom_right'), s.call('..', 'OnClickSubmitBtn'), primary=true),
              'LevelScreen_HandIn'),
   ] + (if kind == 6 then [said('TextList', 'SpecialAnswer_TextList', corner(40, -96, panelWidth - 80, 40), 22, 'Left', c.dim)] else []),
            raised=true) + {
     components+: [{
       type: 'SpAnswerPanelDLC' + kind,
-      QuestionText: './QuestionText', SubmitBtn: './SubmitBtn', NextQuestionBtn: './NextBtn', CancelBtn: './CancelBtn',
+      QuestionText: './QuestionText', SubmitBtn: './SubmitBtn', CancelBtn: './CancelBtn',
+      [if kind != 3 then 'NextQuestionBtn']: './NextBtn',
       NameFramePrefab: '@' + dir + 'NameFrame',
       fStartX: 40, fStartY: if kind == 6 then -150 else -110, fGapY: if std.member(chains, kind) then 28 else 16,
     } + (if std.member(fixed, kind) then { ConnectTextPrefab: '@' + dir + 'ConnectText' }
-         else { ArrowPrefab: '@' + dir + 'Arrow', MaxCount: 4 })],
+         // Kind 5's chain never grows in play, so it answers in one slot.
+         else { ArrowPrefab: '@' + dir + 'Arrow', MaxCount: if kind == 5 then 1 else 4 })],
   };
 
 {
@@ -72,13 +85,15 @@ local panel(kind) =
              std.foldl(function(all, q) all + s.template(dir + 'Tab' + q, tab(q)), std.range(0, 5), {}),
 
   frame(kinds)::
-    s.object('SpecialAnswerPanel', [ui.at(0, 20, 1200, panelHeight + 40), { type: 'Image', color: c.clear },
+    // Left of the middle, so that the name chooser, which the code places by the frame, stands beside the panel.
+    s.object('SpecialAnswerPanel', [ui.at(-200, 20, 1200, panelHeight + 40), { type: 'Image', color: c.clear },
                                     { type: 'Animator', states: [{ clip: { name: 'Shown' } }] },
                                     { type: 'SpecialAnswerPanelController',
                                       PanelPrefabList: ['@' + dir + 'AnswerPanelDLC' + kind for kind in kinds],
                                       TabTogglerefabList: ['@' + dir + 'Tab' + q for q in std.range(0, std.length(kinds) - 1)],
-                                      TabToggleParent: './Tabs', PanelParent: './Panels', TabStartX: 0, TabStartY: -20, TabGapY: 12 }],
-             [s.object('Tabs', [corner(0, 0, 220, panelHeight), { type: 'ToggleGroup' }]),
+                                      TabToggleParent: './Tabs', PanelParent: './Panels', TabStartX: 12, TabStartY: -20, TabGapY: 12 }],
+             [s.object('Tabs', [corner(0, 0, 224, panelHeight), { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel },
+                                { type: 'ToggleGroup' }], [ui.rim()]),
               s.object('Panels', [ui.at(140, 0, panelWidth, panelHeight)])],
              more={ active: false }),
 

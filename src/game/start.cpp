@@ -37,15 +37,20 @@ void CreateGlobalManager() {
   ApplySceneOverrides(holder.Add<GlobalManager>());
 }
 
+/// The bundles that the start-up scene would have opened: the levels', and each chapter set's scenes and resources.
 void OpenSceneBundles() {
   const GlobalManager* global = GlobalManager::Instance();
   if (!global) return;
-  for (const std::string* path : {&global->LevelSceneABPath, &global->LevelPictureABPath}) {
-    if (path->empty()) continue;
+  std::vector<std::string> paths = {global->LevelSceneABPath, global->LevelPictureABPath};
+  for (const KestrumDLCData& set : global->DLCInfoIns.LstDlcData) {
+    paths.push_back(set.GetDlcScenePath());
+    paths.push_back(set.GetDlcResourcePath());
+  }
+  for (const std::string& path : paths) {
+    if (path.empty()) continue;
     const std::string prefix = "StreamingAssets/";
-    const std::string file = path->starts_with(prefix)
-                                 ? engine::StreamingAssetsPath() + "/" + path->substr(prefix.size())
-                                 : engine::DataPath() + "/" + *path;
+    const std::string file = path.starts_with(prefix) ? engine::StreamingAssetsPath() + "/" + path.substr(prefix.size())
+                                                      : engine::DataPath() + "/" + path;
     engine::OpenBundle(file);
   }
 }

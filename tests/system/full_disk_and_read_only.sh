@@ -39,16 +39,19 @@ check() {
 full_disk() { bash -c 'trap "" XFSZ; ulimit -f 1; exec "$@"' full_disk "$@"; }
 check "full disk" full_disk
 
-# Permissions do not bind root, so root gets a read-only view of the folder in a mount namespace of its own.
+# Permissions do not bind root, so root gets a read-only view of the folder in a mount namespace of its own, or plays
+# as nobody where no such namespace can be had.
 read_only() {
-  if [ "$(id -u)" -eq 0 ]; then
+  if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
     unshare -m bash -c 'mount --bind "$0" "$0" && mount -o remount,ro,bind "$0" "$0" && exec "$@"' "$data" "$@"
-  else
-    chmod -R a-w "$data"
-    "$@"
-    local status=$?
-    chmod -R u+w "$data"
-    return $status
+    return
   fi
+  local as=()
+  [ "$(id -u)" -eq 0 ] && as=(setpriv --reuid=65534 --regid=65534 --clear-groups) && chmod a+rx "$work"
+  chmod -R a-w "$data"
+  "${as[@]}" "$@"
+  local status=$?
+  chmod -R u+w "$data"
+  return $status
 }
 check "read-only folder" read_only

@@ -128,7 +128,8 @@ local world(name, text, position, more={}) =
   ] + [
     ui.canvas('Canvas', [
       ui.image('Mask', ui.fill(), '#000000cc'),
-      ui.image('Drawing', ui.at(0, 60, 700, 400), '#c8d5e200'),
+      // Above the corridor, whose speech it would hide.
+      ui.image('Drawing', ui.at(0, 230, 640, 320), '#c8d5e200'),
       big('Subtitle', 'The corridor is longer than it looks.', -250, 36),
     ]),
   ]),

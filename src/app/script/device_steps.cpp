@@ -58,23 +58,27 @@ Routine Frames(int count) {
   for (int frame = 0; frame < count; ++frame) co_await engine::NextFrame();
 }
 
-Routine Click(StepRun& run) {
+/// The pointer on the target of `click` and `press`, and the button they use: `right` may come before or after it.
+std::optional<engine::MouseButton> PointAt(StepRun& run) {
   const bool right = run.Take("right");
   const std::optional<Vec2> point = ReadPoint(run);
   const engine::MouseButton button = right ? engine::MouseButton::Right : ButtonOf(run);
-  if (!point) co_return;
+  if (!point) return std::nullopt;
   InputFeed::MoveMouseTo(*point);
-  InputFeed::Tap(button);
+  return button;
+}
+
+Routine Click(StepRun& run) {
+  const std::optional<engine::MouseButton> button = PointAt(run);
+  if (!button) co_return;
+  InputFeed::Tap(*button);
   co_await Frames(2);
 }
 
 Routine Press(StepRun& run) {
-  const bool right = run.Take("right");
-  const std::optional<Vec2> point = ReadPoint(run);
-  const engine::MouseButton button = right ? engine::MouseButton::Right : ButtonOf(run);
-  if (!point) co_return;
-  InputFeed::MoveMouseTo(*point);
-  InputFeed::SetHeld(button, true);
+  const std::optional<engine::MouseButton> button = PointAt(run);
+  if (!button) co_return;
+  InputFeed::SetHeld(*button, true);
   co_await engine::NextFrame();
 }
 

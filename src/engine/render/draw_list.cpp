@@ -86,11 +86,28 @@ void DrawList::AddSliced(Rect rect, Color color, Paint paint, float border_scale
   const auto y = SliceEdges(rect.y, rect.height, border.y, border.w), v = SliceEdges(0, 1, share.y, share.w);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      if (row == 1 && column == 1 && !fill_center) continue;
-      AddRect(Between({x[column], y[row]}, {x[column + 1], y[row + 1]}), color, paint,
-              Between({u[column], v[row]}, {u[column + 1], v[row + 1]}));
+      const Rect part = Between({x[column], y[row]}, {x[column + 1], y[row + 1]});
+      const Rect uv = Between({u[column], v[row]}, {u[column + 1], v[row + 1]});
+      if (row == 1 && column == 1) {
+        if (fill_center) AddMiddle(part, color, paint, uv);
+      } else {
+        AddRect(part, color, paint, uv);
+      }
     }
   }
+}
+
+/// A middle of one colour is the same as a plain rectangle, which is much cheaper to fill without a graphics card,
+/// and one that is wholly clear costs a pass over its pixels for nothing.
+void DrawList::AddMiddle(Rect rect, Color color, Paint paint, Rect uv) {
+  const std::optional<Color> middle = paint.material || solid_ ? std::nullopt : paint.texture->MiddleColor();
+  const float texels = uv.width * paint.texture->Width() * uv.height * paint.texture->Height();
+  const Rect pixels = BoundsOf(Corners(rect, color, uv));
+  // Where the middle is drawn much smaller than it is, its reduced copies blend in the borders as well.
+  if (!middle || texels > pixels.width * pixels.height * kMostTexelsPerPixel) return AddRect(rect, color, paint, uv);
+  if (middle->a < kFaintest) return;
+  const Color own{middle->r / middle->a, middle->g / middle->a, middle->b / middle->a, middle->a};
+  AddRect(rect, color * own);
 }
 
 void DrawList::AddQuad(const std::array<Vertex, 4>& corners, Paint paint) {

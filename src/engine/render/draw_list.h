@@ -105,6 +105,8 @@ class DrawList {
   Rect BoundsOf(std::span<const Vertex> vertices) const;
   /// Null when none of the vertices can be seen. `texels` is how much of the texture they show.
   Batch* BatchFor(std::span<const Vertex> vertices, Paint paint, float texels);
+  /// The middle slice of a sliced texture.
+  void AddMiddle(Rect rect, Color color, Paint paint, Rect uv);
   Batch& Join(const Look& look, Rect bounds);
   Vertex Placed(const Vertex& vertex, const Material* material) const;
 

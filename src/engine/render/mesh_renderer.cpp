@@ -42,7 +42,10 @@ Mesh& MeshRenderer::OwnMesh() {
   return *own_mesh_;
 }
 
+/// One that draws nothing is not solid: it would only cost its camera a depth buffer and a copy of the picture.
 bool MeshRenderer::IsSolid() const {
+  const Mesh* shown = GetMesh();
+  if (!shown || shown->triangles.empty()) return false;
   return color.a >= 1 && std::ranges::none_of(materials, [](const Material* material) {
            return material && (material->transparent || material->additive || material->color.a < 1);
          });

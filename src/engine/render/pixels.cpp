@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -49,6 +50,19 @@ bool Pixels::IsOpaque() const {
     if (bytes[i] != kFull) return false;
   }
   return !bytes.empty();
+}
+
+std::optional<Color> Pixels::UniformColor(int left, int bottom, int right, int top) const {
+  if (left < 0 || bottom < 0 || right > width || top > height || left >= right || bottom >= top) return std::nullopt;
+  const std::uint8_t* first = Row(height - top) + left * kChannels;
+  const std::size_t span = static_cast<std::size_t>(right - left) * kChannels;
+  for (int y = height - top; y < height - bottom; ++y) {
+    const std::uint8_t* row = Row(y) + left * kChannels;
+    for (std::size_t i = 0; i < span; i += kChannels) {
+      if (!std::equal(row + i, row + i + kChannels, first)) return std::nullopt;
+    }
+  }
+  return At(left, bottom);
 }
 
 std::optional<glm::ivec2> MeasurePng(std::string_view png) {

@@ -26,6 +26,9 @@ struct Pixels {
   /// Counted from the bottom left corner, like the screen.
   Color At(int x, int y) const;
   bool IsOpaque() const;
+  /// The colour of every pixel of columns `left` to `right` and rows `bottom` to `top` (the ends excluded, counted
+  /// from the bottom), if they all have the same; none for an empty or outlying region.
+  std::optional<Color> UniformColor(int left, int bottom, int right, int top) const;
 
   int width = 0;
   int height = 0;

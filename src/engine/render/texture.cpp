@@ -83,6 +83,7 @@ void Texture::SetPixels(Pixels pixels) {
   size_ = {pixels_.width, pixels_.height};
   changed_ = {0, size_.y};
   opaque_.reset();
+  middle_.reset();
 }
 
 void Texture::Paste(const Pixels& patch, int column, int row) {
@@ -93,11 +94,29 @@ void Texture::Paste(const Pixels& patch, int column, int row) {
   }
   changed_ = changed_.end == 0 ? Rows{row, end} : Rows{std::min(changed_.first, row), std::max(changed_.end, end)};
   opaque_.reset();
+  middle_.reset();
 }
 
 bool Texture::IsOpaque() const {
   if (!opaque_) opaque_ = pixels().IsOpaque();
   return *opaque_;
+}
+
+std::optional<Color> Texture::MiddleColor() const {
+  if (middle_ && middle_->first == border) return middle_->second;
+  std::optional<Color> found;
+  if (!dynamic_cast<const RenderTexture*>(this) && !before_use) {
+    const Pixels& picture = pixels();
+    // One texel more on each side, which filtering blends in at the edge of the middle.
+    const Vec4 texels = border * density;
+    const int left = std::max(0, static_cast<int>(std::floor(texels.x)) - 1);
+    const int bottom = std::max(0, static_cast<int>(std::floor(texels.y)) - 1);
+    const int right = std::min(picture.width, static_cast<int>(std::ceil(picture.width - texels.z)) + 1);
+    const int top = std::min(picture.height, static_cast<int>(std::ceil(picture.height - texels.w)) + 1);
+    if (left < right && bottom < top) found = picture.UniformColor(left, bottom, right, top);
+  }
+  middle_ = {border, found};
+  return found;
 }
 
 Texture::Rows Texture::TakeChangedRows() const { return std::exchange(changed_, {}); }

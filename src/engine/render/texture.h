@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/render/pixels.h"
 #include "engine/scene/asset.h"
@@ -34,6 +36,10 @@ class Texture : public Asset {
 
   /// Whether it can be drawn without blending.
   bool IsOpaque() const;
+  /// The one colour, multiplied by alpha, of every texel that filtering can read for the middle slice between the
+  /// borders; none when they differ, when there is no middle, or when the pixels are not kept here (a camera's target,
+  /// a picture made as it is drawn). Slicing fills such a middle with a plain rectangle, or leaves a clear one out.
+  std::optional<Color> MiddleColor() const;
 
   /// The rows, from the top, that a graphics driver has not taken yet.
   struct Rows {
@@ -60,6 +66,8 @@ class Texture : public Asset {
   mutable std::string undecoded_;
   mutable Pixels pixels_;
   mutable std::optional<bool> opaque_;
+  /// The border it was found for, and the colour.
+  mutable std::optional<std::pair<Vec4, std::optional<Color>>> middle_;
   mutable Rows changed_;
 };
 

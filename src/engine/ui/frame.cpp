@@ -62,8 +62,6 @@ void Frame::SetSizeDelta(Vec2 delta) {
 
 Vec2 Frame::OffsetMin() const { return AnchoredPosition() - Size() * pivot_; }
 
-Vec2 Frame::OffsetMax() const { return AnchoredPosition() + Size() * (Vec2(1) - pivot_); }
-
 void Frame::SetOffsetMax(Vec2 offset) {
   const Vec2 min = OffsetMin();
   const Vec2 span = (anchor_max_ - anchor_min_) * ParentRect().Size();

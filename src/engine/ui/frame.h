@@ -34,9 +34,9 @@ class Frame final : public Component {
   Vec2 SizeDelta() const { return size_delta_; }
   void SetSizeDelta(Vec2 delta);
 
-  /// From the lower left anchor to the lower left corner, and the same for the upper right.
+  /// From the lower left anchor to the lower left corner.
   Vec2 OffsetMin() const;
-  Vec2 OffsetMax() const;
+  /// Moves the upper right corner to this offset from the upper right anchor, keeping the lower left one.
   void SetOffsetMax(Vec2 offset);
 
   Vec2 Size() const;

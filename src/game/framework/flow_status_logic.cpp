@@ -13,6 +13,8 @@ namespace {
 
 FlowStatusLogic Step(EFlowStatusType type, std::string scene, std::string parameter = {}) {
   FlowStatusLogic step;
+  // Made in code, so told its description: the scenes' graphs read its fields by name.
+  engine::TypeOf<FlowStatusLogic>().Adopt(step);
   step.StatusType = type;
   step.strSenceName = std::move(scene);
   step.strParam1 = std::move(parameter);

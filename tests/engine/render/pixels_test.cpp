@@ -24,8 +24,8 @@ TEST(PixelsTest, APictureIsWrittenAndReadBack) {
   EXPECT_EQ(MeasurePng(EncodePng(pixels)), glm::ivec2(3, 2));
 }
 
-// The first case is what fuzzing found: a picture of 32 by 9 whose data chunk claimed two gigabytes, which the decoder
-// reserved before reading.
+// The first case is what fuzzing found: a picture of 32 by 9 whose data chunk claimed more than a gigabyte, which the
+// decoder reserved before reading.
 TEST(PixelsTest, DamagedFilesAreNoPicturesAndAskForNoMemory) {
   const std::string whole = EncodePng(Checkers());
   std::string lying = whole;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "game/framework/fader.h"
@@ -65,6 +66,10 @@ TEST_F(GlobalManagerTest, TheSecondSetsRoadHasSixStepsAndStopsAtTheCredits) {
   EXPECT_EQ(global.FlowStatusLogicList[2].strParam1, "LevelSecondDlCSub1_CN");
   EXPECT_EQ(global.FindFlowStatusByLevelName("SecondDLCLevel1"), 1);
   EXPECT_EQ(global.FindFlowStatusByLevelName("MovieEstimationScene"), -1);
+  // The scenes' graphs read a step's fields by name.
+  const engine::Member parameter = engine::Member::Find(&global.FlowStatusLogicList[4], "strParam1");
+  ASSERT_TRUE(parameter);
+  EXPECT_EQ(parameter.Get().AsString(), "LevelSecondDlCSub2_CN");
 
   global.UpdateCurrentFlowStatusIndex(true);
   EXPECT_EQ(save->GetCurrentDLCFlowStatusLogic(), 0);

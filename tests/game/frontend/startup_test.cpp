@@ -1,3 +1,4 @@
+#include "drivers/headless/headless_window.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/text.h"
 #include "game/frontend/startup/start_menu_setting_component.h"
@@ -79,6 +80,7 @@ TEST_F(StartupSequenceTest, AReturnToTheSceneShowsTheMenuAtOnce) {
 }
 
 TEST_F(StartupSequenceTest, TheSettingPanelAndTheAgreementLinkTakeTheirPhoneLayout) {
+  drivers::InstallHeadlessRendering(world, {2340, 1080});
   Start("probe.webm", "probe.webm", 0);
   engine::SceneObject& panel = engine::CreateObject("SettingPanel", &start->object());
   engine::SceneObject& link = engine::CreateObject("Agreement");

@@ -1,4 +1,6 @@
 #include "engine/core/files.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -212,6 +214,52 @@ TEST_F(RadarTest, AKeywordPointCallsItsFloatingWordBackAndShowsOnceItArrives) {
   EXPECT_TRUE(point.Activated);
   EXPECT_TRUE(point.IsShown());
   EXPECT_TRUE(words->GetFloatingList().empty()) << "the word is taken back";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(WakeUp, TheHeadTurnsTheShortWayRound) {
+  const struct {
+    engine::Vec3 from, to, halfway;
+  } cases[] = {{{0, 330, 0}, {0, 30, 0}, {0, 360, 0}},
+               {{0, 10, 0}, {0, -30, 0}, {0, -10, 0}},
+               {{0, 0, 0}, {0, 90, 0}, {0, 45, 0}},
+               {{350, 0, 20}, {10, 0, 340}, {360, 0, 0}}};
+  for (const auto& [from, to, halfway] : cases) {
+    const engine::Vec3 turned = TurnAnglesToward(from, to, 0.5f);
+    for (int axis = 0; axis < 3; ++axis)
+      EXPECT_NEAR(turned[axis], halfway[axis], 1e-3) << from[axis] << " " << to[axis];
+  }
+}
+
+class LookRayTest : public testing_support::HubTest {};
+
+TEST_F(LookRayTest, ALookMovedStraightToAnotherPromptDisarmsTheFirst) {
+  world.types.Add<engine::Camera, engine::BoxCollider>();
+  Spawn(R"([
+    {"name": "Player", "components": [{"type": "PlayerRaycastComponent", "MaxRaycastDistance": 10}],
+     "children": [{"name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera"}]}]},
+    {"name": "Left", "position": [-2, 0, 5], "components": [{"type": "BoxCollider"}, {"type": "InteractObjectNotifyComponent"}]},
+    {"name": "Right", "position": [2, 0, 5], "components": [{"type": "BoxCollider"}, {"type": "InteractObjectNotifyComponent"}]}])");
+  engine::SceneObject& player = *engine::FindObject("Player");
+  auto* left = engine::FindObject("Left")->Get<InteractObjectNotifyComponent>();
+  auto* right = engine::FindObject("Right")->Get<InteractObjectNotifyComponent>();
+  const auto look_at = [&](float x) {
+    player.LookAt(engine::Vec3(x, 0, 5));
+    RunFrames(2);
+  };
+  look_at(-2);
+  EXPECT_TRUE(left->IsTriggered());
+  look_at(2);
+  EXPECT_TRUE(right->IsTriggered());
+  EXPECT_FALSE(left->IsTriggered()) << "a click now would open only the right one";
+  look_at(-2);
+  EXPECT_TRUE(left->IsTriggered());
+  EXPECT_FALSE(right->IsTriggered());
 }
 
 }  // namespace

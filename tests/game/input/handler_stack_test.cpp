@@ -296,5 +296,34 @@ TEST_F(HandlerStackTest, TheFirstSpecialPanelWalksItsFramesInTwoColumnsAndItsBut
   EXPECT_EQ(panel.current, 4);
 }
 
+TEST_F(HandlerStackTest, DeleteClearsANameOnlyOnThePanelsThatHaveClearing) {
+  auto special = std::make_shared<Input_SpeicalAnswer>();
+  const auto panel_with_a_name = [&](Input_SpeicalAnswer::Panel& panel, const char* name) -> NameFrameUI& {
+    panel.object = &engine::CreateObject(name);
+    NameFrameUI& frame = engine::CreateObject("Frame", panel.object.Get()).Add<NameFrameUI>();
+    engine::CreateObject("ClearBtn", &frame.object());
+    panel.nameframes.emplace_back(&frame);
+    panel.submit = &Button("Submit").object();
+    panel.current = 0;
+    return frame;
+  };
+  NameFrameUI& chained = panel_with_a_name(special->AnswerPanelDLC2, "AnswerPanelDLC2");
+  NameFrameUI& single = panel_with_a_name(special->AnswerPanelDLC4, "AnswerPanelDLC4");
+  single.object().Parent()->SetActive(false);
+  Idle(*special, 0.5);
+  chained.CurrentKeyIndex = single.CurrentKeyIndex = 3;
+  device.erase = true;
+  Step(*special);
+  EXPECT_EQ(chained.CurrentKeyIndex, 3) << "the second kind of panel has no clearing by pad";
+
+  device.erase = false;
+  chained.object().Parent()->SetActive(false);
+  single.object().Parent()->SetActive(true);
+  Idle(*special, 0.5);
+  device.erase = true;
+  Step(*special);
+  EXPECT_EQ(single.CurrentKeyIndex, -1);
+}
+
 }  // namespace
 }  // namespace game

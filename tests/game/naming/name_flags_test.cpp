@@ -74,6 +74,17 @@ TEST_F(NameFlagsTest, AGivenNameLeavesItsBearerAndBothChangesAreSaved) {
   EXPECT_FALSE(FlagAt(5).Flagged);
 }
 
+TEST_F(NameFlagsTest, AFlagLosesItsHoverWhenItsNameComesIntoUseOrIsFreed) {
+  RunFrames();
+  FlagAt(2).Hovered = true;
+  ActorAt(0).SetFlag(true, 2);
+  RunFrames(6);
+  EXPECT_FALSE(FlagAt(2).Hovered) << "also without a clear button of its own";
+  FlagAt(2).Hovered = true;
+  RunFrames(6);
+  EXPECT_TRUE(FlagAt(2).Hovered) << "nothing changed";
+}
+
 TEST_F(NameFlagsTest, ClicksThatMayNotNameChangeNothing) {
   Name(1, 3, engine::MouseButton::Right);
   level->CanClickUI = false;

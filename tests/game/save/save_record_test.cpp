@@ -1,3 +1,6 @@
+#include "engine/core/files.h"
+#include "game/framework/localization/localization_manager.h"
+#include "game/screens/comments/bullet_data_manager.h"
 #include "support/game_save_fixture.h"
 
 namespace {
@@ -161,3 +164,58 @@ TEST_F(SaveTest, LevelFlagsFollowTheLevelBeingPlayed) {
 }
 
 }  // namespace
+
+// The second set's chapter is level 0 of its set, as the harbour is of the base game and the boathouse of the free set.
+TEST_F(SaveTest, TheSecondSetPlayedRestartedAndClearedLeavesTheOthersAsTheyWere) {
+  AddGlobalManager();
+  StartSave();
+  engine::CreateObject("LocalizationManager").Add<game::LocalizationManager>().currentLanguageID = 1;
+  auto& comments = engine::CreateObject("BulletDataManager").Add<game::BulletDataManager>();
+  const auto comment = [&](const std::string& file) { scratch.Write("data/Quietorium/" + file, R"({"3":[]})"); };
+  const auto kept = [&](const std::string& file) { return engine::FileExists(DataFolder() + "/" + file); };
+  save->SelectLevel(0);
+  Name(*save->CurrentLevel(), 6);
+  save->ExecuteSaveData();
+  comment("BD_1_1.data");
+  PlayDlc(kFreeDlc);
+  save->SetDlcLevelID(0);
+  Name(*save->CurrentLevel(), 5);
+  save->UpdateFreeDlcAnswer1("0001");
+  comment("BD__DLC7_1_1.data");
+
+  // Played: names and the three special answers; a relaunch; the chapter started again.
+  PlayDlc(kSecondDlc);
+  save->SetDlcLevelID(0);
+  save->LevelFrontFinished();
+  Name(*save->CurrentLevel(), 2);
+  save->UpdateSecondDlcAnswer1("020003");
+  save->UpdateSecondDlcAnswer2("01000302");
+  save->UpdateSecondDlcAnswer3("01");
+  comment("BD__DLC9_1_1.data");
+  StartSave();
+  PlayDlc(kSecondDlc);
+  save->SetDlcLevelID(0);
+  EXPECT_EQ(save->CurrentLevel()->ActorInfo[0], 2);
+  EXPECT_EQ(save->GetSecondDlcAnswer2(), "01000302");
+
+  // Cleared by a new game of the set, as its menu starts one.
+  save->NewGame();
+  save->CleanNameAnswerData();
+  comments.DeleteALLBulletData();
+  EXPECT_EQ(save->CurrentLevel()->ActorInfo[0], -1);
+  EXPECT_EQ(save->GetSecondDlcAnswer2(), "");
+  EXPECT_FALSE(kept("BD__DLC9_1_1.data"));
+
+  StartSave();
+  const KestrumGameSaveData& record = *save->GetSaveData();
+  EXPECT_EQ(record.ArrayLevelSave[0].ActorInfo[0], 6);
+  EXPECT_EQ(record.ArrayLevelSave[0].AnswerInfo[0], "6");
+  EXPECT_FALSE(record.ArrayLevelSave[0].IsLevelFrontFinished);
+  EXPECT_EQ(record.DLCTotalInfoIns.FreeDlc_Answer1, "0001");
+  PlayDlc(kFreeDlc);
+  save->SetDlcLevelID(0);
+  EXPECT_EQ(save->CurrentLevel()->ActorInfo[0], 5);
+  EXPECT_EQ(save->CurrentLevel()->AnswerInfo[0], "5");
+  EXPECT_TRUE(kept("BD_1_1.data"));
+  EXPECT_TRUE(kept("BD__DLC7_1_1.data"));
+}

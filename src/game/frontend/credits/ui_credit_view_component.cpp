@@ -14,6 +14,7 @@
 #include "game/input/handlers/input_module.h"
 #include "game/input/handlers/page_handlers.h"
 #include "game/save/game_save_manager.h"
+#include "game/screens/layout/android_layout.h"
 #include "game/screens/widgets/ui_press_any_key_component.h"
 
 namespace game {
@@ -122,6 +123,7 @@ void UICreditGroupComponent::SetCreditGroupData(const std::vector<CreditsPersonI
       first = false;
     }
   }
+  if (Android_Layout::IsPhoneScreen()) Android_Layout::Instance()->CreditsGroupFontSize(SoundNameList);
 }
 
 void UICreditGroupComponent::SetPersonInfoWidth(engine::SceneObject& entry) {
@@ -371,6 +373,7 @@ UICreditComponent::~UICreditComponent() = default;
 void UICreditComponent::OnStart() {
   const GlobalManager* global = GlobalManager::Instance();
   if (ObjCloseButton && global && global->NeedPlayEndingVideo) ObjCloseButton->SetActive(false);
+  if (Android_Layout::IsPhoneScreen()) Android_Layout::Instance()->CreditsCloseBtn(&object());
 }
 
 void UICreditComponent::OnEnable() {

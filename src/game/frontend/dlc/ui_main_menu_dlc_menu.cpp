@@ -300,6 +300,12 @@ void UIMainMenuDLCMenu::_OnStartmenuNewGame() {
   GlobalManager* global = GlobalManager::Instance();
   if (!global || !global->DLCInfoIns.IsSecondDlc(m_dlcData)) {
     engine::LogInfo("[UIMainMenuDLCMenu]_OnStartmenuNewGame click");
+    // A new game of the second set that still waits for its film has left its own start scene behind, and its film
+    // must not start a second game once this one has begun.
+    m_bWaitingDlc2Video = false;
+    StartMenuSettingComponent* start = engine::FindComponent<StartMenuSettingComponent>();
+    if (start && global && !global->FristDLCTransitionName.empty())
+      start->StrDlcStartSceneName = global->FristDLCTransitionName;
     if (MainMenu) MainMenu->OnStartmenuNewGame();
     EnableBack(true);
     if (MainMenu) MainMenu->ResetBackToUpperLevelStack();

@@ -166,6 +166,7 @@ void UIMainMenuComponent::OnStart() {
   }
   FitBackgroundToWideScreen();
   Android_Layout::Instance()->ChangeBGOfMainMenu(Background.Get());
+  if (Android_Layout::IsPhoneScreen()) LayOutForPhone();
   if (ActiveScene() == "LevelEnding1") OnClickResume();
   BackToMenu = object().Find("BackToMenu");
   if (BackToMenu)
@@ -177,6 +178,16 @@ void UIMainMenuComponent::OnStart() {
       first->SetAnchoredPosition({first->AnchoredPosition().x, 0});
   BackToUpperLevel_Stack.Push(MainMenuTitle.Get());
   if (global) global->isFirstPlayGame = false;
+}
+
+void UIMainMenuComponent::LayOutForPhone() {
+  Android_Layout* layout = Android_Layout::Instance();
+  const auto object_of = [](const engine::Component* component) { return component ? &component->object() : nullptr; };
+  layout->ChangeMain(ButtonLstObject);
+  layout->ChangeOption(object_of(MainMenuOption.Get()));
+  layout->ChangeDoubleCheck(object_of(DoubleCheckCom.Get()));
+  if (engine::SceneObject* dlc = object_of(DLCMenu.Get())) layout->DLC(dlc, dlc->Find("SubGroup"), dlc->Child(1));
+  if (LevelSelectObject) LevelSelectObject->LayoutInitial();
 }
 
 void UIMainMenuComponent::FitBackgroundToWideScreen() {

@@ -127,6 +127,8 @@ class UIMainMenuComponent final : public engine::Component, public engine::Click
   engine::Ref<engine::SceneObject> BackToMenu;
 
  private:
+  /// Bigger menus for fingers on a phone.
+  void LayOutForPhone();
   void _languageChanged();
   void _registeSaveManager();
   void _dataInitSuccess();

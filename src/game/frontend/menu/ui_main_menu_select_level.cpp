@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "game/framework/fader.h"
 #include "game/framework/global_data.h"
 #include "game/framework/global_manager.h"
@@ -12,6 +13,7 @@
 #include "game/frontend/menu/ui_main_menu_double_check.h"
 #include "game/save/game_save_manager.h"
 #include "game/screens/comments/bullet_data_manager.h"
+#include "game/screens/layout/android_layout.h"
 
 namespace game {
 
@@ -103,6 +105,16 @@ void UIMainMenuSelectLevel::BuildList() {
   GameSaveManager* save = GameSaveManager::Instance();
   if (save && save->GetSaveData() && save->GetSaveData()->IsGuideFinished && GlobalData::GetTutorialFinishCounts() <= 1)
     GlobalData::SetTutorialFinsihCounts(2);
+}
+
+void UIMainMenuSelectLevel::LayoutInitial() {
+  Android_Layout* layout = Android_Layout::Instance();
+  layout->ChangeMainLevel(&object(), object().Find("CloseBtn"), DoubleCheckCom ? &DoubleCheckCom->object() : nullptr);
+  layout->ChangeCloseBtn(BtnDoubleCheckClose);
+  engine::SceneObject* mobile = BtnDoubleCheckClose ? BtnDoubleCheckClose->Find("Mobile_CloseDoubleCheck") : nullptr;
+  if (!mobile) return;
+  mobile->SetActive(true);
+  if (auto* image = mobile->Get<engine::Image>()) image->SetEnabled(true);
 }
 
 void UIMainMenuSelectLevel::_setRedLineHeight(unsigned nCountsOfSeg) {

@@ -12,7 +12,7 @@ class Texture;
 
 namespace game {
 
-class KestrumDLCData;
+struct KestrumDLCData;
 class UIButtonGroupComponent;
 class UIMainMenuComponent;
 class UIMainMenuDoubleCheck;
@@ -54,7 +54,8 @@ class UIMainMenuSelectLevel final : public engine::Component {
   void OnClickLevelDoubleCheckCloseBtn();
   void OnCancelAction();
   void OnClickClose();
-  void LayoutInitial() {}
+  /// Bigger list, close buttons and dialog on a phone.
+  void LayoutInitial();
   void _setRedLineHeight(unsigned nCountsOfSeg);
   /// The level that an entry of the current list plays: its DLC level, or the base game's.
   int LevelOfEntry(int entry) const;

@@ -186,7 +186,7 @@ void StartMenuSettingComponent::OnStart() {
     _showStartMainMenu(true);
     StartMenuMusic();
   }
-  LayOutForPhone();
+  if (Android_Layout::IsPhoneScreen()) LayOutForPhone();
   const KestrumGameSaveData* record = m_gameSaveMgr ? m_gameSaveMgr->GetSaveData() : nullptr;
   if (record && record->OpenLevelChoose && GlobalData::GetTutorialFinishCounts() <= 1)
     GlobalData::SetTutorialFinsihCounts(2);

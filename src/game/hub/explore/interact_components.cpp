@@ -1,5 +1,7 @@
 #include "game/hub/explore/interact_components.h"
 
+#include <cmath>
+
 #include "engine/audio/audio.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -22,6 +24,11 @@
 #include "game/hub/signal/signal_monitor_component.h"
 
 namespace game {
+
+engine::Vec3 TurnAnglesToward(engine::Vec3 from, engine::Vec3 to, float share) {
+  for (int axis = 0; axis < 3; ++axis) from[axis] += std::remainder(to[axis] - from[axis], 360.0f) * share;
+  return from;
+}
 
 // ---- the look ray
 
@@ -75,6 +82,11 @@ void PlayerRaycastComponent::OnFrame() {
       new_target = true;
     }
   } else if (auto* notify = hit->object().Get<InteractObjectNotifyComponent>()) {
+    // A look that moves straight from one prompt to the next disarms the first, or one click would open both.
+    if (!Interacting() && m_LastInteractNotifyObj && m_LastInteractNotifyObj.Get() != notify) {
+      m_LastInteractNotifyObj->TriggerByCast(false);
+      m_LastInteractNotifyObj = nullptr;
+    }
     if (!Interacting() && !notify->TriggerEnterShowObject && !notify->IsJustClosed()) {
       notify->TriggerByCast(true);
       m_LastInteractNotifyObj = notify;
@@ -377,7 +389,7 @@ void PlayerRecoverComponent::OnFrame() {
   const engine::Vec3 target = m_flagRotate == RotateFlag_Left    ? EulerVectorLeft
                               : m_flagRotate == RotateFlag_Right ? EulerVectorRight
                                                                  : EulerVectorOriginal;
-  if (TransPlayer) TransPlayer->SetEuler(engine::Lerp(TransPlayer->Euler(), target, LerpForRotate));
+  if (TransPlayer) TransPlayer->SetEuler(TurnAnglesToward(TransPlayer->Euler(), target, LerpForRotate));
   const float limit = m_flagRotate == RotateFlag_Left    ? TimeForRotatingToLeft
                       : m_flagRotate == RotateFlag_Right ? TimeForRotatingToRight
                                                          : TimeForRotatingToOriginal;

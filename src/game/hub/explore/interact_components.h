@@ -165,6 +165,9 @@ class ScreenShotLoader final : public engine::Component {
   std::unique_ptr<engine::Texture> last_screenshot_save;
 };
 
+/// Each angle moved by `share` of the short way round to its target: from 330 degrees, 30 is reached through 0.
+engine::Vec3 TurnAnglesToward(engine::Vec3 from, engine::Vec3 to, float share);
+
 /// The wake-up: the picture, a change of view, the head turning left, right and back, and two voices.
 class PlayerRecoverComponent final : public engine::Component {
  public:

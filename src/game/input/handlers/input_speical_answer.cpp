@@ -122,7 +122,8 @@ void Input_SpeicalAnswer::Act(int kind) {
   if (now && Acts(input->submit())) {
     ClickEntry(now);
     if (now == panel.next.Get()) GoToNextPanel(kind);
-  } else if (Acts(input->delete_())) {
+  } else if (kind != 2 && kind != kFramelessKind && Acts(input->delete_())) {
+    // The two chain panels grow and shrink by pad instead; their names are cleared by pointer.
     if (auto* frame = now ? now->Get<NameFrameUI>() : nullptr; frame && engine::IsActive(now->Find("ClearBtn"))) {
       frame->OnClickClearBtn();
     }

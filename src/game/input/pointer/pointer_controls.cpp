@@ -13,7 +13,6 @@
 #include "game/input/pointer/mobile_joy_controller.h"
 #include "game/screens/transport/play_panel_controller.h"
 #include "game/screens/ui_root.h"
-#include "game/timeline/timeline_manager.h"
 #include "game/world/actors/actor.h"
 #include "game/world/avatar/player.h"
 #include "game/world/avatar/player_move.h"
@@ -68,8 +67,9 @@ void Mobile_JoyController::OnStart() {
   engine::SceneObject* main = engine::FindObject("Main Camera");
   mainCamera = main && main->Get<engine::Camera>() ? main->Get<engine::Camera>() : engine::Camera::Main();
   target = avatar->Position();
-  const TimelineManager* timelines = TimelineManager::GetInstance();
-  if (timelines && timelines->GetTotalTime() * time_line_step < 1) time_line_step *= 2;
+  const UIRoot* root = UIRoot::GetInstance();
+  const auto* panel = root && root->PlayPanel ? root->PlayPanel->Get<PlayPanelController>() : nullptr;
+  if (panel && !panel->MobileGetTimelineStep(time_line_step)) time_line_step *= 2;
 }
 
 void Mobile_JoyController::SetIsStopUpdate(bool stop) {

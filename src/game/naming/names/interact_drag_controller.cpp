@@ -303,10 +303,10 @@ void InteractDragController::Shake() {
 
 void InteractDragController::ShowClearButton() {
   const bool open = IsOpenDrag();
-  if (clear_button_ && clear_button_->IsActiveSelf() != open) {
-    clear_button_->SetActive(open);
-    Hovered = false;
-  }
+  engine::SetActive(clear_button_.Get(), open);
+  if (open == clear_shown_) return;
+  clear_shown_ = open;
+  Hovered = false;
 }
 
 }  // namespace game

@@ -93,6 +93,8 @@ class InteractDragController final : public engine::Component,
   engine::Ref<engine::Image> background_;
   engine::Ref<engine::Text> label_;
   bool can_interact_ = false;
+  /// Whether the name was in use at the last look, which the clear button follows.
+  bool clear_shown_ = false;
 };
 
 }  // namespace game

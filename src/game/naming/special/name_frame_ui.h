@@ -19,8 +19,11 @@ class SpecialAnswerPanelController;
 enum class ENameFrameType { eNameFrameType_Normal, eNameFrameType_Label, eNameFrameType_Alias };
 
 /// One answer slot of a special panel. A click opens the name chooser for it; its buttons clear it, or add or remove a
-/// slot of a chain.
-class NameFrameUI final : public engine::Component, public engine::ClickHandler, public engine::HoverHandler {
+/// slot of a chain. It takes the presses on itself and its label, since a click counts only when it took the press.
+class NameFrameUI final : public engine::Component,
+                          public engine::PressHandler,
+                          public engine::ClickHandler,
+                          public engine::HoverHandler {
  public:
   static void Describe(engine::Type<NameFrameUI>& type);
 

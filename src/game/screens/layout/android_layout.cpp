@@ -28,6 +28,17 @@ void Place(engine::SceneObject* object, engine::Vec3 at) {
   if (engine::Frame* frame = FrameOf(object)) frame->SetAnchoredPosition3D(at);
 }
 
+/// A frame takes its place from its anchors when it first wakes, which would undo a move of an object in a panel that
+/// has not been shown yet; so the move goes through the frame.
+void MoveBy(engine::SceneObject* object, engine::Vec3 delta) {
+  if (!object) return;
+  if (engine::Frame* frame = FrameOf(object)) {
+    frame->SetAnchoredPosition3D(frame->AnchoredPosition3D() + delta);
+  } else {
+    object->SetLocalPosition(object->LocalPosition() + delta);
+  }
+}
+
 void HideFirstChild(engine::SceneObject* object) {
   if (object && object->ChildCount() > 0) object->Child(0)->SetActive(false);
 }
@@ -49,6 +60,10 @@ Android_Layout* Android_Layout::Instance() {
   return instance;
 }
 
+bool Android_Layout::IsPhoneScreen() {
+  return UIRoot::DudgeScreenRate() != UIRoot::_EnumScreenRate::_16_X_9 && ScreenAspect() > AndroidContent::k16x9;
+}
+
 void Android_Layout::ChangeSettingPanelLayout(engine::SceneObject* settingPanel) { Scale(settingPanel, 2); }
 
 void Android_Layout::ChangeMain(engine::SceneObject* main) {
@@ -56,8 +71,7 @@ void Android_Layout::ChangeMain(engine::SceneObject* main) {
   Scale(main, 1.5f);
   const engine::Frame* frame = FrameOf(main);
   const engine::Vec2 size = frame ? frame->Size() : engine::Vec2(0);
-  const engine::Vec3 at = main->LocalPosition();
-  main->SetLocalPosition({at.x + 0.8f * size.x, at.y + 1.2f * size.y, at.z});
+  MoveBy(main, {0.8f * size.x, 1.2f * size.y, 0});
 }
 
 void Android_Layout::ChangeOption(engine::SceneObject* option) {
@@ -114,14 +128,14 @@ void Android_Layout::DLC(engine::SceneObject* dlc, engine::SceneObject* subGroup
     if (ScreenAspect() <= AndroidContent::k16x9) Scale(dlc, 1.2f);
     const engine::Frame* frame = FrameOf(dlc);
     const engine::Vec2 size = frame ? frame->Size() : engine::Vec2(0);
-    dlc->SetLocalPosition(dlc->LocalPosition() - 0.1f * engine::Vec3(size.x, size.y, 0));
+    MoveBy(dlc, -0.1f * engine::Vec3(size.x, size.y, 0));
   }
   if (engine::SceneObject* group = subGroup ? subGroup->Find("Button Group") : nullptr) {
     Scale(group, 1.1f);
     int place = 0;
     for (engine::SceneObject* below : group->Subtree()) {
       if (below == group || !below->Get<engine::Control>()) continue;
-      below->SetLocalPosition(below->LocalPosition() + engine::Vec3(0, 15.f * static_cast<float>(place++), 0));
+      MoveBy(below, {0, 15.f * static_cast<float>(place++), 0});
     }
   }
   Scale(closeBtn, 1.58333f);
@@ -134,7 +148,7 @@ void Android_Layout::UserLicenseChildBtn(engine::SceneObject* userPanel) {
   Scale(close, 1.2f);
   const engine::Frame* frame = FrameOf(close);
   const engine::Vec2 size = frame ? frame->Size() : engine::Vec2(0);
-  close->SetLocalPosition(close->LocalPosition() + 0.1f * engine::Vec3(size.x, size.y, 0));
+  MoveBy(close, 0.1f * engine::Vec3(size.x, size.y, 0));
 }
 
 void Android_Layout::UserLicenseBtn(engine::SceneObject* btn, int fontSize) {
@@ -160,7 +174,7 @@ void Android_Layout::CreditsGroupFontSize(const std::vector<engine::Ref<engine::
     engine::SceneObject* entry = ns[i];
     if (!entry) continue;
     entry->SetLocalScale(engine::Vec3(1));
-    entry->SetLocalPosition(entry->LocalPosition() + engine::Vec3(0, 10.f * static_cast<float>(i), 0));
+    MoveBy(entry, {0, 10.f * static_cast<float>(i), 0});
     SizeText(entry->Find("TitleOfPerson"), 40, 65);
     SizeText(entry->Find("NameOfPerson"), 40, 65);
   }

@@ -18,6 +18,9 @@ class Android_Layout final : public engine::Component {
   static void Describe(engine::Type<Android_Layout>&) {}
   /// Made on first use, and again once its scene is gone.
   static Android_Layout* Instance();
+  /// Whether the screens that call the relayouts below take them: a screen wider than 16:9 is a phone's. On 16:9 and
+  /// 4:3 screens the menus keep the sizes that they were drawn at.
+  static bool IsPhoneScreen();
 
   // Start-up scene and menus.
   void ChangeSettingPanelLayout(engine::SceneObject* settingPanel);

@@ -234,6 +234,22 @@ TEST_F(DlcMenuTest, TheSecondSetsVideoStartsItsNewGameOnceForEachRequest) {
   EXPECT_FALSE(menu->DLC2VideoPrepared);
 }
 
+TEST_F(DlcMenuTest, TheFreeSetStartsAtItsOwnSceneWhateverTheSecondSetWasWaitingFor) {
+  global->FristDLCTransitionName = "FreeStart";
+  engine::CreateObject("GameVideoManager").Add<GameVideoManager>();
+  StartMenuSettingComponent& start = engine::CreateObject("Start").Add<StartMenuSettingComponent>();
+  save->SetCurrentDlcID(kSecondDlc);
+  menu->OpenDlcMenu(0);
+  menu->_OnStartmenuNewGame();
+  EXPECT_NE(start.StrDlcStartSceneName, "FreeStart") << "the second set starts at its first step";
+  menu->OnClickLeftBtn();
+  ASSERT_EQ(save->GetCurrentDlcID(), kFreeDlc);
+  menu->_OnStartmenuNewGame();
+  EXPECT_EQ(start.StrDlcStartSceneName, "FreeStart");
+  menu->ReadyDLCVideoComplete();
+  EXPECT_EQ(Logged("ReadyDLCVideoComplete click"), 0) << "the second set's late film starts no game";
+}
+
 TEST_F(DlcMenuTest, ASecondSetNewGameWithoutItsVideoWipesNothing) {
   save->SetCurrentDlcID(kSecondDlc);
   save->SetDlcGame(true);

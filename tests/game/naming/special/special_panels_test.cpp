@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/frame.h"
+#include "engine/ui/pointer_event.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/framework/events/event_manager.h"
@@ -194,6 +195,8 @@ TEST_F(SpecialPanelTest, OnlyALeftClickPressedOnTheSlotItselfAsksForAName) {
   click(answer, engine::MouseButton::Left, &answer.object());
   EXPECT_EQ(rows.CurrentLockFrame.Get(), &answer);
   EXPECT_TRUE(answer.Selected);
+  // A press on the slot's name, which the pointer hits first, is taken by the slot, or no click would count.
+  EXPECT_EQ(engine::FindHandler(&answer.NameText->object(), engine::UiEvent::Down), &answer.object());
 }
 
 TEST_F(SpecialPanelTest, AChainGrowsToItsStoredStringAndRefusesOneTooLong) {
