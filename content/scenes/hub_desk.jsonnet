@@ -2,7 +2,8 @@
 // notice and a language choice come first. A click flies the camera to what it hits: a second click on the computer
 // zooms into it and opens the level choice by audio logs (the first level's opening log plays as its unlock
 // narration, and Play fades into the level); a second click on a piece of the board shows its picture, and right
-// clicks step back; a second click on the book opens the diary.
+// clicks step back; a second click on the book opens the diary. Back from a level, the diary's page of that level
+// opens by itself; closing it pins the level's part on the board.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = import 'lib/sound.libsonnet';
 
 local line(name, text) = sound.voice(sound.speech(name, 'en', text, sound.voices.alto)) { spatial: false };
@@ -51,6 +52,21 @@ local language = ui.panel('Language', ui.fill(), [
   s.component('UITimeExecuteHandler', { TimeForMoving: 2, EventHandler: s.call('/DeskCanvas/Language', 'ShowLanguage') }),
 ] };
 
+// The diary's page of the level just played; the desk opens it by itself back from a level, and only then. Closing it
+// pins the level's part on the board and flies the camera there. It also hides the start panel (as the object it
+// hides on closing), which the language choice shows again on every visit: its "Sit down" would start afresh.
+local diary = ui.panel('DeskDiary', ui.at(0, 0, 1100, 640), [
+  ui.title('DeskDiaryTitle', '', ui.at(40, -30, 900, 60, 'top_left')),
+  ui.label('DeskDiaryDate', '', ui.at(40, -100, 900, 40, 'top_left'), color=ui.colors.dim),
+  ui.label('DeskDiaryText', '', ui.at(40, -160, 1000, 300, 'top_left')),
+  ui.label('DeskDiaryClue', 'A crate number, circled twice.', ui.at(40, 120, 800, 40, 'bottom_left'), color=ui.colors.amber) + { active: false },
+  ui.button('CloseDeskDiary', 'Close the diary', ui.at(-40, 40, 300, 70, 'bottom_right'), s.call('/DeskCanvas/DeskDiary', 'CloseDiary', false), primary=true),
+], raised=true) + { active: false, components+: [s.component('UIDiaryComponent', {
+  TxtLeftDiary: './DeskDiaryText', TxtDiaryTitle: './DeskDiaryTitle', TxtDiaryTitleDate: './DeskDiaryDate', KeyDiaryTitle: 'HubDeskDiaryTitle',
+  LstDiaryInfo: [{ KeyDiaryTitle: 'HubDeskDiaryDate0', KeyDiaryLeftContent: 'HubDeskDiaryPage0' }], ListEventDiary: ['Play_DeskLog0b'],
+  LstEvidenceInDiary: ['./DeskDiaryClue'], DiaryButton: '/DeskCanvas/BtnDiary', EvidenceDetailObject: '/DeskCanvas/Background',
+})] };
+
 local canvas = ui.canvas('DeskCanvas', [
   ui.image('Fade', ui.fill(), color='#0b162600'),
   ui.panel('Background', ui.fill(), [
@@ -64,6 +80,7 @@ local canvas = ui.canvas('DeskCanvas', [
                         { GroupIndex: 0, IndexOfGroup: 1, SpImage: 'Pictures/Hub/Crate' }],
   })], [ui.image('Picture', ui.at(0, 0, 720, 480), color='#ffffff') + { active: false }]),
   levelChoose,
+  diary,
   language,
 ]) + { components+: [s.component('Canvas3DSceneComponent', {
   BtnNew: './Background/BtnNew', BtnDiary: './BtnDiary', Background: './Background', Choose3dlevelWave: './LevelChoose',
@@ -101,6 +118,9 @@ local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvide
   { texts: {
     HubDeskTip0: { en: 'Listen for who is in the store.', zh: '听听仓库里有谁。' },
     HubDeskTip1: { en: 'The ledger remembers the time.', zh: '账簿记得时间。' },
+    HubDeskDiaryTitle: { en: 'Diary', zh: '日记' },
+    HubDeskDiaryDate0: { en: 'The harbour, a Tuesday', zh: '港口，星期二' },
+    HubDeskDiaryPage0: { en: 'I heard the clerk lie about the crate. The ledger says it was signed for at six.', zh: '我听见职员在木箱的事上撒了谎。账簿上写着六点签收。' },
     HubDeskHeadphones: { en: 'Put on headphones: you hear only the rooms near you.', zh: '请戴上耳机：你只听得见身边的房间。' },
   } },
   s.scene('New_room', [

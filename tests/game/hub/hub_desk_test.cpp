@@ -10,6 +10,7 @@
 #include "game/hub/desk/ui_3d_level_choose.h"
 #include "game/hub/hub_helpers.h"
 #include "game/hub/register.h"
+#include "game/hub/room/ui_diary_component.h"
 #include "game/hub/save/game_save_and_load_component.h"
 #include "game/hub/save/hub_save_format.h"
 #include "support/world_screen.h"
@@ -225,6 +226,71 @@ TEST_F(DeskSelectorTest, TheComputerIsRefusedWhileTheNewestPartAttaches) {
   RunFrames();
   EXPECT_NEAR(glm::distance(Eye(), engine::Vec3(0, 0, 4)), 0, 0.01);
 }
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+struct DeskDiaryCase {
+  const char* name;
+  bool just_finished, listened, offered;
+};
+
+/// The desk's canvas beside a hidden diary page and a wall of one part, over a stored record.
+class DeskDiaryTest : public testing_support::ScreenTest, public testing::WithParamInterface<DeskDiaryCase> {
+ protected:
+  DeskDiaryTest() {
+    RegisterFrameworkTypes(world.types);
+    RegisterHubTypes(world.types);
+  }
+
+  void Open(const PlayerSavingData& stored) {
+    ASSERT_TRUE(engine::ReplaceFile(scratch.path + "/data/Quietorium/playerInfo.data", EncodePlayerSavingData(stored)));
+    Spawn(R"([
+      {"name": "Keeper", "components": [{"type": "GameSaveAndLoadComponent"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas3DSceneComponent"}]},
+      {"name": "Diary", "active": false, "components": [{"type": "UIDiaryComponent",
+        "LstDiaryInfo": [{"KeyDiaryTitle": "", "KeyDiaryLeftContent": ""}]}]},
+      {"name": "Wall", "components": [{"type": "EvidenceGroupComponent", "LstEvidencePart": ["/Part"]}]},
+      {"name": "Part", "components": [{"type": "EvidencePartComponent", "LstAttachTime": [{"AttachTime": 100}]}]}])");
+    RunFrames(2);
+  }
+};
+
+TEST_P(DeskDiaryTest, TheDeskOffersTheDiaryOnlyBackFromALevelAndClosingItPinsThatLevelsPart) {
+  const DeskDiaryCase& c = GetParam();
+  PlayerSavingData stored;
+  stored.JustFinished = c.just_finished;
+  stored.DiaryListened = c.listened;
+  Open(stored);
+  engine::FindComponent<Canvas3DSceneComponent>()->OpenDiaryBookUI();
+  RunFrames();
+  auto* diary = engine::FindComponent<UIDiaryComponent>(engine::Inactive::Include);
+  ASSERT_TRUE(diary);
+  EXPECT_EQ(diary->object().IsActiveSelf(), c.offered);
+  const PlayerSavingData* record = HubRecord(FindHubKeeper());
+  ASSERT_TRUE(record);
+  if (!c.offered) {
+    EXPECT_EQ(record->UnlockLevelID, 0) << "nothing unlocks without the diary";
+    return;
+  }
+  diary->CloseDiary(false);
+  RunFrames();
+  EXPECT_FALSE(diary->object().IsActiveSelf());
+  EXPECT_EQ(record->UnlockLevelID, 1);
+  EXPECT_TRUE(record->DiaryListened);
+  EXPECT_TRUE(engine::FindComponent<EvidencePartComponent>()->NeedAttach());
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, DeskDiaryTest,
+                         testing::Values(DeskDiaryCase{"FirstVisit", false, false, false},
+                                         DeskDiaryCase{"BackFromALevel", true, false, true},
+                                         DeskDiaryCase{"AlreadyHeard", true, true, false}),
+                         [](const testing::TestParamInfo<DeskDiaryCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace game
