@@ -6,6 +6,7 @@
 #include "game/save/level_save_data.h"
 #include "game/screens/ui_root.h"
 #include "game/world/actors/actor.h"
+#include "support/game_cast.h"
 #include "support/game_save_fixture.h"
 
 namespace game {
@@ -27,16 +28,7 @@ class PadNamingTest : public SaveTest {
     input = &engine::CreateObject("InputManager").Add<KestrumInputManager>();
     input->SetCurrentControlMode(ControlMode_Controller);
     input->playerActions()->LoadBindings("Flag=Key.F;Cancel=Key.Escape");
-    for (int i = 0; i < 4; ++i) {
-      engine::SceneObject& body = engine::CreateObject(fmt::format("Actor{}", i));
-      engine::CreateObject("NameFlag", &body);
-      Actor& actor = body.Add<Actor>();
-      actor.ActorIndex = i;
-      level->ActorList.emplace_back(&actor);
-      auto& flag = engine::CreateObject(fmt::format("Flag{}", i)).Add<InteractDragController>();
-      flag.CurrentKey = flag.UIIndex = i;
-      level->NameUIList.emplace_back(&flag);
-    }
+    SetCast(*level, 4);
     // The level's start hands the controls back to the avatar; naming comes after it.
     RunFrames(1);
   }

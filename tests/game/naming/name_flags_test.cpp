@@ -8,6 +8,7 @@
 #include "game/naming/names/naming_helpers.h"
 #include "game/save/level_save_data.h"
 #include "game/world/actors/actor.h"
+#include "support/game_cast.h"
 #include "support/game_save_fixture.h"
 
 namespace game {
@@ -25,16 +26,7 @@ class NameFlagsTest : public SaveTest {
     level->NameOfLevelEnding3 = "LevelEnding3";
     input = &engine::CreateObject("InputManager").Add<KestrumInputManager>();
     input->SetCurrentControlMode(ControlMode_Mouse);
-    for (int i = 0; i < 6; ++i) {
-      engine::SceneObject& body = engine::CreateObject(fmt::format("Actor{}", i));
-      engine::CreateObject("NameFlag", &body);
-      Actor& actor = body.Add<Actor>();
-      actor.ActorIndex = i;
-      level->ActorList.emplace_back(&actor);
-      auto& flag = engine::CreateObject(fmt::format("Flag{}", i)).Add<InteractDragController>();
-      flag.CurrentKey = flag.UIIndex = i;
-      level->NameUIList.emplace_back(&flag);
-    }
+    SetCast(*level, 6);
   }
 
   Actor& ActorAt(int i) const { return *level->ActorList[i]; }

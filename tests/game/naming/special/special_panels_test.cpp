@@ -15,6 +15,7 @@
 #include "game/naming/special/sp_answer_panels.h"
 #include "game/naming/special/special_answer_panel_controller.h"
 #include "game/world/actors/actor.h"
+#include "support/game_cast.h"
 #include "support/game_save_fixture.h"
 
 namespace game {
@@ -69,18 +70,7 @@ class SpecialPanelTest : public SaveTest {
     SetActors(4);
   }
 
-  void SetActors(int count) {
-    level->ActorList.clear();
-    level->NameUIList.clear();
-    for (int i = 0; i < count; ++i) {
-      Actor& actor = engine::CreateObject(fmt::format("Actor{}", i)).Add<Actor>();
-      actor.ActorIndex = i;
-      level->ActorList.emplace_back(&actor);
-      auto& flag = engine::CreateObject(fmt::format("Flag{}", i)).Add<InteractDragController>();
-      flag.CurrentKey = flag.UIIndex = i;
-      level->NameUIList.emplace_back(&flag);
-    }
-  }
+  void SetActors(int count) { SetCast(*level, count, false); }
 
   /// A panel of that kind for question `question`, built and read as when its tab first opens.
   template <class Panel>
