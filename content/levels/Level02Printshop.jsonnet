@@ -6,6 +6,8 @@ local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapte
 local play = {
   name: 'Level02Printshop',
   id: 1,
+  // Solved, a post-story leads on to the hub's desk; its end keeps the reprinted programme's picture for the walk.
+  hub: 'New_room',
   title: { en: 'The printshop', zh: '印刷坊' },
   date: { en: 'Tuesday, 3 May', zh: '5月3日 星期二' },
   clock: '10:30:00 AM',
@@ -96,6 +98,28 @@ local play = {
       say('vesna', 'Then someone in the type room wants a late race.', '那就是排字间里有人想让比赛晚些开始。'),
     ],
   ],
+  // After the answer: the apron is emptied, the table reprinted, and somebody may row at four after all.
+  post: {
+    picture: 'HubTicket',
+    card: {
+      title: { en: 'Saltmere Regatta · Programme', zh: '萨尔特米尔帆船赛 · 节目单' },
+      lines: [
+        { en: 'High tide and start: four o\'clock', zh: '涨潮与开赛：四点整' },
+        { en: 'Reprinted at the press, Tuesday 3 May', zh: '印刷坊重印，5月3日 星期二' },
+      ],
+    },
+    threads: [
+      [
+        say('ansel', 'Empty your apron, my boy.', '小子，把围裙兜倒出来。'),
+        say('pip', 'One brass four, sir. I only wanted to race.', '一个铜字四，师傅。我只是想去比赛。'),
+        say('ansel', 'Then set it back. We print them all again.', '那就放回去。我们全部重印。'),
+        say('pip', 'Two hundred, high tide at four.', '两百份，四点涨潮。'),
+        say('odile', 'Still warm. Maren will be pleased.', '还热着呢。玛伦会高兴的。'),
+        say('vesna', 'Row at four, Pip. I shall ask for you.', '四点去划吧，皮普。我替你求个情。'),
+        say('ansel', 'Go on, then. Mind the wet sheets.', '去吧。小心湿纸。'),
+      ],
+    ],
+  },
   questions: [
     // The answer key. Who changed the tide table: Pip, the apprentice.
     // 1. In the press, Ansel finds the proof says six where it said four in the morning, and Vesna's own note says

@@ -135,6 +135,28 @@ local lookup(level, kind, table, key) =
         firstEnd: if thread < firstStage then std.max(acc.firstEnd, ran.time) else acc.firstEnd },
       std.range(0, std.length(threads) - 1), { places: homes, clips: [], end: 0, firstEnd: 0 });
     local stories = { [l]: story(l) for l in languages };
+
+    // A chapter with `post` has a post-story: a short scene after the result, on the way into the hub, that begins
+    // with everyone where the story left them. Its lines are heard whatever room the listener is in.
+    local post = std.get(play, 'post', null);
+    local postThreads = if post == null then [] else post.threads;
+    local postLineName(thread, beat) = '%s_Post_%s_%d_%d' % [name, capital(postThreads[thread][beat].say), thread, beat];
+    local postClipOf(thread, beat, language) =
+      local b = postThreads[thread][beat];
+      sound.speech(postLineName(thread, beat), language, b[language], person(b.say).voice);
+    local postStory(language) = std.foldl(function(acc, thread)
+      local ran = std.foldl(function(st, i)
+        local b = postThreads[thread][i];
+        if std.objectHas(b, 'say') then
+          local seconds = sound.seconds(postClipOf(thread, i, language));
+          st { time: st.time + seconds + lineGap,
+               clips+: [{ kind: 'line', who: b.say, start: st.time, seconds: seconds, sound: postLineName(thread, i) }] }
+        else if std.objectHas(b, 'wait') then st { time: st.time + b.wait }
+        else error name + ': a beat of the post-story must say or wait', std.range(0, std.length(postThreads[thread]) - 1),
+        { time: 1, clips: [] });
+      { clips: acc.clips + ran.clips, end: std.max(acc.end, ran.time) },
+      std.range(0, std.length(postThreads) - 1), { clips: [], end: 0 });
+    local postStories = if post == null then {} else { [l]: postStory(l) for l in languages };
     // The first stage is over before the second begins, in either language.
     local stageChecks = if forced == null then [] else [
       need(stories[l].firstEnd + 1 <= forced.at,
@@ -185,12 +207,31 @@ local lookup(level, kind, table, key) =
           if clip.kind == 'cue'
         ]),
       ], seconds=std.ceil(stories[language].end + 3));
+    // The post-story: its lines only, as the rooms are shut while it plays, and near its end the card whose picture
+    // the hub keeps. The picture is taken as it ends, two seconds after the card has come up.
+    local postTimeline(language) =
+      local clips = postStories[language].clips;
+      local end = postStories[language].end;
+      t.timeline([
+        t.track(capital(c) + ' voice', actorPath(c), [
+          t.clip('AudioEventClip', clip.start, clip.seconds + 0.05, { name: clip.sound, event: 'Play_' + clip.sound })
+          for clip in clips
+          if clip.who == c
+        ], 'AudioEventTrack')
+        for c in castNames
+      ] + [
+        t.track('Card', '/PostCard', [t.call(end + 1, 'SceneObject.SetActive', true)]),
+      ], seconds=std.ceil(end + 3));
 
     // Sounds.
     local lines = { [l]: { [lineName(th, b)]: sound.voice(clipOf(th, b, l))
                            for th in std.range(0, std.length(threads) - 1)
                            for b in std.range(0, std.length(threads[th]) - 1)
-                           if std.objectHas(threads[th][b], 'say') } for l in languages };
+                           if std.objectHas(threads[th][b], 'say') } +
+                         { [postLineName(th, b)]: sound.voice(postClipOf(th, b, l)) { spatial: false }
+                           for th in std.range(0, std.length(postThreads) - 1)
+                           for b in std.range(0, std.length(postThreads[th]) - 1)
+                           if std.objectHas(postThreads[th][b], 'say') } for l in languages };
     local common = name + '_Common';
     local commonSounds = {
       ['Tone_' + capital(r)]: sound.ambience(sound.tone(room(r).tone, roomIndex[r])) { spatial: false, limit: 1 }
@@ -345,13 +386,22 @@ local lookup(level, kind, table, key) =
     // A chapter with `hub` (a scene name) has a way into that hub: a keeper holds the hub's record, the screen root
     // marks it as the level is left, and beside the result's next control, which keeps the story's own way on, a
     // second control takes the hub's exit.
+    // A chapter with a post-story goes into the hub through it instead: the control marks the record as the level is
+    // left for the hub, turns the level's end away from the movie scene (the graph's "ToHub") and glitches into the
+    // post-story, whose end keeps the card's picture and enters the hub.
     local toHub = std.objectHas(play, 'hub');
-    local hubButton = ui.button('HubBtn', '', ui.at(0, 72, 260, 56, 'top'), s.call('$UIRoot', 'finishScene'), size=24);
+    local hubWay = if post == null then s.call('$UIRoot', 'finishScene') else
+      s.call('/Graph', 'SendEvent', 'ToHub') + s.call('$UILevelTransitionComponent', 'SaveSceneForLevelID', play.id) +
+      s.call('$UIRoot', 'OnPlayPostTimeline');
+    // Below the next control, which keeps the story's own way on and rises a row to make room.
+    local hubButton = ui.button('HubBtn', '', ui.at(0, -72, 260, 64, 'bottom'), hubWay, size=24);
     local leadingToHub(objects) = [
       if o.name != 'UIRoot' then o else o {
         components+: [s.component('UILevelTransitionComponent', { SaveLoadCom: '/HubKeeper' })],
         children: [if c.name != 'ResultPanel' then c else c {
           children: [if b.name != 'NextSceneBtn' then b else b {
+            components: [if k.type == 'Frame' then k { anchored_position: [k.anchored_position[0], k.anchored_position[1] + 72] } else k
+                         for k in super.components],
             // Shown with the next control, which the result shows only for a solved chapter.
             children+: [hubButton { children: [if l.name == 'Label' then l { components+: [
               s.component('LocalizationUIText', { key: 'Chapter_ToHub', RegisteLocalizationMgr: true }),
@@ -388,7 +438,9 @@ local lookup(level, kind, table, key) =
     local sceneObjects = [
       // Framed to leave room for the screen's bars above and below and its panels at the sides.
       s.object('Main Camera', [s.component('Camera', { orthographic: true, orthographic_size: play.plan[3] / 2 + 2.6, background: ink })] +
-                              std.get(play, 'camera_effects', []),
+                              std.get(play, 'camera_effects', []) +
+                              // The glitch that leads from the result into the post-story.
+                              (if post == null then [] else [s.component('GlitchEffect', { enabled: false, TotalEffectTime: 0.6 })]),
                more={ tag: 'MainCamera', position: at([planCentre[0], planCentre[1] - 0.4], 20), rotation: flat }),
     ] + (if std.objectHas(play, 'ui_camera_effects') then [
       // Draws nothing of its own: it is there for its effects over the picture, which the level manager starts.
@@ -448,11 +500,34 @@ local lookup(level, kind, table, key) =
           g.until(g.ge(g.get('$GameMgr', 'CurrentGameState'), 3)),
           g.call('$ActorVoiceCollector', 'StopPlayerTimeTick', [g.get('$GameMgr', 'CurrentGameState')]),
         ],
-      } + std.get(play, 'graph', {}))]),
+      } + (if post == null then {} else {
+        // The way into the hub ends in the hub, not in the movie scene; the hub and every new visit set it back.
+        Start: [g.set('$GlobalManager', 'GotoMovieSceneAfterFinishingLv', true)],
+        ToHub: [g.set('$GlobalManager', 'GotoMovieSceneAfterFinishingLv', false)],
+      }) + std.get(play, 'graph', {}))]),
     ] + (if std.objectHas(play, 'recorder') && play.recorder then [s.object('RecordManager', [s.component('RecordManager')])] else [])
       // The level's screens: its canvas, play panel and naming panels, and the pointer's controller.
       // Without them, a pointer that walks the listener to where the floor is clicked.
-      + screens + secondStage + [
+      + screens + secondStage + (if post == null then [] else [
+      // The card of the post-story's end, and what pictures it for the hub, outside it.
+      ui.canvas('PostCard', [
+        ui.panel('Card', ui.at(0, 0, 1000, 400), [
+          ui.title('CardTitle', '', ui.at(0, -56, 880, 60, 'top')) + { components: [
+            c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components
+          ] + [
+            s.component('LocalizationUIText', { key: name + '_CardTitle', RegisteLocalizationMgr: true }),
+          ] },
+        ] + [
+          ui.label('CardLine%d' % i, '', ui.at(0, -170 - 80 * i, 880, 60, 'top'), 34, 'Center',
+                   if i == 0 then ui.colors.amber else ui.colors.text) + { components+: [
+            s.component('LocalizationUIText', { key: '%s_CardLine%d' % [name, i], RegisteLocalizationMgr: true }),
+          ] }
+          for i in std.range(0, std.length(post.card.lines) - 1)
+        ], raised=true),
+      ], order=5) + { active: false },
+      s.object('PostPicture', [s.component('CanvasScreenShot'),
+                               s.component('CaptureCanvas', { canvasToSreenShot: '/PostCard', StrScreenShotFileName: post.picture })]),
+    ]) + [
       s.object('Timelines', [s.component('TimelineManager', { FAST_FOWARD_TIME: 0.2 })], [
         s.object('Story', [
           t.director(null),
@@ -476,6 +551,10 @@ local lookup(level, kind, table, key) =
       { texts: { [name + '_Timeline']: { en: name + '_en', zh: name + '_zh' },
                  [name + '_Title']: play.title } +
                (if toHub then { Chapter_ToHub: { en: 'To the hub', zh: '回到中转室' } } else {}) +
+               (if post == null then {} else
+                  { ['PostStory%d' % (play.id + 1)]: { en: name + '_Post_en', zh: name + '_Post_zh' },
+                    [name + '_CardTitle']: post.card.title } +
+                  { ['%s_CardLine%d' % [name, i]]: post.card.lines[i] for i in std.range(0, std.length(post.card.lines) - 1) }) +
                { [name + '_Room_' + capital(r)]: room(r).label for r in roomNames } +
                (if forced != null && std.objectHas(forced, 'closed') then { [name + '_Closed']: forced.closed_label } else {}) +
                { [name + '_Actor_' + capital(c)]: person(c).name for c in castNames } +
@@ -494,5 +573,7 @@ local lookup(level, kind, table, key) =
       }),
     ] + [
       s.bundled(timelineBundle, '%s_%s.playable' % [name, l], timeline(l)) for l in languages
+    ] + [
+      s.bundled(timelineBundle, '%s_Post_%s.playable' % [name, l], postTimeline(l)) for l in languages if post != null
     ],
 }

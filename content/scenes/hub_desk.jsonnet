@@ -1,40 +1,100 @@
 // The 3D desk of the hub ("New_room"): a desk with a computer, a diary book and a board of evidence. A headphone
-// notice and a language choice come first. A click flies the camera to what it hits: a second click on the computer
-// zooms into it and opens the level choice by audio logs (the first level's opening log plays as its unlock
-// narration, and Play fades into the level); a second click on a piece of the board shows its picture, and right
-// clicks step back; a second click on the book opens the diary. Back from a level, the diary's page of that level
-// opens by itself; closing it pins the level's part on the board.
+// notice and a language choice come first, then the start panel, which goes on with the hub's record or starts it
+// afresh. A click flies the camera to what it hits: a second click on the computer zooms into it and opens the level
+// choice by audio logs (a level's opening log plays as its unlock narration, and Play fades into the level; a level
+// can also be given by its number); a second click on a piece of the board shows its picture, which "Put it down" or
+// right clicks put away; a second click on the book, or the diary button, opens the diary. Back from a level, the
+// diary's page of that level opens by itself; closing it pins the level's part on the board and flies there.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = import 'lib/sound.libsonnet';
+local g = import 'lib/graph.libsonnet';
 
-local line(name, text) = sound.voice(sound.speech(name, 'en', text, sound.voices.alto)) { spatial: false };
+// A line of the desk in both languages: `<name>` in English and `<name>_zh` in Chinese.
+local lines(name, en, zh, voice=sound.voices.alto) = {
+  [name]: sound.voice(sound.speech(name, 'en', en, voice)) { spatial: false },
+  [name + '_zh']: sound.voice(sound.speech(name + '_zh', 'zh', zh, voice)) { spatial: false },
+};
 local choose = '/DeskCanvas/LevelChoose';
+local typed = '/DeskCanvas/TypedChoose';
+
+// The desk's words, by key; a widget shows one with `said`.
+local words = {
+  HubDeskLogs: { en: 'Logs', zh: '录音' },
+  HubDeskLevel0: { en: 'The harbour', zh: '港口' },
+  HubDeskLevel1: { en: 'The printshop', zh: '印刷坊' },
+  HubDeskLevel2: { en: 'The ferry', zh: '渡轮' },
+  HubDeskLocked: { en: 'Locked', zh: '未解锁' },
+  HubDeskBefore: { en: 'Before', zh: '之前' },
+  HubDeskAfter: { en: 'After', zh: '之后' },
+  HubDeskPlay: { en: 'Play the level', zh: '进入关卡' },
+  HubDeskBack: { en: 'Back to the desk', zh: '回到桌前' },
+  HubDeskByNumber: { en: 'By number', zh: '按编号' },
+  HubDeskTypedTitle: { en: 'A level by its number', zh: '按编号选关' },
+  HubDeskTypedHint: { en: '0 is the harbour, 1 the printshop, 2 the ferry.', zh: '0 是港口，1 是印刷坊，2 是渡轮。' },
+  HubDeskTypedEnter: { en: 'Go in', zh: '进入' },
+  HubDeskTypedFinish: { en: 'Mark it played', zh: '记为已玩' },
+  HubDeskTitle: { en: 'The desk', zh: '书桌' },
+  HubDeskGoOn: { en: 'Go on', zh: '继续' },
+  HubDeskAfresh: { en: 'Start afresh', zh: '重新开始' },
+  HubDeskDiary: { en: 'Diary', zh: '日记' },
+  HubDeskCloseDiary: { en: 'Close the diary', zh: '合上日记' },
+  HubDeskPutDown: { en: 'Put it down', zh: '放下' },
+  HubDeskClue0: { en: 'A crate number, circled twice.', zh: '一个木箱编号，圈了两遍。' },
+  HubDeskClue1: { en: 'A brass four, kept in an apron.', zh: '一个铜字四，藏在围裙里。' },
+};
+// Shows the text of `key`: on a button's label, or on the label itself.
+local said(widget, key) =
+  local tag = s.component('LocalizationUIText', { key: key, RegisteLocalizationMgr: true });
+  if std.length([c for c in std.get(widget, 'children', []) if c.name == 'Label']) > 0 then
+    widget { children: [if c.name == 'Label' then c { components+: [tag] } else c for c in super.children] }
+  else widget { components+: [tag] };
 
 local block(name, position, scale, colour) =
   s.object(name, [s.component('MeshRenderer', { shape: 'Cube', color: colour })], more={ position: position, scale: scale });
 
 // An audio-log button carries its caption on its child 3.
-local logButton(name, text, x, number) =
-  ui.button(name, '', ui.at(x, 170, 300, 64, 'bottom'), s.call(choose, 'OnAudioButtonClick', number), size=24) +
-  { children+: [ui.label('Caption', text, ui.fill([16, 4, 16, 4]), 24, 'Center')] } +
+local logButton(name, key, x, number) =
+  ui.button(name, '', ui.at(x, -250, 150, 56, 'top'), s.call(choose, 'OnAudioButtonClick', number), size=22) +
+  { children+: [said(ui.label('Caption', '', ui.fill([12, 4, 12, 4]), 22, 'Center'), key)] } +
   { components+: [s.component('UILevelChooseAudioButton')] };
 
+// Three levels side by side, each with its two logs below it; a level not reached yet shows its lock.
+local levelX = [-380, 0, 380];
 local levelChoose = ui.panel('LevelChoose', ui.at(0, 0, 1200, 700), [
-  ui.title('ChooseTitle', 'Logs', ui.at(40, -30, 600, 60, 'top_left')),
-  ui.button('Level0', 'The harbour', ui.at(-300, -140, 360, 80, 'top'), s.call(choose, 'LevelRoundBtnClick', 0)),
-  ui.button('Lock0', 'Locked', ui.at(300, -140, 360, 80, 'top')) + { active: false },
-  logButton('Log0', 'Before', -170, 0),
-  logButton('Log1', 'After', 170, 1),
+  said(ui.title('ChooseTitle', '', ui.at(40, -30, 600, 60, 'top_left')), 'HubDeskLogs'),
+] + std.flattenArrays([[
+  said(ui.button('Level%d' % i, '', ui.at(levelX[i], -140, 320, 80, 'top'), s.call(choose, 'LevelRoundBtnClick', i)), 'HubDeskLevel%d' % i),
+  said(ui.button('Lock%d' % i, '', ui.at(levelX[i], -140, 320, 80, 'top')), 'HubDeskLocked') + { active: false },
+  logButton('Log%d' % (2 * i), 'HubDeskBefore', levelX[i] - 82, 2 * i),
+  logButton('Log%d' % (2 * i + 1), 'HubDeskAfter', levelX[i] + 82, 2 * i + 1),
+] for i in [0, 1, 2]]) + [
   ui.label('TimeNow', '00:00', ui.at(-200, 260, 200, 40, 'bottom'), align='Center', color=ui.colors.dim),
   ui.label('TimeAll', '00:00', ui.at(200, 260, 200, 40, 'bottom'), align='Center', color=ui.colors.dim),
   s.object('Tips', [ui.at(0, 60, 900, 60, 'bottom'), s.component('UILevelChooseLoadingComponent', {
-    TextOfLoadingTips: './TipText', LstLevelTipsInfo: [{ LevelID: 0, LstOfLevelTag: ['HubDeskTip0', 'HubDeskTip1'] }],
+    TextOfLoadingTips: './TipText',
+    LstLevelTipsInfo: [{ LevelID: 0, LstOfLevelTag: ['HubDeskTip0', 'HubDeskTip1'] },
+                       { LevelID: 1, LstOfLevelTag: ['HubDeskTip2', 'HubDeskTip3'] }],
   })], [ui.label('TipText', '', ui.fill(), align='Center', color=ui.colors.amber)]),
-  ui.button('Play', 'Play the level', ui.at(0, 60, 360, 80, 'bottom'), s.call(choose, 'OnBtnPlayClick'), primary=true) + { active: false },
-  ui.button('CloseChoose', 'Back to the desk', ui.at(-40, 60, 300, 70, 'bottom_right'), s.call(choose, 'OnCloseButtonClick')),
+  said(ui.button('Play', '', ui.at(0, 60, 360, 80, 'bottom'), s.call(choose, 'OnBtnPlayClick'), primary=true), 'HubDeskPlay') + { active: false },
+  said(ui.button('ByNumber', '', ui.at(40, 60, 240, 70, 'bottom_left'), s.call(typed, 'SceneObject.SetActive', true), size=24), 'HubDeskByNumber'),
+  said(ui.button('CloseChoose', '', ui.at(-40, 60, 300, 70, 'bottom_right'), s.call(choose, 'OnCloseButtonClick')), 'HubDeskBack'),
 ], raised=true) + { active: false, components+: [s.component('UI3DLevelChooseWaveVersion', {
-  LstSceneMapper: [2], LstButtonLevel: ['./Level0'], LstButtonLock: ['./Lock0'], LstButtonText: ['./Level0/Label'],
-  LstAudioButtons: ['./Log0', './Log1'], BtnPlayLevel: './Play', LoadingObject: './Tips', TextCurrentTime: './TimeNow',
+  LstSceneMapper: [2, 3, 4], LstButtonLevel: ['./Level0', './Level1', './Level2'], LstButtonLock: ['./Lock0', './Lock1', './Lock2'],
+  LstButtonText: ['./Level0/Label', './Level1/Label', './Level2/Label'],
+  LstAudioButtons: ['./Log%d' % k for k in std.range(0, 5)], BtnPlayLevel: './Play', LoadingObject: './Tips', TextCurrentTime: './TimeNow',
   TextMaxTime: './TimeAll', BackGroundMusicFadeout: 0.5, FovOfCamera: 60, CrBtnInteract: '#e9eef3', CrBtnUninteract: '#f2a950',
+})] };
+
+// The level given by its number: in, or marked as played.
+local typedChoose = ui.panel('TypedChoose', ui.at(0, 0, 760, 420), [
+  said(ui.title('TypedTitle', '', ui.at(40, -30, 680, 60, 'top_left'), 36), 'HubDeskTypedTitle'),
+  said(ui.label('TypedHint', '', ui.at(40, -100, 680, 40, 'top_left'), 24, color=ui.colors.dim), 'HubDeskTypedHint'),
+  ui.field('Number', '0', ui.at(40, -160, 200, 64, 'top_left'), limit=2),
+  said(ui.button('TypedEnter', '', ui.at(40, 40, 200, 70, 'bottom_left'), s.call(typed, 'OnBtnClickEnterLevel'), primary=true), 'HubDeskTypedEnter'),
+  said(ui.button('TypedFinish', '', ui.at(0, 40, 240, 70, 'bottom'), s.call(typed, 'OnBtnFinishClick')), 'HubDeskTypedFinish'),
+  said(ui.button('TypedBack', '', ui.at(-40, 40, 200, 70, 'bottom_right'), s.call(typed, 'SceneObject.SetActive', false)), 'HubDeskBack'),
+], raised=true) + { active: false, components+: [s.component('UI3DLevelChooseComponent', {
+  InputLevel: './Number', saveLoadCom: '/Keeper', DiaryCom: '/DeskCanvas/DeskDiary', Level01NoListenedEvent: 'Play_DeskTypedHint',
+  LstSceneMapper: [2, 3, 4],
 })] };
 
 // Headphones first, then the language of the voices and texts; the choice shows the desk's start panel.
@@ -52,34 +112,51 @@ local language = ui.panel('Language', ui.fill(), [
   s.component('UITimeExecuteHandler', { TimeForMoving: 2, EventHandler: s.call('/DeskCanvas/Language', 'ShowLanguage') }),
 ] };
 
-// The diary's page of the level just played; the desk opens it by itself back from a level, and only then. Closing it
-// pins the level's part on the board and flies the camera there. It also hides the start panel (as the object it
-// hides on closing), which the language choice shows again on every visit: its "Sit down" would start afresh.
+// The diary, one page per level. The desk opens the page of the level just played by itself, back from that level;
+// the diary button or the book opens it again later, at the page of the last level played. Closing the page of the
+// level just played pins that level's part on the board and flies the camera there. It also hides the start panel
+// (as the object it hides on closing), which the language choice shows on every visit.
 local diary = ui.panel('DeskDiary', ui.at(0, 0, 1100, 640), [
   ui.title('DeskDiaryTitle', '', ui.at(40, -30, 900, 60, 'top_left')),
   ui.label('DeskDiaryDate', '', ui.at(40, -100, 900, 40, 'top_left'), color=ui.colors.dim),
   ui.label('DeskDiaryText', '', ui.at(40, -160, 1000, 300, 'top_left')),
-  ui.label('DeskDiaryClue', 'A crate number, circled twice.', ui.at(40, 120, 800, 40, 'bottom_left'), color=ui.colors.amber) + { active: false },
-  ui.button('CloseDeskDiary', 'Close the diary', ui.at(-40, 40, 300, 70, 'bottom_right'), s.call('/DeskCanvas/DeskDiary', 'CloseDiary', false), primary=true),
+] + [
+  said(ui.label('DeskDiaryClue%d' % i, '', ui.at(40, 120, 800, 40, 'bottom_left'), color=ui.colors.amber), 'HubDeskClue%d' % i) + { active: false }
+  for i in [0, 1]
+] + [
+  said(ui.button('CloseDeskDiary', '', ui.at(-40, 40, 300, 70, 'bottom_right'), s.call('/DeskCanvas/DeskDiary', 'CloseDiary', false), primary=true), 'HubDeskCloseDiary'),
 ], raised=true) + { active: false, components+: [s.component('UIDiaryComponent', {
   TxtLeftDiary: './DeskDiaryText', TxtDiaryTitle: './DeskDiaryTitle', TxtDiaryTitleDate: './DeskDiaryDate', KeyDiaryTitle: 'HubDeskDiaryTitle',
-  LstDiaryInfo: [{ KeyDiaryTitle: 'HubDeskDiaryDate0', KeyDiaryLeftContent: 'HubDeskDiaryPage0' }], ListEventDiary: ['Play_DeskLog0b'],
-  LstEvidenceInDiary: ['./DeskDiaryClue'], DiaryButton: '/DeskCanvas/BtnDiary', EvidenceDetailObject: '/DeskCanvas/Background',
+  LstDiaryInfo: [{ KeyDiaryTitle: 'HubDeskDiaryDate%d' % i, KeyDiaryLeftContent: 'HubDeskDiaryPage%d' % i } for i in [0, 1]],
+  ListEventDiary: ['Play_DeskLog0b', 'Play_DeskLog1b'],
+  LstEvidenceInDiary: ['./DeskDiaryClue0', './DeskDiaryClue1'], DiaryButton: '/DeskCanvas/BtnDiary', EvidenceDetailObject: '/DeskCanvas/Background',
 })] };
 
 local canvas = ui.canvas('DeskCanvas', [
   ui.image('Fade', ui.fill(), color='#0b162600'),
+  // Goes on with the record the keeper read, or starts the hub afresh. Back from a level, the keeper hides the
+  // fresh start, so that the only way on keeps the record.
   ui.panel('Background', ui.fill(), [
-    ui.title('DeskTitle', 'The desk', ui.at(0, 120, 600, 60)),
-    ui.button('BtnNew', 'Sit down', ui.at(0, -40, 360, 80), s.call('/DeskCanvas', 'Canvas3DSceneComponent.NewGame'), primary=true),
+    said(ui.title('DeskTitle', '', ui.at(0, 160, 600, 60)), 'HubDeskTitle') + { components: [c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components] },
+    said(ui.button('BtnLoad', '', ui.at(0, 20, 360, 80), s.call('/DeskCanvas/Background', 'SceneObject.SetActive', false), primary=true), 'HubDeskGoOn'),
+    said(ui.button('BtnNew', '', ui.at(0, -90, 360, 80), s.call('/DeskCanvas', 'Canvas3DSceneComponent.NewGame')), 'HubDeskAfresh'),
   ]) + { active: false },
-  ui.button('BtnDiary', 'Diary', ui.at(-40, 40, 220, 70, 'bottom_right'), s.call('/DeskCanvas', 'Canvas3DSceneComponent.OnClickDiaryBtn')) + { active: false },
+  said(ui.button('BtnDiary', '', ui.at(-40, 40, 220, 70, 'bottom_right'), s.call('/DeskCanvas', 'Canvas3DSceneComponent.OnClickDiaryBtn')), 'HubDeskDiary') + { active: false },
   s.object('EvidenceDetail', [ui.fill(), s.component('EvidenceDetail3D', {
     ImageOfDetail: './Picture',
     LstEvidenceDetail: [{ GroupIndex: 0, IndexOfGroup: 0, SpImage: 'Pictures/Hub/Ledger' },
-                        { GroupIndex: 0, IndexOfGroup: 1, SpImage: 'Pictures/Hub/Crate' }],
-  })], [ui.image('Picture', ui.at(0, 0, 720, 480), color='#ffffff') + { active: false }]),
+                        { GroupIndex: 0, IndexOfGroup: 1, SpImage: 'Pictures/Hub/Crate' },
+                        { GroupIndex: 1, IndexOfGroup: 0, SpImage: 'Pictures/Hub/Proof' },
+                        { GroupIndex: 1, IndexOfGroup: 1, SpImage: 'Pictures/Hub/Type' }],
+  })], [
+    // Putting the picture down also lets the listener's aside about the level be heard.
+    ui.image('Picture', ui.at(0, 0, 720, 480), color='#ffffff') + { active: false, children: [
+      said(ui.button('PutDown', '', ui.at(0, -90, 220, 64, 'bottom'),
+                     s.call('/DeskCanvas', 'Canvas3DSceneComponent.CloseEvidence') + s.call('/Keeper', 'MovableSpeakComponent.CloseClueUI'), size=24), 'HubDeskPutDown'),
+    ] },
+  ]),
   levelChoose,
+  typedChoose,
   diary,
   language,
 ]) + { components+: [s.component('Canvas3DSceneComponent', {
@@ -87,45 +164,72 @@ local canvas = ui.canvas('DeskCanvas', [
   BackgroundImage: './Fade', LerpOfAlpha: 0.08, EvidenceDetail3d: './EvidenceDetail', bookController: '/Book',
 })] };
 
-// A piece of the board: a click on it flies to the board, a second one shows its picture.
-local piece(name, x, index) =
+// A piece of the board: a click on it flies to the board, a second one shows its picture. A part's pieces start
+// hidden when the part is pinned on later.
+local piece(name, x, index, shown=true) =
   s.object(name, [s.component('MeshRenderer', { shape: 'Cube', color: '#e9e1cf' }), s.component('BoxCollider'),
                   s.component('EvidenceSubPartComponent', { parentTargetPos: '..', IndexOfEvidenceGroup: index })],
-           more={ position: [x, 0, -0.06], scale: [0.6, 0.45, 0.04], layer: 'ClickableLayer' });
+           more={ position: [x, 0, -0.06], scale: [0.6, 0.45, 0.04], layer: 'ClickableLayer', active: shown });
 
-// The board of the first level's evidence, left of the table; its pieces pin themselves on from the corner.
-local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvidencePart: ['./Part0'] })], [
-  s.object('Part0', [
-    s.component('EvidencePartComponent', { GroupIndexOfEvidence: 0, LstSubPart: ['./Piece0', './Piece1'], TransOfAttaching: './Corner',
+// A level's board, with its two pieces that pin themselves on from its corner.
+local part(level, position, shown) =
+  s.object('Part%d' % level, [
+    s.component('EvidencePartComponent', { GroupIndexOfEvidence: level, LstSubPart: ['./Piece0', './Piece1'], TransOfAttaching: './Corner',
                                            LerpOfAttach: 0.2, AttachTime: 0.6,
                                            LstAttachTime: [{ AttachTime: 0, IndexOfAttach: 0 }, { AttachTime: 0.3, IndexOfAttach: 1 }] }),
     s.component('CameraTargetPos', { TargetPosition: './View' }),
   ], [
     block('Cork', [0, 0, 0], [1.8, 1.2, 0.05], '#7a5b3a'),
-    piece('Piece0', -0.4, 0),
-    piece('Piece1', 0.4, 1),
+    piece('Piece0', -0.4, 0, shown),
+    piece('Piece1', 0.4, 1, shown),
     s.object('Corner', more={ position: [0.9, 0.6, -0.1] }),
     s.object('View', more={ position: [0, 0, -1.8] }),
-  ], more={ position: [-3, 1.5, 5.5] }),
+  ], more={ position: position, active: shown });
+
+// The boards of the harbour, left of the table, and of the printshop, right of it.
+local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvidencePart: ['./Part0', './Part1'] })], [
+  part(0, [-3, 1.5, 5.5], true),
+  part(1, [3, 1.5, 5.5], false),
 ]);
 
 [
   ui.pictures,
-  sound.bank('DeskRoom_ENG', {
-    DeskLog0a: line('DeskLog0a', 'Log one. The harbour office, before dawn. A crate is due from the night ferry.'),
-    DeskLog0b: line('DeskLog0b', 'Log two. The crate never came, and the clerk signed for it anyway.'),
-  }),
-  { texts: {
+  sound.bank('DeskRoom_ENG',
+    lines('DeskLog0a', 'Log one. The harbour office, before dawn. A crate is due from the night ferry.',
+          '第一段录音。天亮前的港务室。一只木箱要搭夜班渡轮来。') +
+    lines('DeskLog0b', 'Log two. The crate never came, and the clerk signed for it anyway.',
+          '第二段录音。木箱根本没到，职员却照样签了收。') +
+    lines('DeskLog1a', 'Log three. The printshop, mid-morning. The regatta programmes are on the press.',
+          '第三段录音。上午的印刷坊。帆船赛的节目单正在印。') +
+    lines('DeskLog1b', 'Log four. The tide line said six. Somebody wanted a later race.',
+          '第四段录音。潮汐那行写着六点。有人想让比赛晚些开始。') +
+    lines('DeskLog2a', 'Log five. The ferry, at noon. Two trunks, alike as twins.',
+          '第五段录音。中午的渡轮。两只箱子，像双胞胎一样。') +
+    lines('DeskLog2b', 'Log six. One trunk went ashore. Which, and with whom?',
+          '第六段录音。一只箱子上了岸。是哪一只，跟谁走的？') +
+    // The listener's own asides, spoken beside the keeper when a picture of the board is put down.
+    lines('DeskAside0', 'The harbour. Somebody signed for a crate that never came.', '港口。有人签收了一只根本没到的木箱。', sound.voices.tenor) +
+    lines('DeskAside1', 'The printshop. Wet sheets, and a tide table.', '印刷坊。湿纸，还有一张潮汐表。', sound.voices.tenor) +
+    lines('DeskTypedHint', 'Type the number of a level.', '输入关卡的编号。')),
+  { texts: words + {
     HubDeskTip0: { en: 'Listen for who is in the store.', zh: '听听仓库里有谁。' },
     HubDeskTip1: { en: 'The ledger remembers the time.', zh: '账簿记得时间。' },
+    HubDeskTip2: { en: 'Listen to the press and the yard at once.', zh: '同时听印刷间和院子。' },
+    HubDeskTip3: { en: 'Who sets the type in this shop?', zh: '这店里是谁排字？' },
     HubDeskDiaryTitle: { en: 'Diary', zh: '日记' },
     HubDeskDiaryDate0: { en: 'The harbour, a Tuesday', zh: '港口，星期二' },
     HubDeskDiaryPage0: { en: 'I heard the clerk lie about the crate. The ledger says it was signed for at six.', zh: '我听见职员在木箱的事上撒了谎。账簿上写着六点签收。' },
+    HubDeskDiaryDate1: { en: 'The printshop, the same Tuesday', zh: '印刷坊，同一个星期二' },
+    HubDeskDiaryPage1: { en: 'The tide line said six, and the note said four. The boy who works till five kept a brass four in his apron.', zh: '潮汐那行写着六点，稿子上却是四点。那个干到五点的小子，围裙里揣着一个铜字四。' },
     HubDeskHeadphones: { en: 'Put on headphones: you hear only the rooms near you.', zh: '请戴上耳机：你只听得见身边的房间。' },
   } },
   s.scene('New_room', [
     s.object('Banks', [s.component('BankLoader', { bank: 'DeskRoom_ENG' })]),
-    s.object('Keeper', [s.component('GameSaveAndLoadComponent')]),
+    s.object('Keeper', [s.component('GameSaveAndLoadComponent', { BtnNewGame: '/DeskCanvas/Background/BtnNew' }),
+                        s.component('MovableSpeakComponent', { LstAsideData: [{ LevelID: 0, Audio02: 'Play_DeskAside0' },
+                                                                              { LevelID: 1, Audio02: 'Play_DeskAside1' }] })]),
+    // A level left for the hub through its post-story turns its end away from the movie scene; the desk turns it back.
+    s.object('Graph', [g.graph({ Start: [g.set('$GlobalManager', 'GotoMovieSceneAfterFinishingLv', true)] })]),
     s.object('Sun', [s.component('Light', { kind: 'Directional', intensity: 1.1 })], more={ rotation: [50, -20, 0] }),
     s.object('Fill', [s.component('Light', { kind: 'Ambient', intensity: 0.35 })]),
     block('Floor', [0, -0.5, 2], [10, 1, 10], '#2b3a4f'),
@@ -145,8 +249,8 @@ local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvide
                                                                   LERP_VALUE: 0.08, FadeInTime: 0.3, DampValue: 2 })]),
     s.object('Logs', [s.component('Scene3DSoundComponent', {
       DelayPlaySound: 0.5,
-      LstLevelAsideData: [{ LevelID: 0, Audio01: 'Play_DeskLog0a', Audio02: 'Play_DeskLog0b' }],
-      LstLevelAsideDataCHN: [{ LevelID: 0, Audio01: 'Play_DeskLog0a', Audio02: 'Play_DeskLog0b' }],
+      LstLevelAsideData: [{ LevelID: i, Audio01: 'Play_DeskLog%da' % i, Audio02: 'Play_DeskLog%db' % i } for i in [0, 1, 2]],
+      LstLevelAsideDataCHN: [{ LevelID: i, Audio01: 'Play_DeskLog%da_zh' % i, Audio02: 'Play_DeskLog%db_zh' % i } for i in [0, 1, 2]],
     })]),
     s.object('Eye', [s.component('Camera', { background: '#0b1626' }),
                      s.component('MouseSelectZoomIn', { MainCameraAssigned: '.', LayerMaskForCasting: ['ClickableLayer'],

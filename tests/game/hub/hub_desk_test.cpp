@@ -235,7 +235,14 @@ namespace {
 
 struct DeskDiaryCase {
   const char* name;
-  bool just_finished, listened, offered;
+  int level;
+  bool just_finished, listened;
+  /// The closing log ends, and the desk moves on to the next level, while the page is open.
+  bool moves_on_while_open;
+  bool offered;
+  // After the page is closed:
+  int unlocked;
+  bool heard, pinned;
 };
 
 /// The desk's canvas beside a hidden diary page and a wall of one part, over a stored record.
@@ -259,9 +266,10 @@ class DeskDiaryTest : public testing_support::ScreenTest, public testing::WithPa
   }
 };
 
-TEST_P(DeskDiaryTest, TheDeskOffersTheDiaryOnlyBackFromALevelAndClosingItPinsThatLevelsPart) {
+TEST_P(DeskDiaryTest, TheDeskOpensThePageOfTheLastLevelAndOnlyItsFirstClosingPinsThatLevelsPart) {
   const DeskDiaryCase& c = GetParam();
   PlayerSavingData stored;
+  stored.CurrentLevelID = stored.UnlockLevelID = c.level;
   stored.JustFinished = c.just_finished;
   stored.DiaryListened = c.listened;
   Open(stored);
@@ -270,27 +278,33 @@ TEST_P(DeskDiaryTest, TheDeskOffersTheDiaryOnlyBackFromALevelAndClosingItPinsTha
   auto* diary = engine::FindComponent<UIDiaryComponent>(engine::Inactive::Include);
   ASSERT_TRUE(diary);
   EXPECT_EQ(diary->object().IsActiveSelf(), c.offered);
-  const PlayerSavingData* record = HubRecord(FindHubKeeper());
+  PlayerSavingData* record = HubRecord(FindHubKeeper());
   ASSERT_TRUE(record);
   if (!c.offered) {
-    EXPECT_EQ(record->UnlockLevelID, 0) << "nothing unlocks without the diary";
+    EXPECT_EQ(record->UnlockLevelID, c.unlocked) << "nothing unlocks without the diary";
     return;
   }
+  if (c.moves_on_while_open) record->NextLevel();
   diary->CloseDiary(false);
   RunFrames();
   EXPECT_FALSE(diary->object().IsActiveSelf());
-  EXPECT_EQ(record->UnlockLevelID, 1);
-  EXPECT_TRUE(record->DiaryListened);
-  EXPECT_TRUE(engine::FindComponent<EvidencePartComponent>()->NeedAttach());
+  EXPECT_EQ(record->UnlockLevelID, c.unlocked);
+  EXPECT_EQ(record->DiaryListened, c.heard);
+  EXPECT_EQ(engine::FindComponent<EvidencePartComponent>()->NeedAttach(), c.pinned);
 }
 
-INSTANTIATE_TEST_SUITE_P(Visits, DeskDiaryTest,
-                         testing::Values(DeskDiaryCase{"FirstVisit", false, false, false},
-                                         DeskDiaryCase{"BackFromALevel", true, false, true},
-                                         DeskDiaryCase{"AlreadyHeard", true, true, false}),
-                         [](const testing::TestParamInfo<DeskDiaryCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Visits, DeskDiaryTest,
+    testing::Values(
+        // Before the first level there is no page: closing one would unlock the next level unplayed.
+        DeskDiaryCase{"FirstVisit", 0, false, false, false, false, 0, false, false},
+        DeskDiaryCase{"BackFromALevel", 0, true, false, false, true, 1, true, true},
+        DeskDiaryCase{"AlreadyHeard", 0, true, true, false, true, 0, true, false},
+        // The harbour's page, read again on the next level, leaves that level's diary unheard and unlocks nothing.
+        DeskDiaryCase{"AnEarlierLevel", 1, false, false, false, true, 1, false, false},
+        // Moved on meanwhile: the harbour's part is still pinned, and the printshop's diary is not heard by it.
+        DeskDiaryCase{"MovedOnWhileOpen", 0, true, false, true, true, 1, false, true}),
+    [](const testing::TestParamInfo<DeskDiaryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/hub/desk/mouse_select_zoom_in.h"
 #include "game/hub/hub_helpers.h"
 #include "game/hub/room/ui_diary_component.h"
+#include "game/hub/room/ui_exp_room.h"
 #include "game/hub/save/game_save_and_load_component.h"
 
 namespace game {
@@ -201,10 +202,10 @@ void Canvas3DSceneComponent::OpenDiaryBookUI() {
   if (m_zoomSelect) m_zoomSelect->DailyBookOpenRequest();
   Show(BtnDiary.Get(), false);
   if (bookController) bookController->OpenBook();
-  // The diary's page is offered only back from a level: closed before the first level is played, it would unlock the
-  // next one and the first level's unlock narration would never start. Closing it is what frees the computer.
+  // The diary opens at the page of the level just played, or later at that of the last level played, which closing
+  // only puts away. Before the first level there is no page to read.
   const PlayerSavingData* record = HubRecord(m_saveCom ? m_saveCom.Get() : FindHubKeeper());
-  if (!record || !record->JustFinished || record->DiaryListened) return;
+  if (!record || HubPageIndex(*record) < 0) return;
   if (auto* diary = engine::FindComponent<UIDiaryComponent>(engine::Inactive::Include)) diary->OpenDiary();
 }
 

@@ -179,6 +179,9 @@ void Scene3DSoundComponent::OnQuit() { SaveMoveOn(); }
 
 void MovableSpeakComponent::Describe(engine::Type<MovableSpeakComponent>& type) {
   type.Field("LstAsideData", &MovableSpeakComponent::LstAsideData)
+      .Field("m_bLastFirst", &MovableSpeakComponent::m_bLastFirst)
+      .Field("m_bLastSecond", &MovableSpeakComponent::m_bLastSecond)
+      .Field("m_nLastLevelID", &MovableSpeakComponent::m_nLastLevelID)
       .Method("CloseClueUI", &MovableSpeakComponent::CloseClueUI);
 }
 

@@ -15,6 +15,7 @@ namespace game {
 
 class EvidenceGroupComponent;
 class GameSaveAndLoadComponent;
+struct PlayerSavingData;
 
 /// One diary page.
 struct DiaryInfoData {
@@ -51,9 +52,12 @@ class UIDiaryComponent final : public engine::Component {
   engine::Ref<EvidenceGroupComponent> EvidenceGroup;
   engine::Ref<GameSaveAndLoadComponent> SaveComponent;
   int m_nCurLevelID = 0;
+  /// Opened at the unheard page of the level just played.
+  bool m_bFirstReading = false;
 
  private:
   void ShowPage(int page);
+  void MarkHeard(PlayerSavingData& record);
 };
 
 }  // namespace game
