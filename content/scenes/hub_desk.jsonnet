@@ -40,7 +40,24 @@ local words = {
   HubDeskPutDown: { en: 'Put it down', zh: '放下' },
   HubDeskClue0: { en: 'A crate number, circled twice.', zh: '一个木箱编号，圈了两遍。' },
   HubDeskClue1: { en: 'A brass four, kept in an apron.', zh: '一个铜字四，藏在围裙里。' },
+  HubDeskAbout: { en: 'About the log', zh: '关于这段录音' },
+  HubDeskWhen: { en: 'When', zh: '时间' },
+  HubDeskWho: { en: 'Who', zh: '人物' },
+  HubDeskWhere: { en: 'Where', zh: '地点' },
 };
+// What the description tells of each log: when, who and where.
+local logInfo = [
+  [0, true, { en: 'Tuesday, before dawn', zh: '星期二，天亮前' }, { en: 'A harbourmaster, a porter, a clerk', zh: '港务长、搬运工、职员' }, { en: 'The harbour office', zh: '港务室' }],
+  [0, false, { en: 'Tuesday, 7 a.m.', zh: '星期二，早上七点' }, { en: 'The clerk', zh: '职员' }, { en: 'The crate store', zh: '货仓' }],
+  [1, true, { en: 'Tuesday, 10:30 a.m.', zh: '星期二，上午十点半' }, { en: 'A printer, a messenger, a tide clerk, an apprentice', zh: '印刷匠、信差、潮汐站职员、学徒' }, { en: 'The printshop', zh: '印刷坊' }],
+  [1, false, { en: 'Tuesday, noon', zh: '星期二，中午' }, { en: 'The apprentice', zh: '学徒' }, { en: 'The type room', zh: '排字间' }],
+  [2, true, { en: 'Tuesday, noon', zh: '星期二，中午' }, { en: 'Four travellers', zh: '四位旅客' }, { en: 'The ferry', zh: '渡轮' }],
+  [2, false, { en: 'Tuesday, afternoon', zh: '星期二，下午' }, { en: 'A porter', zh: '搬运工' }, { en: 'The landing', zh: '码头' }],
+];
+local logKey(info, what) = 'HubDeskLog%d%s%s' % [info[0], if info[1] then 'a' else 'b', what];
+local logWords = std.foldl(function(all, info) all + {
+  [logKey(info, 'When')]: info[2], [logKey(info, 'Who')]: info[3], [logKey(info, 'Where')]: info[4],
+}, logInfo, {});
 // Shows the text of `key`: on a button's label, or on the label itself.
 local said(widget, key) =
   local tag = s.component('LocalizationUIText', { key: key, RegisteLocalizationMgr: true });
@@ -51,11 +68,13 @@ local said(widget, key) =
 local block(name, position, scale, colour) =
   s.object(name, [s.component('MeshRenderer', { shape: 'Cube', color: colour })], more={ position: position, scale: scale });
 
-// An audio-log button carries its caption on its child 3.
+// An audio-log button carries its caption on its child 3. It starts shut: the choice opens the logs a player may
+// hear, and a level's closing log only once it has been played.
 local logButton(name, key, x, number) =
   ui.button(name, '', ui.at(x, -250, 150, 56, 'top'), s.call(choose, 'OnAudioButtonClick', number), size=22) +
   { children+: [said(ui.label('Caption', '', ui.fill([12, 4, 12, 4]), 22, 'Center'), key)] } +
-  { components+: [s.component('UILevelChooseAudioButton')] };
+  { components: [if c.type == 'Button' then c { interactable: false } else c for c in super.components] +
+                [s.component('UILevelChooseAudioButton')] };
 
 // Three levels side by side, each with its two logs below it; a level not reached yet shows its lock.
 local levelX = [-380, 0, 380];
@@ -67,8 +86,21 @@ local levelChoose = ui.panel('LevelChoose', ui.at(0, 0, 1200, 700), [
   logButton('Log%d' % (2 * i), 'HubDeskBefore', levelX[i] - 82, 2 * i),
   logButton('Log%d' % (2 * i + 1), 'HubDeskAfter', levelX[i] + 82, 2 * i + 1),
 ] for i in [0, 1, 2]]) + [
-  ui.label('TimeNow', '00:00', ui.at(-200, 260, 200, 40, 'bottom'), align='Center', color=ui.colors.dim),
-  ui.label('TimeAll', '00:00', ui.at(200, 260, 200, 40, 'bottom'), align='Center', color=ui.colors.dim),
+  // The selected log: when, who and where.
+  s.object('About', [ui.at(0, -326, 1100, 150, 'top'), s.component('UILevelChooseAudioDesc', {
+    TextDescTitle: './AboutTitle', TextDateTitle: './WhenTitle', TextPeopleTitle: './WhoTitle', TextLocationTitle: './WhereTitle',
+    TagDescTitle: 'HubDeskAbout', TagDateTitle: 'HubDeskWhen', TagPeopleTitle: 'HubDeskWho', TagLocationTitle: 'HubDeskWhere',
+    TextDateContext: './When', TextPeopleContext: './Who', TextLocationContext: './Where',
+    LstAudioLogInfo: [{ LevelID: info[0], FirstLog: info[1], TagLogDate: logKey(info, 'When'), TagLogPeople: logKey(info, 'Who'),
+                        TagLogLocation: logKey(info, 'Where') } for info in logInfo],
+  })], [
+    ui.label('AboutTitle', '', ui.at(0, 0, 500, 36, 'top_left'), 24, color=ui.colors.dim),
+  ] + std.flattenArrays([[
+    ui.label(row[0] + 'Title', '', ui.at(0, -38 - 36 * row[1], 160, 34, 'top_left'), 24, color=ui.colors.dim),
+    ui.label(row[0], '', ui.at(170, -38 - 36 * row[1], 930, 34, 'top_left'), 24),
+  ] for row in [['When', 0], ['Who', 1], ['Where', 2]]])),
+  ui.label('TimeNow', '00:00', ui.at(-200, 160, 200, 40, 'bottom'), align='Center', color=ui.colors.dim),
+  ui.label('TimeAll', '00:00', ui.at(200, 160, 200, 40, 'bottom'), align='Center', color=ui.colors.dim),
   s.object('Tips', [ui.at(0, 60, 900, 60, 'bottom'), s.component('UILevelChooseLoadingComponent', {
     TextOfLoadingTips: './TipText',
     LstLevelTipsInfo: [{ LevelID: 0, LstOfLevelTag: ['HubDeskTip0', 'HubDeskTip1'] },
@@ -82,15 +114,19 @@ local levelChoose = ui.panel('LevelChoose', ui.at(0, 0, 1200, 700), [
   LstButtonText: ['./Level0/Label', './Level1/Label', './Level2/Label'],
   LstAudioButtons: ['./Log%d' % k for k in std.range(0, 5)], BtnPlayLevel: './Play', LoadingObject: './Tips', TextCurrentTime: './TimeNow',
   TextMaxTime: './TimeAll', BackGroundMusicFadeout: 0.5, FovOfCamera: 60, CrBtnInteract: '#e9eef3', CrBtnUninteract: '#f2a950',
+  LevelChooseAudioDesc: './About', InputLevel: typed + '/Number', DiaryCom: '/DeskCanvas/DeskDiary',
 })] };
 
-// The level given by its number: in, or marked as played.
+// The level given by its number: in, or marked as played. The number is the level choice's as well as this panel's:
+// both take it, and both close.
 local typedChoose = ui.panel('TypedChoose', ui.at(0, 0, 760, 420), [
   said(ui.title('TypedTitle', '', ui.at(40, -30, 680, 60, 'top_left'), 36), 'HubDeskTypedTitle'),
   said(ui.label('TypedHint', '', ui.at(40, -100, 680, 40, 'top_left'), 24, color=ui.colors.dim), 'HubDeskTypedHint'),
   ui.field('Number', '0', ui.at(40, -160, 200, 64, 'top_left'), limit=2),
-  said(ui.button('TypedEnter', '', ui.at(40, 40, 200, 70, 'bottom_left'), s.call(typed, 'OnBtnClickEnterLevel'), primary=true), 'HubDeskTypedEnter'),
-  said(ui.button('TypedFinish', '', ui.at(0, 40, 240, 70, 'bottom'), s.call(typed, 'OnBtnFinishClick')), 'HubDeskTypedFinish'),
+  said(ui.button('TypedEnter', '', ui.at(40, 40, 200, 70, 'bottom_left'),
+                 s.call(typed, 'OnBtnClickEnterLevel') + s.call(choose, 'OnBtnClickEnterLevel'), primary=true), 'HubDeskTypedEnter'),
+  said(ui.button('TypedFinish', '', ui.at(0, 40, 240, 70, 'bottom'),
+                 s.call(typed, 'OnBtnFinishClick') + s.call(choose, 'OnBtnFinishClick')), 'HubDeskTypedFinish'),
   said(ui.button('TypedBack', '', ui.at(-40, 40, 200, 70, 'bottom_right'), s.call(typed, 'SceneObject.SetActive', false)), 'HubDeskBack'),
 ], raised=true) + { active: false, components+: [s.component('UI3DLevelChooseComponent', {
   InputLevel: './Number', saveLoadCom: '/Keeper', DiaryCom: '/DeskCanvas/DeskDiary', Level01NoListenedEvent: 'Play_DeskTypedHint',
@@ -176,7 +212,7 @@ local part(level, position, shown) =
   s.object('Part%d' % level, [
     s.component('EvidencePartComponent', { GroupIndexOfEvidence: level, LstSubPart: ['./Piece0', './Piece1'], TransOfAttaching: './Corner',
                                            LerpOfAttach: 0.2, AttachTime: 0.6,
-                                           LstAttachTime: [{ AttachTime: 0, IndexOfAttach: 0 }, { AttachTime: 0.3, IndexOfAttach: 1 }] }),
+                                           LstAttachTime: [{ AttachTime: 0.2, IndexOfAttach: 0 }, { AttachTime: 0.8, IndexOfAttach: 1 }] }),
     s.component('CameraTargetPos', { TargetPosition: './View' }),
   ], [
     block('Cork', [0, 0, 0], [1.8, 1.2, 0.05], '#7a5b3a'),
@@ -211,7 +247,7 @@ local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvide
     lines('DeskAside0', 'The harbour. Somebody signed for a crate that never came.', '港口。有人签收了一只根本没到的木箱。', sound.voices.tenor) +
     lines('DeskAside1', 'The printshop. Wet sheets, and a tide table.', '印刷坊。湿纸，还有一张潮汐表。', sound.voices.tenor) +
     lines('DeskTypedHint', 'Type the number of a level.', '输入关卡的编号。')),
-  { texts: words + {
+  { texts: words + logWords + {
     HubDeskTip0: { en: 'Listen for who is in the store.', zh: '听听仓库里有谁。' },
     HubDeskTip1: { en: 'The ledger remembers the time.', zh: '账簿记得时间。' },
     HubDeskTip2: { en: 'Listen to the press and the yard at once.', zh: '同时听印刷间和院子。' },
@@ -255,7 +291,10 @@ local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvide
     s.object('Eye', [s.component('Camera', { background: '#0b1626' }),
                      s.component('MouseSelectZoomIn', { MainCameraAssigned: '.', LayerMaskForCasting: ['ClickableLayer'],
                                                         DistanceForCasting: 30, LerpForwardPos: 0.15, turnForwardSpeed: 0.15,
-                                                        LerpBackPos: 0.15, turnBackSpeed: 0.15, PosDistanceLerp: 0.02 })],
+                                                        LerpBackPos: 0.15, turnBackSpeed: 0.15, PosDistanceLerp: 0.02 }),
+                     // The earlier selector, kept beside it: it only casts its ray and is given no target.
+                     s.component('MouseSelectComponent', { MainCameraAssigned: '.', LayerMaskForCasting: ['ClickableLayer'],
+                                                           DistanceForCasting: 30 })],
              more={ tag: 'MainCamera', position: [0, 1.6, 0], rotation: [8, 0, 0] }),
     canvas,
   ]),

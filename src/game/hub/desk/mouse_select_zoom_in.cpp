@@ -33,6 +33,7 @@ void MouseSelectZoomIn::Describe(engine::Type<MouseSelectZoomIn>& type) {
       .Field("turnBackSpeed", &MouseSelectZoomIn::turnBackSpeed)
       .Field("PosDistanceLerp", &MouseSelectZoomIn::PosDistanceLerp)
       .Field("BlinkMaskGo", &MouseSelectZoomIn::BlinkMaskGo)
+      .Field("TargetTransform", &MouseSelectZoomIn::TargetTransform)
       .Method("TargetToComputer", &MouseSelectZoomIn::TargetToComputer)
       .Method("ExistCurrentTransition", &MouseSelectZoomIn::ExistCurrentTransition)
       .Method("DailyBookOpenRequest", &MouseSelectZoomIn::DailyBookOpenRequest)
