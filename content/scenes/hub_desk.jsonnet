@@ -164,11 +164,13 @@ local diary = ui.panel('DeskDiary', ui.at(0, 0, 1100, 640), [
 ], raised=true) + { active: false, components+: [s.component('UIDiaryComponent', {
   TxtLeftDiary: './DeskDiaryText', TxtDiaryTitle: './DeskDiaryTitle', TxtDiaryTitleDate: './DeskDiaryDate', KeyDiaryTitle: 'HubDeskDiaryTitle',
   LstDiaryInfo: [{ KeyDiaryTitle: 'HubDeskDiaryDate%d' % i, KeyDiaryLeftContent: 'HubDeskDiaryPage%d' % i } for i in [0, 1]],
-  ListEventDiary: ['Play_DeskLog0b', 'Play_DeskLog1b'],
+  ListEventDiary: ['Play_DeskLog0b', 'Play_DeskLog1b', 'Play_DeskLog2b'],
   LstEvidenceInDiary: ['./DeskDiaryClue0', './DeskDiaryClue1'], DiaryButton: '/DeskCanvas/BtnDiary', EvidenceDetailObject: '/DeskCanvas/Background',
 })] };
 
 local canvas = ui.canvas('DeskCanvas', [
+  // Dark until the first visit's opening blink has shut the eyes once, or at once on any other visit.
+  ui.image('BlinkMask', ui.fill(), color='#05080d'),
   ui.image('Fade', ui.fill(), color='#0b162600'),
   // Goes on with the record the keeper read, or starts the hub afresh. Back from a level, the keeper hides the
   // fresh start, so that the only way on keeps the record.
@@ -288,10 +290,11 @@ local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvide
       LstLevelAsideData: [{ LevelID: i, Audio01: 'Play_DeskLog%da' % i, Audio02: 'Play_DeskLog%db' % i } for i in [0, 1, 2]],
       LstLevelAsideDataCHN: [{ LevelID: i, Audio01: 'Play_DeskLog%da_zh' % i, Audio02: 'Play_DeskLog%db_zh' % i } for i in [0, 1, 2]],
     })]),
-    s.object('Eye', [s.component('Camera', { background: '#0b1626' }),
+    s.object('Eye', [s.component('Camera', { background: '#0b1626' }), s.component('BlinkEffect'),
                      s.component('MouseSelectZoomIn', { MainCameraAssigned: '.', LayerMaskForCasting: ['ClickableLayer'],
                                                         DistanceForCasting: 30, LerpForwardPos: 0.15, turnForwardSpeed: 0.15,
-                                                        LerpBackPos: 0.15, turnBackSpeed: 0.15, PosDistanceLerp: 0.02 }),
+                                                        LerpBackPos: 0.15, turnBackSpeed: 0.15, PosDistanceLerp: 0.02,
+                                                        BlinkMaskGo: '/DeskCanvas/BlinkMask' }),
                      // The earlier selector, kept beside it: it only casts its ray and is given no target.
                      s.component('MouseSelectComponent', { MainCameraAssigned: '.', LayerMaskForCasting: ['ClickableLayer'],
                                                            DistanceForCasting: 30 })],
