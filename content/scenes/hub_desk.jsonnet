@@ -172,13 +172,6 @@ local canvas = ui.canvas('DeskCanvas', [
   // Dark until the first visit's opening blink has shut the eyes once, or at once on any other visit.
   ui.image('BlinkMask', ui.fill(), color='#05080d'),
   ui.image('Fade', ui.fill(), color='#0b162600'),
-  // Goes on with the record the keeper read, or starts the hub afresh. Back from a level, the keeper hides the
-  // fresh start, so that the only way on keeps the record.
-  ui.panel('Background', ui.fill(), [
-    said(ui.title('DeskTitle', '', ui.at(0, 160, 600, 60)), 'HubDeskTitle') + { components: [c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components] },
-    said(ui.button('BtnLoad', '', ui.at(0, 20, 360, 80), s.call('/DeskCanvas/Background', 'SceneObject.SetActive', false), primary=true), 'HubDeskGoOn'),
-    said(ui.button('BtnNew', '', ui.at(0, -90, 360, 80), s.call('/DeskCanvas', 'Canvas3DSceneComponent.NewGame')), 'HubDeskAfresh'),
-  ]) + { active: false },
   said(ui.button('BtnDiary', '', ui.at(-40, 40, 220, 70, 'bottom_right'), s.call('/DeskCanvas', 'Canvas3DSceneComponent.OnClickDiaryBtn')), 'HubDeskDiary') + { active: false },
   s.object('EvidenceDetail', [ui.fill(), s.component('EvidenceDetail3D', {
     ImageOfDetail: './Picture',
@@ -193,6 +186,13 @@ local canvas = ui.canvas('DeskCanvas', [
                      s.call('/DeskCanvas', 'Canvas3DSceneComponent.CloseEvidence') + s.call('/Keeper', 'MovableSpeakComponent.CloseClueUI'), size=24), 'HubDeskPutDown'),
     ] },
   ]),
+  // Goes on with the record the keeper read, or starts the hub afresh. Back from a level, the keeper hides the
+  // fresh start, so that the only way on keeps the record.
+  ui.panel('Background', ui.fill(), [
+    said(ui.title('DeskTitle', '', ui.at(0, 160, 600, 60)), 'HubDeskTitle') + { components: [c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components] },
+    said(ui.button('BtnLoad', '', ui.at(0, 20, 360, 80), s.call('/DeskCanvas/Background', 'SceneObject.SetActive', false), primary=true), 'HubDeskGoOn'),
+    said(ui.button('BtnNew', '', ui.at(0, -90, 360, 80), s.call('/DeskCanvas', 'Canvas3DSceneComponent.NewGame')), 'HubDeskAfresh'),
+  ]) + { active: false },
   levelChoose,
   typedChoose,
   diary,
