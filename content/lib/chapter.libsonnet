@@ -501,9 +501,11 @@ local lookup(level, kind, table, key) =
           g.call('$ActorVoiceCollector', 'StopPlayerTimeTick', [g.get('$GameMgr', 'CurrentGameState')]),
         ],
       } + (if post == null then {} else {
-        // The way into the hub ends in the hub, not in the movie scene; the hub and every new visit set it back.
+        // The way into the hub ends in the hub, not in the movie scene. Turned only once the card is up, a moment
+        // before the end, so that a run left during the post-story keeps its campaign's way; the hub and every new
+        // visit set it back.
         Start: [g.set('$GlobalManager', 'GotoMovieSceneAfterFinishingLv', true)],
-        ToHub: [g.set('$GlobalManager', 'GotoMovieSceneAfterFinishingLv', false)],
+        ToHub: [g.until(g.ne(g.find('PostCard'), null)), g.set('$GlobalManager', 'GotoMovieSceneAfterFinishingLv', false)],
       }) + std.get(play, 'graph', {}))]),
     ] + (if std.objectHas(play, 'recorder') && play.recorder then [s.object('RecordManager', [s.component('RecordManager')])] else [])
       // The level's screens: its canvas, play panel and naming panels, and the pointer's controller.
