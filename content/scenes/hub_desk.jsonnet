@@ -13,6 +13,14 @@ local lines(name, en, zh, voice=sound.voices.alto) = {
   [name]: sound.voice(sound.speech(name, 'en', en, voice)) { spatial: false },
   [name + '_zh']: sound.voice(sound.speech(name + '_zh', 'zh', zh, voice)) { spatial: false },
 };
+local asides(language) = {
+  [line[0]]: sound.voice(sound.speech(line[0], language, line[1][language], line[2])) { spatial: false }
+  for line in [
+    ['DeskAside0', { en: 'The harbour. Somebody signed for a crate that never came.', zh: '港口。有人签收了一只根本没到的木箱。' }, sound.voices.tenor],
+    ['DeskAside1', { en: 'The printshop. Wet sheets, and a tide table.', zh: '印刷坊。湿纸，还有一张潮汐表。' }, sound.voices.tenor],
+    ['DeskTypedHint', { en: 'Type the number of a level.', zh: '输入关卡的编号。' }, sound.voices.alto],
+  ]
+};
 local choose = '/DeskCanvas/LevelChoose';
 local typed = '/DeskCanvas/TypedChoose';
 
@@ -244,11 +252,11 @@ local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvide
     lines('DeskLog2a', 'Log five. The ferry, at noon. Two trunks, alike as twins.',
           '第五段录音。中午的渡轮。两只箱子，像双胞胎一样。') +
     lines('DeskLog2b', 'Log six. One trunk went ashore. Which, and with whom?',
-          '第六段录音。一只箱子上了岸。是哪一只，跟谁走的？') +
-    // The listener's own asides, spoken beside the keeper when a picture of the board is put down.
-    lines('DeskAside0', 'The harbour. Somebody signed for a crate that never came.', '港口。有人签收了一只根本没到的木箱。', sound.voices.tenor) +
-    lines('DeskAside1', 'The printshop. Wet sheets, and a tide table.', '印刷坊。湿纸，还有一张潮汐表。', sound.voices.tenor) +
-    lines('DeskTypedHint', 'Type the number of a level.', '输入关卡的编号。')),
+          '第六段录音。一只箱子上了岸。是哪一只，跟谁走的？')),
+  // The listener's own asides, spoken beside the keeper when a picture of the board is put down, and the prompt of the
+  // choice by number: one bank a language under the same names, loaded in the language of the visit.
+  sound.bank('DeskAsides_ENG', asides('en')),
+  sound.bank('DeskAsides_CHS', asides('zh')),
   { texts: words + logWords + {
     HubDeskTip0: { en: 'Listen for who is in the store.', zh: '听听仓库里有谁。' },
     HubDeskTip1: { en: 'The ledger remembers the time.', zh: '账簿记得时间。' },
@@ -262,7 +270,8 @@ local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvide
     HubDeskHeadphones: { en: 'Put on headphones: you hear only the rooms near you.', zh: '请戴上耳机：你只听得见身边的房间。' },
   } },
   s.scene('New_room', [
-    s.object('Banks', [s.component('BankLoader', { bank: 'DeskRoom_ENG' })]),
+    s.object('Banks', [s.component('BankLoader', { bank: 'DeskRoom_ENG' }),
+                       s.component('SoundBankLoader', { Bank_Name_EN: 'DeskAsides_ENG', Bank_Name_CN: 'DeskAsides_CHS' })]),
     s.object('Keeper', [s.component('GameSaveAndLoadComponent', { BtnNewGame: '/DeskCanvas/Background/BtnNew' }),
                         s.component('MovableSpeakComponent', { LstAsideData: [{ LevelID: 0, Audio02: 'Play_DeskAside0' },
                                                                               { LevelID: 1, Audio02: 'Play_DeskAside1' }] })]),
