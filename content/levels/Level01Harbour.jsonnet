@@ -135,8 +135,9 @@ local play = {
       g.call('$GuideManager', 'Trigger', [1]),
     ] + holding([
       g.node('SetCanClickActorByIndex', [0, false]),
-      g.node('FlowNodeFollow', ['TutorialObjectType_TipsClickActor', 'TutorialObjectType_TipsCindel', 0, -70]),
+      // Shown first: showing places it anew.
       tipObject('TipsClickActor', true),
+      g.node('FlowNodeFollow', ['TutorialObjectType_TipsClickActor', 'TutorialObjectType_TipsCindel', 0, -50]),
     ], [
       g.call('$GuideManager', 'HideGuide'),
       g.node('SetCanClickActorByIndex', [0, true]),

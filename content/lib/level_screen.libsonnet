@@ -225,13 +225,15 @@ local tips = [
   // Beside the person to click, where the graph moves it.
   ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, -120, 440, 44, 'top')],
   ['TipsChooseName', 'TutorialObjectType_TipsChooseName', 'Tutorial_ChooseName', ui.at(44, -420, 340, 64, 'top_left')],
-  ['TipsClickAnswer', 'TutorialObjectType_TipsClickAnswer', 'Tutorial_Answer', ui.at(-460, -460, 420, 64, 'top_right')],
+  // In the questions, just above their answer button.
+  ['TipsClickAnswer', 'TutorialObjectType_TipsClickAnswer', 'Tutorial_Answer', ui.at(-34, -380, 400, 52, 'top_right')],
   ['TipsForwardButton', 'TutorialObjectType_TipsForwardButton', 'Tutorial_Forward', ui.at(240, 180, 420, 64, 'bottom_left')],
   ['TipsBulletSend', 'TutorialObjectType_TipsBulletSend', 'Tutorial_Comment', ui.at(-40, 180, 420, 64, 'bottom_right')],
   // Beside a person on the plan, which the story or the graph moves it to.
   ['TipsFollow', 'TutorialObjectType_TipsFollow', 'Tutorial_Follow', ui.at(0, 0, 300, 44)],
-  // Above the resume button while the tutorial holds the story.
-  ['TipsResumeBtn', 'TutorialObjectType_TipsResumeBtn', 'Tutorial_Resume', ui.at(40, 180, 420, 64, 'bottom_left')],
+  // Just above the resume button, inside the transport's strip and below the tips window, while the tutorial holds
+  // the story.
+  ['TipsResumeBtn', 'TutorialObjectType_TipsResumeBtn', 'Tutorial_Resume', ui.at(40, 98, 330, 44, 'bottom_left')],
 ];
 local tutorial(level) =
   // The people's marks that tips follow on the plan.
