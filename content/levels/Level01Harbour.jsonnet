@@ -100,11 +100,12 @@ local play = {
       wait(8),
       say('odile', 'Careful on the hill road, Tobin. That glass is precious.', '托宾，山路上小心。那玻璃可金贵了。'),
     ],
-    // On a first play, the tutorial: hearing by rooms and walking in the tips window, with a hint at the floor; as
-    // Maren calls Tobin by his name, the story waits for a name ("ChangeName", unless one is given already); as Tobin
-    // goes to the store, a tip follows him there ("FollowTobin"); the transport and a comment in the tips window, with
-    // hints at fast-forward and at the comment toggle; at last the story waits for the answer ("TryAnswer").
-    [tip(0), wait(10), tip(4), cue('TryToMove'), from(19.1), cue('ChangeName'),
+    // On a first play, the tutorial: hearing by rooms in the tips window; as Maren calls Tobin by his name, while the
+    // listener is still beside them, the story waits for a name ("ChangeName", unless one is given already); then
+    // walking, in the tips window with a hint at the floor, and as Tobin goes to the store a tip follows him there
+    // ("FollowTobin"); the transport and a comment in the tips window, with hints at fast-forward and at the comment
+    // toggle; at last the story waits for the answer ("TryAnswer").
+    [tip(0), from(19.1), cue('ChangeName'), from(23), tip(4), cue('TryToMove'),
      from(29.7), follow('tobin', 'TipsFollow', 9), cue('FollowTobin'),
      from(58), tip(1), cue('TryForward'), from(80), tip(5), cue('ClickBulletToggle'),
      from(95), tip(3, 8), cue('TryAnswer'), pause()],
