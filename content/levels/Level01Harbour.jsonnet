@@ -2,7 +2,7 @@
 local chapter = import 'lib/chapter.libsonnet';
 local screen = import 'lib/level_screen.libsonnet';
 local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from, tip = chapter.tip, cue = chapter.cue;
-local pause = chapter.pause, follow = chapter.follow;
+local pause = chapter.pause, follow = chapter.follow, show = chapter.show, questions = chapter.questions;
 local g = import 'lib/graph.libsonnet';
 
 // The first play's tutorial: steps that only a player who has finished no tutorial yet is shown.
@@ -100,15 +100,15 @@ local play = {
       wait(8),
       say('odile', 'Careful on the hill road, Tobin. That glass is precious.', '托宾，山路上小心。那玻璃可金贵了。'),
     ],
-    // On a first play, the tutorial: hearing by rooms in the tips window; as Maren calls Tobin by his name, while the
-    // listener is still beside them, the story waits for a name ("ChangeName", unless one is given already); then
-    // walking, in the tips window with a hint at the floor, and as Tobin goes to the store a tip follows him there
-    // ("FollowTobin"); the transport and a comment in the tips window, with hints at fast-forward and at the comment
-    // toggle; at last the story waits for the answer ("TryAnswer").
-    [tip(0), from(19.1), cue('ChangeName'), from(23), tip(4), cue('TryToMove'),
+    // On a first play, the tutorial: hearing by rooms in the tips window, which the graph opens as the story starts;
+    // as Maren calls Tobin by his name, while the listener is still beside them, the story waits for a name
+    // ("ChangeName", unless one is given already); then walking ("TryToMove"), and as Tobin goes to the store a tip
+    // follows him there ("FollowTobin"); the transport and a comment in the tips window, with hints at fast-forward
+    // and at the comment toggle; at last the questions open and the story waits for the answer ("TryAnswer").
+    [wait(6), show('TipsWindow', false), from(19.1), cue('ChangeName'), from(23), cue('TryToMove'),
      from(29.7), follow('tobin', 'TipsFollow', 9), cue('FollowTobin'),
      from(58), tip(1), cue('TryForward'), from(80), tip(5), cue('ClickBulletToggle'),
-     from(95), tip(3, 8), cue('TryAnswer'), pause()],
+     from(95), questions(true), tip(3, 8), cue('TryAnswer'), pause()],
     // Meanwhile the office: Maren alone with her pen.
     [
       from(30),
@@ -123,10 +123,21 @@ local play = {
   // The walk into the store that the tip beside Tobin asks for.
   follow_ups: [{ room: 'store', event: 'FinishFollowUp' }],
   graph: {
-    // Before the story, a hint at the play button.
-    Start: firstPlay([g.wait(0.1), tipObject('TipsStart', true)]),
-    StartGame: [g.node('FlowEnableKey', [['All'], true]), tipObject('TipsStart', false)] + super.StartGame,
-    TryToMove: [firstPlay(g.node('FlowNodeSetPlayerCanMove', [true])), hint('TipsTryToMove', 'Tutorial_Move')],
+    // Before the story, a hint at the play button (once the tutorial's objects are registered, and unless the story
+    // has started already).
+    Start: firstPlay([g.wait(0.1), g.when(g.eq(g.get('$GameMgr', 'CurrentGameState'), 0), tipObject('TipsStart', true))]),
+    // The first lesson: the tips window on hearing by rooms, and the questions shut until the answer's lesson.
+    StartGame: [g.node('FlowEnableKey', [['All'], true]), tipObject('TipsStart', false),
+                firstPlay(g.call('$UITutorialsComponent', '_tutorial1st'))] + super.StartGame,
+    // The second: walking, in the tips window and in a hint at the floor, in the words for the player's controls.
+    TryToMove: firstPlay([
+      g.node('FlowNodeSetPlayerCanMove', [true]),
+      g.call('$UITutorialsComponent', '_tutorial2nd'),
+      showTip('TipsTryToMove', 'Tutorial_Move'),
+      g.wait(6),
+      tipObject('TipsTryToMove', false),
+      tipObject('TipsWindow', false),
+    ]),
     TryForward: hint('TipsForwardButton', 'Tutorial_Forward'),
     // The story holds at the answer: the answer button, or the resume button, goes on.
     TryAnswer: firstPlay(holding(showTip('TipsClickAnswer', 'Tutorial_Answer'), tipObject('TipsClickAnswer', false))),
@@ -144,9 +155,11 @@ local play = {
       g.node('SetCanClickActorByIndex', [0, true]),
       tipObject('TipsClickActor', false),
     ]))),
-    // Tobin goes to the store: the walk in after him ends the tip that follows him.
     FollowTobin: firstPlay(g.call(g.find('FollowUps/Store'), 'SetColliderActived', [true])),
-    FinishFollowUp: [showTip('TipsFollow', 'Tutorial_Followed'), g.wait(4), tipObject('TipsFollow', false)],
+    // Tobin goes to the store: the walk in after him ends the tip that follows him, which fades.
+    FinishFollowUp: [showTip('TipsFollow', 'Tutorial_Followed'), g.wait(3),
+                     g.node('FlowNodeFadeOut', [g.node('FlowNodeGetTutorialObjectByType', ['TutorialObjectType_TipsFollow']), 1]),
+                     g.wait(1), tipObject('TipsFollow', false)],
     ClickActorFinish: [tipObject('TipsClickActor', false), firstPlay(tipObject('TipsChooseName', true))],
     ClickActorFinish2: [tipObject('TipsClickActor', false), firstPlay(tipObject('TipsChooseName', true))],
     ChooseNameFinish: tipObject('TipsChooseName', false),

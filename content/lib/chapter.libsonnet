@@ -48,6 +48,8 @@ local lookup(level, kind, table, key) =
   cue(event):: { cue: event },
   // On a first play, the story stops here until the player resumes it; the thread goes on at once.
   pause():: { pause: true },
+  // On a first play, the questions' function is switched on or off here.
+  questions(open):: { questions: open },
   // On a first play, the level screen's tutorial object of that type is shown or hidden here.
   show(type, shown=true):: { show: type, shown: shown },
   // On a first play, the tutorial object of that type is shown beside `who` for a while, following them as they walk,
@@ -129,6 +131,7 @@ local lookup(level, kind, table, key) =
       else if std.objectHas(b, 'tip') then st { clips+: [{ kind: 'tip', index: b.tip, start: st.time, seconds: b.seconds }] }
       else if std.objectHas(b, 'cue') then st { clips+: [{ kind: 'cue', event: b.cue, start: st.time }] }
       else if std.objectHas(b, 'pause') then st { clips+: [{ kind: 'pause', start: st.time }] }
+      else if std.objectHas(b, 'questions') then st { clips+: [{ kind: 'questions', open: b.questions, start: st.time }] }
       else if std.objectHas(b, 'show') then st { clips+: [{ kind: 'show', type: b.show, shown: b.shown, start: st.time }] }
       else if std.objectHas(b, 'follow') then
         local mark = lookup(name, 'guide mark of "%s"' % b.follow, person(b.follow), 'guide');
@@ -139,7 +142,7 @@ local lookup(level, kind, table, key) =
         ] }
       else if std.objectHas(b, 'wait') then st { time: st.time + b.wait }
       else if std.objectHas(b, 'from') then st { time: std.max(st.time, b.from) }
-      else error name + ': a beat must say, walk, wait, tip, cue, pause, show, follow or go from a time', std.range(0, std.length(threads[thread]) - 1), state);
+      else error name + ': a beat must say, walk, wait, tip, cue, pause, questions, show, follow or go from a time', std.range(0, std.length(threads[thread]) - 1), state);
 
     // The threads run side by side, but a person's place carries from one thread to the next. The second stage's
     // threads begin at its start, where the first stage has left everyone.
@@ -203,6 +206,10 @@ local lookup(level, kind, table, key) =
           t.clip('TimeLinePauseBehaviour', clip.start, 0.3, { TutorialIndex: 0 })
           for clip in clips
           if clip.kind == 'pause'
+        ] + [
+          t.clip('TutorialTipsQuestionFunctionBehaviour', clip.start, 0.3, { OpenFlag: clip.open, TutorialIndex: 0 })
+          for clip in clips
+          if clip.kind == 'questions'
         ]),
         t.track('Tutorial objects', '', [
           t.clip('TransformShowClip', clip.start, 0.3,

@@ -247,10 +247,10 @@ local tutorial(level) =
                                       TipsTitleTag: 'Tutorial_Title',
                                       LstOfTipsContextTag: ['Tutorial_Window%d' % i for i in std.range(0, 5)] }] });
   s.object('Tutorial', [ui.fill(),
-                        { type: 'UITutorialsComponent', CountsOfObjects: std.length(tips) + 1 + std.length(marks),
+                        { type: 'UITutorialsComponent', CountsOfObjects: std.length(tips) + 2 + std.length(marks),
                           SceneIndexOfTutorials: level.tutorial_scene },
                         { type: 'UITutorialCanvas', BtnPause: '../PlayPanel/PauseBtn', BtnResume: '../PlayPanel/ResumeBtn',
-                          LstOfTutorialObjects: ['./TipsWindow'] + ['./' + t[0] for t in tips] + marks }],
+                          LstOfTutorialObjects: ['./TipsWindow', '../QuestionPanel'] + ['./' + t[0] for t in tips] + marks }],
            [window] + [tip(t[0], t[1], t[2], t[3]) for t in tips]);
 
 // A chapter of a chapter set answers on the special panels.
@@ -293,7 +293,10 @@ local screenRoot(level) = ui.canvas('UIRoot', [
                       { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel }],
            [ui.rim(), said('Title', level.title_key, ui.at(40, 0, 900, 60, 'left'), 36, 'Left', c.text, true)]),
   namePanel,
-  questionPanel,
+  // The chapter that teaches finds its questions among its tutorial objects.
+  if std.objectHas(level, 'tutorial_scene') then
+    questionPanel { components+: [{ type: 'UITutorialObject', TypeOfObject: 'TutorialObjectType_QuestionUI' }] }
+  else questionPanel,
   modePanel,
   playPanel,
   guidePanel,
