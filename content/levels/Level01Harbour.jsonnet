@@ -12,12 +12,15 @@ local tipObject(type, shown) = g.call('$UITutorialsComponent', 'ShowTutorialObje
 local showTip(type, key) = g.node('FlowNodeShowWindowTips', ['TutorialObjectType_' + type, '', g.node('FlowNodeGetTips', [key])]);
 local hint(type, key) = firstPlay([showTip(type, key), g.wait(6), tipObject(type, false)]);
 // While the tutorial holds the story, the transport shows its resume button (Space presses it too) with a hint above
-// it; once the story runs again, by that button or by the step's own way on, the step's hints go.
+// it; once the story runs again, by that button or by the step's own way on, the step's hints go. A hint's label
+// takes its key's words as it first shows, so the words for the player's controls follow a moment later.
 local playing = g.eq(g.get('$GameMgr', 'CurrentGameState'), 1);
-local holding(steps, after=[]) = [
+local holding(steps, after=[], words=[]) = [
   g.node('FlowNodePauseGame'),
   tipObject('TipsResumeBtn', true),
   steps,
+  g.wait(0.05),
+  g.when(g.not(playing), [showTip(w[0], w[1]) for w in [['TipsResumeBtn', 'Tutorial_Resume']] + words]),
   g.until(playing),
   g.node('FlowNodeResumeGame'),
   tipObject('TipsResumeBtn', false),
@@ -154,7 +157,7 @@ local play = {
       g.call('$GuideManager', 'HideGuide'),
       g.node('SetCanClickActorByIndex', [0, true]),
       tipObject('TipsClickActor', false),
-    ]))),
+    ], [['TipsClickActor', 'Tutorial_ClickActor']]))),
     FollowTobin: firstPlay(g.call(g.find('FollowUps/Store'), 'SetColliderActived', [true])),
     // Tobin goes to the store: the walk in after him ends the tip that follows him, which fades.
     FinishFollowUp: [showTip('TipsFollow', 'Tutorial_Followed'), g.wait(3),

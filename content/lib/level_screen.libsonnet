@@ -501,6 +501,8 @@ local sharedTexts = {
   Tutorial_Follow: { en: 'Follow this voice', zh: '跟着这个声音走' },
   Tutorial_Followed: { en: 'Well followed: listen here', zh: '跟上了：在这里听' },
   Tutorial_Resume: { en: 'Resume or Space goes on', zh: '点“继续”或按空格键接着听' },
+  Tutorial_ResumeController: { en: 'The Start button goes on', zh: '按手柄的开始键接着听' },
+  Tutorial_ClickActorController: { en: 'His name was just said: choose him', zh: '刚才有人叫了他的名字：选中他' },
   NoteUnnamed: { en: 'Someone not yet named', zh: '尚未命名的人' },
 };
 
