@@ -8,7 +8,7 @@ local g = import 'lib/graph.libsonnet';
 // The first play's tutorial: steps that only a player who has finished no tutorial yet is shown.
 local firstPlay(steps) = g.when(g.eq(g.node('FlowNodeGetTutorialFinishCounts'), 0), steps);
 local tipObject(type, shown) = g.call('$UITutorialsComponent', 'ShowTutorialObjectByType', ['TutorialObjectType_' + type, shown]);
-// A hint beside the tips window for a while, in the words for the player's controls.
+// A hint, in the words for the player's controls; and one beside the tips window for a while.
 local showTip(type, key) = g.node('FlowNodeShowWindowTips', ['TutorialObjectType_' + type, '', g.node('FlowNodeGetTips', [key])]);
 local hint(type, key) = firstPlay([showTip(type, key), g.wait(6), tipObject(type, false)]);
 // While the tutorial holds the story, the transport shows its resume button (Space presses it too) with a hint above
@@ -122,9 +122,9 @@ local play = {
       say('maren', 'Half asleep at the quay, signing this and that.', '半睡半醒地在码头签这签那。'),
     ],
   ],
-  // The level's graph gives the player every input as the story starts, and points at what the tutorial asks for.
   // The walk into the store that the tip beside Tobin asks for.
   follow_ups: [{ room: 'store', event: 'FinishFollowUp' }],
+  // The level's graph gives the player every input as the story starts, and points at what the tutorial asks for.
   graph: {
     // Before the story, a hint at the play button (once the tutorial's objects are registered, and unless the story
     // has started already).

@@ -4,6 +4,7 @@
 //
 // level: { number: 1, tag: '' (or '_DLC7_'), title_key: 'Level01Harbour_Title', date: { en:, zh: }, clock: '08:15:00 AM',
 //          tutorial_scene: the build index of a chapter that teaches the game (leave it out elsewhere),
+//          tutorial_marks: the paths of the marks on people that its tips are placed beside ('/Cast/Tobin/Guide'),
 //          notes: true to let a double click on a person open the notes on them, comments: false to hide comments,
 //          names: [{ en:, zh: }, ...] in actor order,
 //          questions: [{ text: { en:, zh: }, answer: 2 (a name's place) or [0, 2] (several names) }, ...],
