@@ -179,8 +179,9 @@ local credits(menu) =
 // The bar's places, 80 above the bottom: `x` is where the pivot's side lies on a screen 1920 wide (16:9 and 4:3), and
 // each wider unit moves it `slope` units right. On a phone the list, bigger, reaches down to the bar, so the links
 // move right of it by twice the extra width, and Quit keeps to the right edge a little more closely. The slopes make
-// whole numbers at 1920, so that 16:9 and 4:3 keep their pixels.
-local kLinkSlope = 2, kQuitSlope = 17 / 16;
+// whole numbers at 1920, so that 16:9 keeps its pixels; a 4:3 screen, a hair short of 1920 units wide, rounds a few
+// edge pixels otherwise.
+local linkSlope = 2, quitSlope = 17 / 16;
 local barAt(x, width, height, slope, pivot=0) = {
   type: 'Frame', anchor_min: [slope, 0], anchor_max: [slope, 0], pivot: [pivot, 0],
   anchored_position: [x - slope * 1920, 80], size_delta: [width, height],
@@ -217,14 +218,14 @@ local mainMenu =
              // leaves it at the bottom of the screen. The panels that the list gives way to cover it. It has the list's
              // frame, so that it comes out on the same pixels.
              s.object('MenuBar', [menuFrame(505)], [
-               said('Menu_Quit', ui.button('QuitGame', 'Quit', barAt(1920 - 80, 220, 70, kQuitSlope, 1), s.call(menuPath, 'OnClickQuitGameFromStartMenu'))),
+               said('Menu_Quit', ui.button('QuitGame', 'Quit', barAt(1920 - 80, 220, 70, quitSlope, 1), s.call(menuPath, 'OnClickQuitGameFromStartMenu'))),
                // The agreement read again, with only its close button.
-               said('License_Read', ui.button('ReadAgreement', 'Read the agreement', barAt(420, 340, 60, kLinkSlope),
+               said('License_Read', ui.button('ReadAgreement', 'Read the agreement', barAt(420, 340, 60, linkSlope),
                          s.call('/StartScreen/UserLicense', 'AfterFirstTimeOpen') + s.call('/StartScreen/UserLicense', 'SceneObject.SetActive', true),
                          size=22)),
-               said('License_Privacy', ui.button('Privacy', 'Privacy', barAt(780, 220, 60, kLinkSlope), s.call('/StartScreen', 'OnClickSecretLicense'), size=22)),
+               said('License_Privacy', ui.button('Privacy', 'Privacy', barAt(780, 220, 60, linkSlope), s.call('/StartScreen', 'OnClickSecretLicense'), size=22)),
                // The link's label comes first and its underline second.
-               s.object('Agreement', [barAt(80, 320, 60, kLinkSlope), { type: 'Image', color: ui.colors.clear },
+               s.object('Agreement', [barAt(80, 320, 60, linkSlope), { type: 'Image', color: ui.colors.clear },
                                       { type: 'Button', clicked: s.call('/StartScreen', 'OnClickUserLicense'), navigable: true }],
                         [localized('Label', 'Menu_Agreement', ui.fill(), 22, 'Center', ui.colors.dim),
                          ui.label('Underline', '', ui.at(0, -18, 320, 30, 'center'), 22, 'Center', ui.colors.dim)]),
