@@ -482,13 +482,23 @@ local lookup(level, kind, table, key) =
           width: 3, color: amber,
         })]),
       ])]);
+    // The plan's camera is framed to leave room for the screen's bars above and below and its panels at the sides.
+    // The phone layout draws a camera named "Main Camera" in to a fixed size on a 19.5:9 screen, which would cut the
+    // plan, yet masks the margins only through a camera of exactly that name; so the plan is drawn under another
+    // name, and the mask is a camera of its own that draws nothing, right after the plan. The rig keeps the name for
+    // the touch controls, which look for it and, as it holds no camera, take the tagged plan camera instead.
+    local planSize = play.plan[3] / 2 + 2.6;
     local sceneObjects = [
-      // Framed to leave room for the screen's bars above and below and its panels at the sides.
-      s.object('Main Camera', [s.component('Camera', { orthographic: true, orthographic_size: play.plan[3] / 2 + 2.6, background: ink })] +
-                              std.get(play, 'camera_effects', []) +
-                              // The glitch that leads from the result into the post-story.
-                              (if post == null then [] else [s.component('GlitchEffect', { enabled: false, TotalEffectTime: 0.6 })]),
-               more={ tag: 'MainCamera', position: at([planCentre[0], planCentre[1] - 0.4], 20), rotation: flat }),
+      s.object('Main Camera', [], [
+        s.object('Plan Camera', [s.component('Camera', { orthographic: true, orthographic_size: planSize, background: ink })] +
+                                std.get(play, 'camera_effects', []) +
+                                // The glitch that leads from the result into the post-story.
+                                (if post == null then [] else [s.component('GlitchEffect', { enabled: false, TotalEffectTime: 0.6 })]),
+                 more={ tag: 'MainCamera' }),
+        s.object('Main Camera', [s.component('Camera', { orthographic: true, orthographic_size: planSize, depth: 0.5,
+                                                         clears: false, culling_mask: 0 }),
+                                 s.component('BeforScreenContent')]),
+      ], more={ position: at([planCentre[0], planCentre[1] - 0.4], 20), rotation: flat }),
     ] + (if std.objectHas(play, 'ui_camera_effects') then [
       // Draws nothing of its own: it is there for its effects over the picture, which the level manager starts.
       s.object('UICamera', [s.component('Camera', { depth: 1, clears: false, culling_mask: 0 })] + play.ui_camera_effects),

@@ -6,12 +6,13 @@ local menuPath = '/StartScreen/Mainmenu';
 
 // The menus' button list, the whole screen. On a phone it is scaled by 1.5 about its pivot and then moved right by 0.8
 // and up by 1.2 times the screen; the pivot lies where that leaves the title's top left corner at (-1100, `title_top`)
-// from the middle of a 2340x1080 screen. The bar along the bottom falls outside then.
-local menuRoot(children, title_top) =
+// from the middle of a 2340x1080 screen.
+local menuFrame(title_top) =
   local moved = [0.8 * 2340, 1.2 * 1080], wanted = [-1100, title_top], corner = [-1050, 390];
   local pivot = [2 * (moved[0] - (wanted[0] - 1.5 * corner[0])), 2 * (moved[1] - (wanted[1] - 1.5 * corner[1]))];
-  s.object('MenuRoot', [{ type: 'Frame', anchor_min: [0, 0], anchor_max: [1, 1], anchored_position: [0, 0], size_delta: [0, 0],
-                          pivot: [(pivot[0] + 1170) / 2340, (pivot[1] + 540) / 1080] }], children);
+  { type: 'Frame', anchor_min: [0, 0], anchor_max: [1, 1], anchored_position: [0, 0], size_delta: [0, 0],
+    pivot: [(pivot[0] + 1170) / 2340, (pivot[1] + 540) / 1080] };
+local menuRoot(children, title_top) = s.object('MenuRoot', [menuFrame(title_top)], children);
 
 // A menu slot: the group fills its action and label.
 local slot(i, x, y, w=520) =
@@ -86,9 +87,10 @@ local options =
 // panel's lower right corner and come out to the left of the list.
 local levelsSize = [1100, 760], levelsPivot = [0.5 + 230 / (1.1 * 1100), 0.5 + 309 / (0.93 * 760)];
 local levelSelect =
-  ui.panel('LevelSelect', { type: 'Frame', anchor_min: [0.5, 0.5], anchor_max: [0.5, 0.5], pivot: levelsPivot,
-                            anchored_position: [(levelsPivot[0] - 0.5) * levelsSize[0], (levelsPivot[1] - 0.5) * levelsSize[1]],
-                            size_delta: levelsSize }, [
+  s.object('LevelSelect', [{ type: 'Frame', anchor_min: [0.5, 0.5], anchor_max: [0.5, 0.5], pivot: levelsPivot,
+                             anchored_position: [(levelsPivot[0] - 0.5) * levelsSize[0], (levelsPivot[1] - 0.5) * levelsSize[1]],
+                             size_delta: levelsSize }], [
+    ui.panel('Backing', ui.fill()),
     localized('Title', 'LevelSelect_Title', ui.at(48, -40, 900, 60, 'top_left'), 40, bold=true),
   ] + [slot(i, 60, -130 - i * 100, 980) for i in std.range(0, 4)] + [
     said('Menu_Back', ui.button('CloseBtn', 'Back', { type: 'Frame', anchor_min: [1, 0], anchor_max: [1, 0], pivot: [0, 0],
@@ -110,14 +112,18 @@ local levelSelect =
 // The menus' confirm dialog. Its anchor lies past the right edge, so that on a screen wider than 1920 (a phone's, where
 // the level select's button back to the list lies left of the middle) it stands right of the middle; on 16:9 and 4:3
 // screens, which are 1920 wide, it stands in the middle.
+// Like the level's dialogs it dims what lies behind it and keeps its clicks: the mask reaches past every edge of any
+// screen from wherever the dialog stands, and the backing is drawn over it.
 local dialogAnchor = 1.107;
 local dialog =
-  ui.panel('DoubleCheck', { type: 'Frame', anchor_min: [dialogAnchor, 0.5], anchor_max: [dialogAnchor, 0.5], pivot: [0.5, 0.5],
-                            anchored_position: [-(dialogAnchor - 0.5) * 1920, 0], size_delta: [900, 380] }, [
+  s.object('DoubleCheck', [{ type: 'Frame', anchor_min: [dialogAnchor, 0.5], anchor_max: [dialogAnchor, 0.5], pivot: [0.5, 0.5],
+                             anchored_position: [-(dialogAnchor - 0.5) * 1920, 0], size_delta: [900, 380] }], [
+    ui.image('Mask', ui.at(0, 0, 4 * 1920, 4 * 1080), '#0b1626b0', hits=true),
+    ui.panel('Backing', ui.fill(), raised=true),
     ui.label('Question', '', ui.at(0, -60, 780, 160, 'top'), 30, 'Center'),
     said('Dialog_Yes', ui.button('ConfirmBtn', 'Yes', ui.at(-60, 50, 340, 76, 'bottom_right'), s.call('..', 'OnClickConfirm'), primary=true)),
     said('Dialog_No', ui.button('CloseBtn', 'No', ui.at(60, 50, 340, 76, 'bottom_left'), s.call('..', 'OnClickCancel'))),
-  ], raised=true) + {
+  ]) + {
     active: false,
     components+: [{ type: 'UIMainMenuDoubleCheck', m_txtDesc: './Question', MainMenuObject: '..' }],
   };
@@ -170,6 +176,23 @@ local credits(menu) =
                             Music_Control_Credit_StartState: 'Start', Music_Control_Credit_EndState: 'End' }],
            [creditGroup('CreditGroup', 'Credits'), creditGroup('CastGroup', 'Cast'), creditGroup('ThanksGroup', 'Thanks')]);
 
+// The bar's places, 80 above the bottom: `x` is where the pivot's side lies on a screen 1920 wide (16:9 and 4:3), and
+// each wider unit moves it `slope` units right. On a phone the list, bigger, reaches down to the bar, so the links
+// move right of it by twice the extra width, and Quit keeps to the right edge a little more closely. The slopes make
+// whole numbers at 1920, so that 16:9 keeps its pixels; a 4:3 screen, a hair short of 1920 units wide, rounds a few
+// edge pixels otherwise.
+local linkSlope = 2, quitSlope = 17 / 16;
+local barAt(x, width, height, slope, pivot=0) = {
+  type: 'Frame', anchor_min: [slope, 0], anchor_max: [slope, 0], pivot: [pivot, 0],
+  anchored_position: [x - slope * 1920, 80], size_delta: [width, height],
+};
+
+// A panel that the start menu opens in place of its list also hides the bar under the list, beneath a cover of the
+// ground's colour that reaches past every edge of any screen. Its own backing is a child drawn over the cover.
+local startMenuPanel(panel) = panel + {
+  children: [ui.image('Cover', ui.at(0, 0, 4 * 1920, 4 * 1080), ui.colors.ground, hits=true)] + super.children,
+};
+
 local mainMenu =
   s.object('Mainmenu', [ui.fill(),
                          { type: 'UIMainMenuComponent', IsStartMenu: true, ButtonLstObject: './MenuRoot', MainMenuTitle: './MenuRoot',
@@ -190,22 +213,26 @@ local mainMenu =
                ui.title('Title', 'Quietorium', ui.at(140, -150, 900, 90, 'top_left'), 72),
                localized('Tagline', 'Menu_Tagline', ui.at(144, -240, 1000, 50, 'top_left'), 28, color=ui.colors.dim),
                ui.line('RedLine', ui.at(120, -320, 3, 520, 'top_left'), ui.colors.amber),
-             ] + [slot(i, 150, -320 - i * 96) for i in std.range(0, 4)] + [
-               said('Menu_Quit', ui.button('QuitGame', 'Quit', ui.at(-80, 80, 220, 70, 'bottom_right'), s.call(menuPath, 'OnClickQuitGameFromStartMenu'))),
+             ] + [slot(i, 150, -320 - i * 96) for i in std.range(0, 4)], title_top=505),
+             // The bar under the list stands apart from it, so that a phone's relayout, which scales and moves the list,
+             // leaves it at the bottom of the screen. The panels that the list gives way to cover it. It has the list's
+             // frame, so that it comes out on the same pixels.
+             s.object('MenuBar', [menuFrame(505)], [
+               said('Menu_Quit', ui.button('QuitGame', 'Quit', barAt(1920 - 80, 220, 70, quitSlope, 1), s.call(menuPath, 'OnClickQuitGameFromStartMenu'))),
                // The agreement read again, with only its close button.
-               said('License_Read', ui.button('ReadAgreement', 'Read the agreement', ui.at(420, 80, 340, 60, 'bottom_left'),
+               said('License_Read', ui.button('ReadAgreement', 'Read the agreement', barAt(420, 340, 60, linkSlope),
                          s.call('/StartScreen/UserLicense', 'AfterFirstTimeOpen') + s.call('/StartScreen/UserLicense', 'SceneObject.SetActive', true),
                          size=22)),
-               said('License_Privacy', ui.button('Privacy', 'Privacy', ui.at(780, 80, 220, 60, 'bottom_left'), s.call('/StartScreen', 'OnClickSecretLicense'), size=22)),
+               said('License_Privacy', ui.button('Privacy', 'Privacy', barAt(780, 220, 60, linkSlope), s.call('/StartScreen', 'OnClickSecretLicense'), size=22)),
                // The link's label comes first and its underline second.
-               s.object('Agreement', [ui.at(80, 80, 320, 60, 'bottom_left'), { type: 'Image', color: ui.colors.clear },
+               s.object('Agreement', [barAt(80, 320, 60, linkSlope), { type: 'Image', color: ui.colors.clear },
                                       { type: 'Button', clicked: s.call('/StartScreen', 'OnClickUserLicense'), navigable: true }],
                         [localized('Label', 'Menu_Agreement', ui.fill(), 22, 'Center', ui.colors.dim),
                          ui.label('Underline', '', ui.at(0, -18, 320, 30, 'center'), 22, 'Center', ui.colors.dim)]),
-             ], title_top=505),
-             options,
+             ]),
+             startMenuPanel(options),
              dlcMenu.panel(menuPath),
-             levelSelect,
+             startMenuPanel(levelSelect),
              dialog,
              // Showing the credits marks the game finished, so they wait until they are opened.
              ui.panel('Credits', ui.fill([120, 80, 120, 80]), [
@@ -283,7 +310,7 @@ local pauseMenu(path) =
                       StrNextSceneName: 'TrialRoom', StrDlcStartSceneName: 'RegattaTransition', StartLevelID: 0, StartMainMenu: './Mainmenu', HeadPhoneObj: './HeadPhone',
                       LstFadeObjectFirst: ['./SettingPanel'], LstFadeObjectSecond: ['./HeadPhone'], AlphaPos: 0, AlphaNeg: 1,
                       NextVideoComponent: './Logo', GameVideoComponent: './GameLogo', UserLicenseObject: './UserLicense',
-                      BtnUserLicense: './Mainmenu/MenuRoot/Agreement', TxtAbLoaded: './Loading',
+                      BtnUserLicense: './Mainmenu/MenuBar/Agreement', TxtAbLoaded: './Loading',
                       NextVideoName: 'studio_logo.webm', GameVideoCNName: 'game_logo_cn.webm', GameVideoENName: 'game_logo_en.webm',
                       TimeToPlayNextVideo: 0, UpdateDelayTime: 0, TxtDisclaimerText: './Disclaimer',
                       SaveDataBrokenText: './SaveBroken' }],

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/chance.h"
 #include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/run_wide.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -200,33 +202,43 @@ std::vector<Vec2> Targets() {
   return points;
 }
 
+// The monkey's own chance, from the run's seed: the game draws from its chance as it pleases and may seed it afresh,
+// and neither must make two seeds play alike.
+engine::Chance& MonkeyChance() {
+  struct Slot {
+    engine::Chance chance{engine::RunSeed()};
+  };
+  return engine::RunWide<Slot>().chance;
+}
+
 Routine Monkey(StepRun& run) {
   static constexpr engine::Key kKeys[] = {engine::Key::Return, engine::Key::Space,    engine::Key::Left,
                                           engine::Key::Right,  engine::Key::Up,       engine::Key::Down,
                                           engine::Key::Tab,    engine::Key::Backspace};
   const double end = engine::Time().unscaled_now + run.Number();
   const Vec2 screen = engine::Screen::Size();
-  const auto anywhere = [&] {
-    return Vec2(engine::RandomFloat(0, screen.x - 1), engine::RandomFloat(0, screen.y - 1));
+  engine::Chance& chance = MonkeyChance();
+  const auto anywhere = [&screen, &chance] {
+    return Vec2(chance.Float(0, screen.x - 1), chance.Float(0, screen.y - 1));
   };
   while (engine::Time().unscaled_now < end) {
     const std::vector<Vec2> targets = Targets();
-    const int roll = engine::RandomInt(0, 100);
+    const int roll = chance.Int(0, 100);
     if (roll < 60 && !targets.empty()) {
-      InputFeed::MoveMouseTo(targets[engine::RandomInt(0, static_cast<int>(targets.size()))]);
+      InputFeed::MoveMouseTo(targets[chance.Int(0, static_cast<int>(targets.size()))]);
       InputFeed::Tap(engine::MouseButton::Left);
     } else if (roll < 75) {
       InputFeed::MoveMouseTo(anywhere());
       InputFeed::Tap(engine::MouseButton::Left);
     } else if (roll < 88) {
-      const Vec2 from = targets.empty() ? anywhere() : targets[engine::RandomInt(0, static_cast<int>(targets.size()))];
+      const Vec2 from = targets.empty() ? anywhere() : targets[chance.Int(0, static_cast<int>(targets.size()))];
       InputFeed::MoveMouseTo(from);
       InputFeed::SetHeld(engine::MouseButton::Left, true);
       co_await engine::NextFrame();
       co_await GlideTo(from, anywhere());
       InputFeed::SetHeld(engine::MouseButton::Left, false);
     } else {
-      InputFeed::Tap(kKeys[engine::RandomInt(0, static_cast<int>(std::size(kKeys)))]);
+      InputFeed::Tap(kKeys[chance.Int(0, static_cast<int>(std::size(kKeys)))]);
     }
     co_await Frames(3);
   }

@@ -6,15 +6,10 @@ namespace engine {
 
 Clock& Time() { return World::Current().clock; }
 
-// The standard distributions differ between libraries, and a seed must give the same run everywhere.
-int RandomInt(int min, int max) {
-  if (max <= min) return min;
-  return static_cast<int>(min + static_cast<std::int64_t>(World::Current().random() % (std::int64_t{max} - min)));
-}
-
-float RandomFloat(float min, float max) {
-  return static_cast<float>(min + (double{max} - min) * World::Current().random() / std::mt19937::max());
-}
+int RandomInt(int min, int max) { return World::Current().random.Int(min, max); }
+float RandomFloat(float min, float max) { return World::Current().random.Float(min, max); }
+void SeedRandom(std::uint32_t seed) { World::Current().random.Seed(seed); }
+std::uint32_t RunSeed() { return World::Current().options.seed; }
 
 const std::string& DataPath() { return World::Current().options.content_folder; }
 const std::string& StreamingAssetsPath() { return World::Current().streaming_assets_folder; }

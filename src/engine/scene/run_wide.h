@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -53,10 +54,15 @@ inline float DeltaTime() { return Time().delta; }
 /// Runs the callback at the beginning of the next frame.
 void Post(Callback<> notice);
 
-/// From `min` up to but not including `max`; `min` when the range is empty.
+/// The game's chance. From `min` up to but not including `max`; `min` when the range is empty.
 int RandomInt(int min, int max);
 /// Both ends included.
 float RandomFloat(float min = 0, float max = 1);
+/// Starts the game's chance afresh: every later draw follows from `seed`.
+void SeedRandom(std::uint32_t seed);
+/// The seed that the run began with, for a chance of its own (`Chance`) whose draws must neither disturb the game's
+/// nor start afresh with it.
+std::uint32_t RunSeed();
 
 /// The built content folder, its "StreamingAssets", and the folder of the player's files. No trailing slash.
 const std::string& DataPath();

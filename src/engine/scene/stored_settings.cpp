@@ -13,10 +13,20 @@ void StoredSettings::Open(Texts initial, std::string path) {
   initial_ = std::move(initial);
   path_ = std::move(path);
   if (!FileExists(path_)) return;
-  const Value stored = ParseJson(ReadFile(path_).value_or("")).value_or(Value());
-  if (!stored.IsRecord()) LogError("The settings in {} are damaged and are passed over", path_);
-  for (const auto& [key, text] : stored.AsRecord()) {
-    if (text.IsString()) own_[key] = text.AsString();
+  const std::string text = ReadFile(path_).value_or("");
+  const Value stored = ParseJson(text).value_or(Value());
+  if (!stored.IsRecord()) return KeepDamaged(text);
+  for (const auto& [key, value] : stored.AsRecord()) {
+    if (value.IsString()) own_[key] = value.AsString();
+  }
+}
+
+// The next change writes the whole file afresh, so the player's damaged one is first kept beside it, as the save does.
+void StoredSettings::KeepDamaged(std::string_view text) const {
+  if (ReplaceFile(BrokenCopyPath(), text)) {
+    LogError("The settings in {} are damaged and are passed over; they are kept in {}", path_, BrokenCopyPath());
+  } else {
+    LogError("The settings in {} are damaged and are passed over; they could not be kept", path_);
   }
 }
 

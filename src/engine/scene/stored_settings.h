@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -10,8 +11,9 @@ class StoredSettings {
  public:
   using Texts = std::map<std::string, std::string>;
 
-  /// Reads the player's file. A damaged one is reported and counts as empty.
+  /// Reads the player's file. A damaged one is reported, kept aside at `BrokenCopyPath`, and counts as empty.
   void Open(Texts initial, std::string path);
+  std::string BrokenCopyPath() const { return path_ + ".broken"; }
 
   bool Has(const std::string& key) const;
   std::string Get(const std::string& key) const;
@@ -19,6 +21,8 @@ class StoredSettings {
   void Set(const std::string& key, std::string text);
 
  private:
+  void KeepDamaged(std::string_view text) const;
+
   Texts initial_;
   Texts own_;
   std::string path_;

@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/core/chance.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -79,7 +79,8 @@ class World {
   const std::string streaming_assets_folder;
   TypeRegistry types;
   Clock clock;
-  std::mt19937 random;
+  /// The game's chance, from the run's seed.
+  Chance random;
   std::vector<std::string> layers{"Default"};
   /// Set once something has asked to quit.
   std::optional<int> exit_status;

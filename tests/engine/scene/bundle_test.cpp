@@ -100,7 +100,7 @@ TEST_F(BundleTest, AMissingDamagedOrEscapingBundleIsAnErrorThatNamesIt) {
   EXPECT_FALSE(load->bundle);
 }
 
-TEST_F(BundleTest, StoredSettingsOutliveTheRunAndADamagedFileIsPassedOver) {
+TEST_F(BundleTest, StoredSettingsOutliveTheRunAndADamagedFileIsPassedOverAndKeptAside) {
   const std::string path = scratch.path + "/settings.json";
   Settings().Open({{"Volume", "0.5"}, {"Language", "en"}}, path);
   EXPECT_EQ(Settings().Get("Volume"), "0.5");
@@ -117,6 +117,13 @@ TEST_F(BundleTest, StoredSettingsOutliveTheRunAndADamagedFileIsPassedOver) {
   damaged.Open({{"Volume", "0.5"}}, path);
   EXPECT_EQ(damaged.Get("Volume"), "0.5");
   EXPECT_EQ(Logged(path), 1);
+  damaged.Set("Language", "zh");
+  EXPECT_EQ(ReadFile(damaged.BrokenCopyPath()), "{\"Volume\": ") << "the damaged file is kept aside before a change";
+  EXPECT_EQ(Logged(damaged.BrokenCopyPath()), 1);
+  StoredSettings mended;
+  mended.Open({}, path);
+  EXPECT_EQ(mended.Get("Language"), "zh");
+  EXPECT_EQ(Logged(path), 1) << "the file written after the change reads whole";
 }
 
 }  // namespace

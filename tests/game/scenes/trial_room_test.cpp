@@ -1,4 +1,6 @@
+#include "engine/core/chance.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/run_wide.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/frame.h"
 #include "game/frontend/menu/ui_main_menu_component.h"
@@ -107,6 +109,24 @@ TEST_F(TrialRoomTest, ClickersTakeOnlyALeftClickWhileClickable) {
   pad.Click({.button = engine::MouseButton::Right});
   pad.Click({});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TrialRoomTest, ItsFirstFrameStartsTheGamesChanceFromOneSeedWhateverCameBefore) {
+  const auto draws = [] {
+    std::vector<int> values;
+    for (int i = 0; i < 4; ++i) values.push_back(engine::RandomInt(0, 1000000));
+    return values;
+  };
+  engine::Chance from_the_room(100);
+  std::vector<int> expected;
+  for (int i = 0; i < 4; ++i) expected.push_back(from_the_room.Int(0, 1000000));
+  EXPECT_EQ(draws(), expected) << "the room seeded the game's chance when it started";
+
+  engine::SeedRandom(7);
+  std::ignore = draws();
+  engine::CreateObject("AnotherVisit").Add<TrialRoomController>();
+  RunFrames();
+  EXPECT_EQ(draws(), expected);
 }
 
 class TrialRoomSceneTest : public testing_support::VideoChainTest {};

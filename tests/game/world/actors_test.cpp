@@ -74,6 +74,20 @@ TEST_F(ActorsTest, TheIconShowsWhetherTheActorIsWithinEarshot) {
   EXPECT_EQ(teller->GetNameString(), "Undefined");
 }
 
+TEST_F(ActorsTest, AKeyThatTheLevelHasNoNameForKeepsTheFlagDown) {
+  teller->CurrentRoomIndex = 0;
+  teller->SetFlag(true, -1);
+  teller->SetTextMesh("Maren");
+  RunFrames();
+  ASSERT_TRUE(FlagShown());
+  // As when a level restores a record that it shares with another level, whose names it lacks.
+  teller->SetFlag(true, 4);
+  RunFrames();
+  EXPECT_EQ(teller->KeyIndex, 4) << "the key is kept";
+  EXPECT_FALSE(FlagShown()) << "neither empty nor with the last name";
+  EXPECT_EQ(teller->GetNameString(), "Undefined");
+}
+
 TEST_F(ActorsTest, TheRingReadsItsTableAndRejectsAShortOne) {
   ring->readByte(WaveTable(4, {9, 2, 3, 40}));
   EXPECT_EQ(ring->totalIndex, 4);

@@ -23,6 +23,8 @@ namespace game {
 namespace {
 constexpr float kShakeSeconds = 2;
 constexpr float kHiddenImageDepth = 300;
+/// The seed of the game's chance from the trial room on.
+constexpr std::uint32_t kChanceSeed = 100;
 /// Before the last level the screen keeps its video where it is.
 constexpr int kLevelWithFixedImage = 4;
 
@@ -83,6 +85,8 @@ void TrialRoomController::OnWake() {
 }
 
 void TrialRoomController::OnStart() {
+  // Every later draw of the game's chance follows from here, whichever way the run came in.
+  engine::SeedRandom(kChanceSeed);
   CurrentLoadSceneFinished = false;
   if (DoorGo)
     if (const Actor* door = DoorGo->Get<Actor>()) PostOn(DoorGo.Get(), door->DefaultStepStopEvent);

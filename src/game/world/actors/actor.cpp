@@ -143,15 +143,15 @@ void Actor::SetFlag(bool flag, int index) {
   if (!flag) KeyIndex = -1;
   NameFlag = object().Find("NameFlag");
   if (!NameFlag) return;
-  if (engine::Scenes().ActiveName().find("FreeDLCLevel2") == std::string::npos) NameFlag->SetActive(Flagged);
+  InteractDragController* const taken = flag ? NameFlagAt(index) : nullptr;
+  // The text follows the key, so that a key that this level has no name for shows no other name either.
+  if (flag) SetTextMesh(taken ? taken->GetName() : "");
+  if (engine::Scenes().ActiveName().find("FreeDLCLevel2") == std::string::npos) NameFlag->SetActive(ShowsName());
   AdvanceNamingTutorial();
   if (!flag) return;
   if (InteractDragController* previous = NameFlagAt(KeyIndex)) previous->SetFlag(false);
   KeyIndex = index;
-  if (InteractDragController* taken = NameFlagAt(index)) {
-    SetTextMesh(taken->GetName());
-    taken->SetFlag(true);
-  }
+  if (taken) taken->SetFlag(true);
 }
 
 void Actor::AdvanceNamingTutorial() {
@@ -199,7 +199,15 @@ void Actor::UpdateAudioIconVisible(bool visible) {
   if (!visible && audioVisual) audioVisual->SetPlaying(false);
   SetLayerWithChildren(AudioSoundSignal.Get(),
                        visible ? LayerConstant::Get().kActorLayer : LayerConstant::Get().kUnConnectedLayer);
-  engine::SetActive(NameFlag.Get(), Flagged);
+  engine::SetActive(NameFlag.Get(), ShowsName());
+}
+
+// A key that this level has no name for, such as one restored from a record that the level shares with another, has
+// no text to show: the actor keeps the key, and its flag stays down rather than show up empty.
+bool Actor::ShowsName() const {
+  const engine::SceneObject* text = NameText();
+  const auto* shown = text ? text->Get<engine::WorldText>() : nullptr;
+  return Flagged && (!shown || !shown->text.empty());
 }
 
 void Actor::PlayerChangeRoom(const EventArgs& /*args*/) {

@@ -83,6 +83,7 @@ class Actor final : public RoomSoundSource {
   std::map<int, bool> PlayingIDDic;
 
  private:
+  bool ShowsName() const;
   void FindParts();
   void RestoreName();
   void EnlargeParts();
