@@ -7,7 +7,7 @@
 // the back room. The office clock on the left turns once clicked; the photograph beside it is held up while looked at.
 //
 // The radio's recording: the receiver in hand is raised to work the monitor, whose Play lowers it again and starts the
-// recording. While it plays, its source drifts from the front left of the room to the front right, and a marker shows
+// recording. While it plays, its source drifts from the middle left of the room to the front right, and a marker shows
 // over it to a listener who walks in after the first seconds; close by, a click on it shows the channel it was sent
 // on, until the right button is held. Halfway through, the recording gives the keyword "fifteen", whose word floats
 // until the board's panel takes it in. A note by the right wall asks to be read once the recording has played a while.
@@ -96,7 +96,8 @@ local brain = s.object('SystemBrainUI', [ui.fill(), s.component('Image', { color
 local canvas = ui.canvas('CanvasEx', [
   ui.label('Prompt', '', ui.at(0, 120, 900, 48, 'bottom'), align='Center'),
   ui.image('Crosshair', ui.at(0, 0, 8, 8), sprite='Pictures/UI/Dot'),
-  s.object('WordSpot', [ui.at(-240, -120, 10, 10, 'top_right')]),
+  // Where floating words gather, up on the right; anchored at the middle as the words are, which move to its place.
+  s.object('WordSpot', [ui.at(620, 400, 10, 10)]),
   s.object('Monitor', [ui.at(40, 40, 520, 200, 'bottom_left'), s.component('Image', { color: '#112036' }),
                        s.component('SignalMonitorComponent', {
                          BarTemplate: './Bar', TransTwoSideGroup: './Bars', TargetTransform: '/RoomSound/Signal', PlayerPosition: '/Player',
@@ -143,7 +144,7 @@ local canvas = ui.canvas('CanvasEx', [
   ]),
   s.object('Word', [ui.at(0, 0, 300, 50), s.component('FloatingWordsComponentMgr', {
     ParticleTemplate: './Particle', TxtSource: './Text', GeneratingWordsTime: 0.15, ControlSpeed: 1.5, DestroyTime: 0.8,
-    RangeAddAlpha: -0.4,
+    RangeAddAlpha: -0.4, LerpFloat: 0.06,
   })], [
     ui.label('Text', '', ui.fill(), size=34, align='Center', color='#f2a950', bold=true),
     ui.label('Particle', '', ui.at(0, 0, 300, 50), size=34, align='Center', color='#f2a950') + { active: false, components+: [s.component('FloatingWordsComponent')] },
@@ -173,7 +174,8 @@ local canvas = ui.canvas('CanvasEx', [
   s.component('RadarCanvasController', { LstRaderMonitor: ['./Radar'], ImgInteract: './Clue', CloseBtn: './ClueFrame/Close', PlayerFPSPerson: '/Player',
                                          NeedTimeToOpen: 0.2, TimeToShowCloseBtn: 1, TimeToChangeScene: 1.5, IndexOfNextScene: selfIndex }),
   s.component('RadarCanvasFloatingWordTrigger', { FloatingWordTemplate: './Word', FloatToDestination: './WordSpot',
-                                                  DefaultStartFloatingTrans: './WordSpot', m_MainCamera: '/Player/Eye', FlyBackTime: 1 }),
+                                                  // A word that the recording gives rises from the recording's source.
+                                                  DefaultStartFloatingTrans: '/RoomSound/Signal', m_MainCamera: '/Player/Eye', FlyBackTime: 1 }),
 ] };
 
 // The radio call, in each language; the room sound and the audio memory's replay both post it from the source.
@@ -199,7 +201,7 @@ local radioTracks(from) = [
   s.asset('Data/LevelMemoryPieceData', { LevelMemoryPieceDataList: [{ m_Name: 'Harbour office', m_UnlockData: [{ id: 1 }] }] }),
   s.asset('Data/AudioMemoryPieceData', { AudioMemoryPieceDataList: [{ m_Name: 'Radio call', m_UnlockData: [{ id: 1 }] }] }),
   s.asset('Data/InteractItemData', { ItemList: [{ m_ID: 1, m_Name: 'Store room', m_IsUnlocked: true }] }),
-  // The recording: hiss and the call from the source, which stands at the front left and drifts to the front right;
+  // The recording: hiss and the call from the source, which stands ahead on the left and drifts to the front right;
   // halfway, the word "fifteen" floats up.
   s.file('Resources/Hub/RoomSound.playable', t.timeline(radioTracks('./Signal') + [
     t.track('Drift', './Signal', [
@@ -293,16 +295,16 @@ local radioTracks(from) = [
     // The recording, with its source and the marks that it drifts between.
     s.object('RoomSound', [s.component('MovableRoomSoundComponent', { BigTimeProgress: '/CanvasEx/Monitor/Seek' }), s.component('MovableTimeLine'),
                            t.director('Hub/RoomSound')], [
-      s.object('Marks', [], [s.object('SignalA', more={ position: [-0.8, 1, -3.5] }), s.object('SignalB', more={ position: [3.8, 1, -4.5] })]),
+      s.object('Marks', [], [s.object('SignalA', more={ position: [-0.8, 1, 2.2] }), s.object('SignalB', more={ position: [3.8, 1, -4.5] })]),
       // The source of the recording: its marker shows to a listener who walks in once the recording has played a
       // while, and pulses while the listener stands close by.
-      s.object('Signal', [s.component('BoxCollider', { is_trigger: true, size: [2.5, 3, 2.5] }),
-                          s.component('SignalPlayerComponent', { SoundTriggerTime: 2, DistanceOfPlayerAndSelf: 1.2, AnimationSignal: './Marker',
+      s.object('Signal', [s.component('BoxCollider', { is_trigger: true, size: [3, 3, 3.4] }),
+                          s.component('SignalPlayerComponent', { SoundTriggerTime: 2, DistanceOfPlayerAndSelf: 2, AnimationSignal: './Marker',
                                                                  UIInteract: '/CanvasEx/SignalCard' })], [
         s.object('Marker', [s.component('MeshRenderer', { shape: 'Sphere', color: '#f2a950' }),
                             a.animator([a.loop('Pulse', [a.scale('', [[0, 0.25], [0.5, 0.4], [1, 0.25]])])]),
                             s.component('SignalTriggerAnimation', { transPlayer: '/Player' })], more={ position: [0, 0.9, 0], scale: [0.25, 0.25, 0.25] }),
-      ], more={ position: [-0.8, 1, -3.5] }),
+      ], more={ position: [-0.8, 1, 2.2] }),
     ]),
     s.object('Player', [s.component('CharacterMover', { radius: 0.3, height: 1.8 }),
                         s.component('FirstPersonController', { ViewCamera: './Eye' }),
