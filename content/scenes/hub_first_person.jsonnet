@@ -83,6 +83,8 @@ local brain = s.object('SystemBrainUI', [ui.fill(), s.component('Image', { color
                         s.component('KeyWordItem', { KeyWordID: 3, MPFlyTemplate: '/CanvasEx/Templates/MemoryIcon',
                                                      DestAMPTrans: '/CanvasEx/SystemBrainUI/AudioMemoryPieceList' })],
              [ui.label('Word', '', ui.fill(), align='Center', color='#1a1206')]),
+    s.object('Point4', [ui.at(0, -200, 260, 60), s.component('Image', { color: '#f2a950' }), s.component('KeyWordItem', { KeyWordID: 4 })],
+             [ui.label('Word', '', ui.fill(), align='Center', color='#1a1206')]),
   ]),
   list('AudioMemoryPieceList', 'AudioMemoryPieceUIController', 'AMPListItem', 'HubWalkAudioMemories', 160),
   list('LevelMemoryPieceList', 'LevelMemoryPieceUIController', 'LMPListItem', 'HubWalkLevelMemories', -200),
@@ -111,9 +113,9 @@ local canvas = ui.canvas('CanvasEx', [
       ui.image('You', ui.at(0, 0, 0.12, 0.12), '#e9eef3', 'Pictures/UI/Dot'),
       ui.image('Source', ui.at(0, 0, 0.12, 0.12), '#f2a950', 'Pictures/UI/Dot'),
     ], more={ scale: [100, 100, 1] }),
-    // Follows the recording; dragged, it seeks.
+    // Follows the recording; dragged, it seeks, through the radar canvas.
     ui.slider('Seek', ui.at(16, 56, 340, 36, 'bottom_left'), value=0,
-              changed=s.call('/RoomSound', 'MovableRoomSoundComponent.OnTimelineProgressChanged')),
+              changed=s.call('/CanvasEx', 'RadarCanvasController.OnTimelineProgressChanged')),
     s.object('Bars', [ui.at(0, 16, 480, 24, 'bottom')]),
     s.object('Bar', [ui.at(0, 0, 480, 24, 'bottom_left'), s.component('Image', { color: '#f2a950', fill: 'FromLeft' }),
                      s.component('ImageFillTwoSide', { image: '.', rectangle: '../Bars' })], more={ active: false }),
@@ -154,6 +156,9 @@ local canvas = ui.canvas('CanvasEx', [
                                                             VoicePointTemplate: './Ground/Point', FirstEnable: true,
                                                             CanvasCtrl: '/CanvasEx' })], [
     said(ui.label('RadarTitle', '', ui.at(16, -8, 200, 36, 'top_left'), size=22), 'HubWalkMap'),
+    // How far the recording has played; only the monitor's slider seeks.
+    ui.slider('Progress', ui.at(0, 60, 268, 24, 'bottom'), value=0) +
+    { components: [if c.type == 'Slider' then c + { interactable: false } else c for c in super.components] },
     s.object('Ground', [ui.fill()], [
       ui.image('You', ui.at(0, 0, 16, 16), '#f2a950', 'Pictures/UI/Dot'),
       ui.image('Point', ui.at(0, 0, 12, 12), '#e9eef3', 'Pictures/UI/Dot') + { active: false },
@@ -197,7 +202,10 @@ local radioTracks(from) = [
   ui.pictures,
   s.asset('Data/KeyWordData', { KeyWordDataList: [{ m_ID: 1, m_Word: 'ledger', UnlockType: 'KeyWordUnlockType_Item', NeedFloat: false },
                                                    { m_ID: 2, m_Word: 'boot', UnlockType: 'KeyWordUnlockType_Item', NeedFloat: false },
-                                                   { m_ID: 3, m_Word: 'fifteen', UnlockType: 'KeyWordUnlockType_Subtitle' }] }),
+                                                   { m_ID: 3, m_Word: 'fifteen', UnlockType: 'KeyWordUnlockType_Subtitle' },
+                                                   // Given when the harbour, the first chapter, is solved without a fault.
+                                                   { m_ID: 4, m_Word: 'harbour', UnlockType: 'KeyWordUnlockType_Level', ConditionParam: 1,
+                                                     NeedFloat: false }] }),
   s.asset('Data/LevelMemoryPieceData', { LevelMemoryPieceDataList: [{ m_Name: 'Harbour office', m_UnlockData: [{ id: 1 }] }] }),
   s.asset('Data/AudioMemoryPieceData', { AudioMemoryPieceDataList: [{ m_Name: 'Radio call', m_UnlockData: [{ id: 1 }] }] }),
   s.asset('Data/InteractItemData', { ItemList: [{ m_ID: 1, m_Name: 'Store room', m_IsUnlocked: true }] }),
@@ -293,7 +301,9 @@ local radioTracks(from) = [
     s.object('Collector', [s.component('BoxCollider', { is_trigger: true, size: [3, 3, 3] }),
                            s.component('SignalCollectorComponent', { SignalMonitor: '/CanvasEx/Monitor' })], more={ position: [0, 1, 0] }),
     // The recording, with its source and the marks that it drifts between.
-    s.object('RoomSound', [s.component('MovableRoomSoundComponent', { BigTimeProgress: '/CanvasEx/Monitor/Seek' }), s.component('MovableTimeLine'),
+    s.object('RoomSound', [s.component('MovableRoomSoundComponent', {
+                             BigTimeProgress: '/CanvasEx/Monitor/Seek', SmallTimeProgress: '/CanvasEx/Radar/Progress',
+                           }), s.component('MovableTimeLine'),
                            t.director('Hub/RoomSound')], [
       s.object('Marks', [], [s.object('SignalA', more={ position: [-0.8, 1, 2.2] }), s.object('SignalB', more={ position: [3.8, 1, -4.5] })]),
       // The source of the recording: its marker shows to a listener who walks in once the recording has played a
