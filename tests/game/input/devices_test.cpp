@@ -145,6 +145,33 @@ TEST_F(DevicesTest, PadNamesFollowThePadNumber) {
   EXPECT_EQ(nx.ZR.buttonname, "joystick button 11");
 }
 
+TEST_F(DevicesTest, ARealPadReachesBothPadDevicesWithTheirOwnUpAndDown) {
+  engine::InputFeed::AttachPad("Pad");
+  engine::InputFeed::SetPad(engine::PadControl::DPadUp, 1);
+  engine::InputFeed::SetPad(engine::PadControl::LeftStickY, 0.6f);
+  engine::InputFeed::SetPad(engine::PadControl::RightStickX, -0.5f);
+  engine::InputFeed::SetPad(engine::PadControl::RightTrigger, 1);
+  engine::InputFeed::SetHeld(engine::PadControl::South, true);
+  RunFrames(1);
+
+  SwitchInput nx;
+  nx.OnFrame();
+  EXPECT_EQ(nx.direction(), Vec2(0, -1)) << "the d-pad counts up as negative";
+  EXPECT_NEAR(nx.leftstick().y, 0.6f, 1e-6f) << "a stick counts up as positive";
+  EXPECT_NEAR(nx.rightstick().x, -0.5f, 1e-6f);
+  EXPECT_TRUE(nx.B.state && nx.B.down) << "B is the lowest face button";
+  EXPECT_TRUE(nx.ZR.state);
+
+  PS4DualShockInput dualshock;
+  dualshock.joystick_1.emplace(1);
+  dualshock.OnFrame();
+  EXPECT_EQ(dualshock.direction(), Vec2(0, -1));
+  EXPECT_NEAR(dualshock.leftstick().y, 0.6f, 1e-6f);
+  EXPECT_TRUE(dualshock.joystick_1->cross.state);
+  EXPECT_EQ(dualshock.joystick_1->R2, 1.f);
+  EXPECT_EQ(Logged("There is no input axis or button"), 0);
+}
+
 TEST_F(DevicesTest, PadHintsEndSwitchedOff) {
   engine::SceneObject& banner = engine::CreateObject("Banner");
   banner.Add<ControllerTipBannerComponent>();
