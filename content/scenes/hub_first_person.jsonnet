@@ -193,6 +193,7 @@ local call = {
 };
 local callSeconds = std.max(sound.seconds(call.en), sound.seconds(call.zh));
 local recordingSeconds = 20;
+local radioCall = 'Radio call · 无线电呼叫';
 local radioTracks(from) = [
   t.track('Hiss', from, [t.sound(0, recordingSeconds, 'Play_HubRadioHiss')], 'SoundTrack'),
   t.track('Call', from, [t.sound(1, callSeconds, 'Play_HubRadioCall')], 'SoundTrack'),
@@ -206,8 +207,9 @@ local radioTracks(from) = [
                                                    // Given when the harbour, the first chapter, is solved without a fault.
                                                    { m_ID: 4, m_Word: 'harbour', UnlockType: 'KeyWordUnlockType_Level', ConditionParam: 1,
                                                      NeedFloat: false }] }),
-  s.asset('Data/LevelMemoryPieceData', { LevelMemoryPieceDataList: [{ m_Name: 'Harbour office', m_UnlockData: [{ id: 1 }] }] }),
-  s.asset('Data/AudioMemoryPieceData', { AudioMemoryPieceDataList: [{ m_Name: 'Radio call', m_UnlockData: [{ id: 1 }] }] }),
+  // A memory's row shows its name as it stands, in both languages; an audio memory's name is its timeline's.
+  s.asset('Data/LevelMemoryPieceData', { LevelMemoryPieceDataList: [{ m_Name: 'Harbour office · 港务处', m_UnlockData: [{ id: 1 }] }] }),
+  s.asset('Data/AudioMemoryPieceData', { AudioMemoryPieceDataList: [{ m_Name: radioCall, m_UnlockData: [{ id: 1 }] }] }),
   s.asset('Data/InteractItemData', { ItemList: [{ m_ID: 1, m_Name: 'Store room', m_IsUnlocked: true }] }),
   // The recording: hiss and the call from the source, which stands ahead on the left and drifts to the front right;
   // halfway, the word "fifteen" floats up.
@@ -219,8 +221,8 @@ local radioTracks(from) = [
     ], 'TransformTweenTrack'),
     t.track('Words', '', [t.clip('UnLockKeyWordBehaviour', 8, 0.3, { KeyWordId: 3 })]),
   ], seconds=recordingSeconds)),
-  // The audio memory "Radio call" replays by its name, from the panel that plays it.
-  s.bundled('StreamingAssets/AssetBundles/timelinebundle', 'Radio call.playable', t.timeline(radioTracks('.'), seconds=recordingSeconds)),
+  // The audio memory of the radio call replays by its name, from the panel that plays it.
+  s.bundled('StreamingAssets/AssetBundles/timelinebundle', radioCall + '.playable', t.timeline(radioTracks('.'), seconds=recordingSeconds)),
   sound.bank('HubWalk', { HubRadioHiss: sound.ambience(sound.tone('wind', 3)) { volume: -6 } }),
 ] + [
   sound.bank('HubWalk' + { en: '_ENG', zh: '_CHS' }[l], { HubRadioCall: sound.voice(call[l]) })

@@ -98,7 +98,7 @@ local ticket = ui.panel('TicketView', ui.at(0, 0, 700, 360), [
   said(ui.label('TicketText', '', ui.at(40, -110, 620, 120, 'top_left')), 'HubRoomTicketText'),
   keyed(ui.button('KeepTicket', '', ui.at(0, 40, 320, 70, 'bottom'),
                   s.call('/TicketCamera', 'CaptureCanvas.TakeScreenShot'), primary=true), 'HubRoomKeepTicket'),
-  keyed(ui.button('PutBack', '', ui.at(-24, 24, 200, 56, 'top_right'), s.call('/Screen/TicketView', 'SceneObject.SetActive', false), size=22), 'HubRoomPutBack'),
+  keyed(ui.button('PutBack', '', ui.at(-24, -24, 200, 56, 'top_right'), s.call('/Screen/TicketView', 'SceneObject.SetActive', false), size=22), 'HubRoomPutBack'),
 ], raised=true) + { active: false };
 
 local startPanel = ui.panel('StartPanel', ui.at(0, 0, 700, 420), [
