@@ -90,9 +90,9 @@ local brain = s.object('SystemBrainUI', [ui.fill(), s.component('Image', { color
   list('LevelMemoryPieceList', 'LevelMemoryPieceUIController', 'LMPListItem', 'HubWalkLevelMemories', -200),
   replay,
   s.object('LevelTimelinePanel', [ui.at(200, 0, 700, 500), s.component('LevelTimelinePanel')], more={ active: false }),
-  keyed(ui.button('Keywords', '', ui.at(96, 60, 260, 56, 'bottom_left'), s.call('$KeyWordsSystem', 'OpenKeyWordsPanel'), size=22),
+  keyed(ui.button('Keywords', '', ui.at(-96, -80, 260, 56, 'top_right'), s.call('$KeyWordsSystem', 'OpenKeyWordsPanel'), size=22),
         'HubWalkKeywords'),
-  said(ui.label('BrainHint', '', ui.at(-96, 60, 400, 40, 'bottom_right'), align='Right', color='#93a4b8'), 'HubWalkEscCloses'),
+  said(ui.label('BrainHint', '', ui.at(-96, -150, 600, 40, 'top_right'), align='Right', color='#93a4b8'), 'HubWalkEscCloses'),
 ], more={ active: false });
 
 local canvas = ui.canvas('CanvasEx', [
@@ -100,31 +100,6 @@ local canvas = ui.canvas('CanvasEx', [
   ui.image('Crosshair', ui.at(0, 0, 8, 8), sprite='Pictures/UI/Dot'),
   // Where floating words gather, up on the right; anchored at the middle as the words are, which move to its place.
   s.object('WordSpot', [ui.at(620, 400, 10, 10)]),
-  s.object('Monitor', [ui.at(40, 40, 520, 200, 'bottom_left'), s.component('Image', { color: '#112036' }),
-                       s.component('SignalMonitorComponent', {
-                         BarTemplate: './Bar', TransTwoSideGroup: './Bars', TargetTransform: '/RoomSound/Signal', PlayerPosition: '/Player',
-                         ColliderPlane: '/Floor', m_rcSignal: './Scope/Source', SignalSelfTransform: './Scope/You',
-                         SignalTargetTransform: './Scope/Source',
-                       })], [
-    said(ui.label('MonitorTitle', '', ui.at(16, -8, 200, 36, 'top_left'), size=22), 'HubWalkRadio'),
-    // Where the source stands from the listener: the marker moves by shares of the room, which the scope's scale
-    // turns into its own size.
-    s.object('Scope', [ui.at(-70, 10, 1, 1, 'right')], [
-      ui.image('You', ui.at(0, 0, 0.12, 0.12), '#e9eef3', 'Pictures/UI/Dot'),
-      ui.image('Source', ui.at(0, 0, 0.12, 0.12), '#f2a950', 'Pictures/UI/Dot'),
-    ], more={ scale: [100, 100, 1] }),
-    // Follows the recording; dragged, it seeks, through the radar canvas.
-    ui.slider('Seek', ui.at(16, 56, 340, 36, 'bottom_left'), value=0,
-              changed=s.call('/CanvasEx', 'RadarCanvasController.OnTimelineProgressChanged')),
-    s.object('Bars', [ui.at(0, 16, 480, 24, 'bottom')]),
-    s.object('Bar', [ui.at(0, 0, 480, 24, 'bottom_left'), s.component('Image', { color: '#f2a950', fill: 'FromLeft' }),
-                     s.component('ImageFillTwoSide', { image: '.', rectangle: '../Bars' })], more={ active: false }),
-    // Raising the receiver holds the view still, to work the monitor; Play lowers it again.
-    keyed(ui.button('Raise', '', ui.at(-150, -8, 120, 44, 'top_right'), s.call('/Player/Eye/Receiver', 'SignalCollectorController.ToggleInteract'), size=22),
-          'HubWalkRaise'),
-    keyed(ui.button('SignalPlay', '', ui.at(-16, -8, 120, 44, 'top_right'), s.call('/CanvasEx/Monitor', 'OnClickPlayButton'), size=22),
-          'HubWalkPlay'),
-  ]),
   // The channel that the source sent on, shown by a click on its marker; holding the right button puts it away.
   s.object('SignalCard', [ui.at(0, 0, 560, 420), s.component('Image', { color: '#0b1626' })], [
     ui.image('Channel', ui.at(0, 20, 560, 360), color='#ffffff', sprite='Pictures/Hub/Channel'),
@@ -151,6 +126,33 @@ local canvas = ui.canvas('CanvasEx', [
     ui.label('Text', '', ui.fill(), size=34, align='Center', color='#f2a950', bold=true),
     ui.label('Particle', '', ui.at(0, 0, 300, 50), size=34, align='Center', color='#f2a950') + { active: false, components+: [s.component('FloatingWordsComponent')] },
   ], more={ active: false }),
+  brain,
+  // The radio's monitor and the map stay above the brain panels, so that the pointer that the panels free can work them.
+  s.object('Monitor', [ui.at(40, 40, 520, 200, 'bottom_left'), s.component('Image', { color: '#112036' }),
+                       s.component('SignalMonitorComponent', {
+                         BarTemplate: './Bar', TransTwoSideGroup: './Bars', TargetTransform: '/RoomSound/Signal', PlayerPosition: '/Player',
+                         ColliderPlane: '/Floor', m_rcSignal: './Scope/Source', SignalSelfTransform: './Scope/You',
+                         SignalTargetTransform: './Scope/Source',
+                       })], [
+    said(ui.label('MonitorTitle', '', ui.at(16, -8, 200, 36, 'top_left'), size=22), 'HubWalkRadio'),
+    // Where the source stands from the listener: the marker moves by shares of the room, which the scope's scale
+    // turns into its own size.
+    s.object('Scope', [ui.at(-70, 10, 1, 1, 'right')], [
+      ui.image('You', ui.at(0, 0, 0.12, 0.12), '#e9eef3', 'Pictures/UI/Dot'),
+      ui.image('Source', ui.at(0, 0, 0.12, 0.12), '#f2a950', 'Pictures/UI/Dot'),
+    ], more={ scale: [100, 100, 1] }),
+    // Follows the recording; dragged, it seeks, through the radar canvas.
+    ui.slider('Seek', ui.at(16, 56, 340, 36, 'bottom_left'), value=0,
+              changed=s.call('/CanvasEx', 'RadarCanvasController.OnTimelineProgressChanged')),
+    s.object('Bars', [ui.at(0, 16, 480, 24, 'bottom')]),
+    s.object('Bar', [ui.at(0, 0, 480, 24, 'bottom_left'), s.component('Image', { color: '#f2a950', fill: 'FromLeft' }),
+                     s.component('ImageFillTwoSide', { image: '.', rectangle: '../Bars' })], more={ active: false }),
+    // Raising the receiver holds the view still, to work the monitor; Play lowers it again.
+    keyed(ui.button('Raise', '', ui.at(-150, -8, 120, 44, 'top_right'), s.call('/Player/Eye/Receiver', 'SignalCollectorController.ToggleInteract'), size=22),
+          'HubWalkRaise'),
+    keyed(ui.button('SignalPlay', '', ui.at(-16, -8, 120, 44, 'top_right'), s.call('/CanvasEx/Monitor', 'OnClickPlayButton'), size=22),
+          'HubWalkPlay'),
+  ]),
   s.object('Radar', [ui.at(-40, 40, 300, 300, 'bottom_right'), s.component('Image', { color: '#112036' }),
                      s.component('RadarMonitorComponent', { ImagePlayer: './Ground/You', UIRectTrans: '.', UIGroundTransform: './Ground',
                                                             VoicePointTemplate: './Ground/Point', FirstEnable: true,
@@ -174,7 +176,6 @@ local canvas = ui.canvas('CanvasEx', [
   // Puts the map away and brings it back.
   keyed(ui.button('MapToggle', '', ui.at(-40, 350, 140, 44, 'bottom_right'), s.call('/CanvasEx', 'RadarCanvasController.ToggleMonitor'), size=22),
         'HubWalkMap'),
-  brain,
 ]) + { components+: [
   s.component('RadarCanvasController', { LstRaderMonitor: ['./Radar'], ImgInteract: './Clue', CloseBtn: './ClueFrame/Close', PlayerFPSPerson: '/Player',
                                          NeedTimeToOpen: 0.2, TimeToShowCloseBtn: 1, TimeToChangeScene: 1.5, IndexOfNextScene: selfIndex }),
@@ -201,13 +202,14 @@ local radioTracks(from) = [
 
 [
   ui.pictures,
-  s.asset('Data/KeyWordData', { KeyWordDataList: [{ m_ID: 1, m_Word: 'ledger', UnlockType: 'KeyWordUnlockType_Item', NeedFloat: false },
-                                                   { m_ID: 2, m_Word: 'boot', UnlockType: 'KeyWordUnlockType_Item', NeedFloat: false },
-                                                   { m_ID: 3, m_Word: 'fifteen', UnlockType: 'KeyWordUnlockType_Subtitle' },
+  // Keywords, memories and the looked-at objects' prompts are shown as they stand, so they carry both languages.
+  s.asset('Data/KeyWordData', { KeyWordDataList: [{ m_ID: 1, m_Word: 'ledger · 账簿', UnlockType: 'KeyWordUnlockType_Item', NeedFloat: false },
+                                                   { m_ID: 2, m_Word: 'boot · 后备箱', UnlockType: 'KeyWordUnlockType_Item', NeedFloat: false },
+                                                   { m_ID: 3, m_Word: 'fifteen · 十五', UnlockType: 'KeyWordUnlockType_Subtitle' },
                                                    // Given when the harbour, the first chapter, is solved without a fault.
-                                                   { m_ID: 4, m_Word: 'harbour', UnlockType: 'KeyWordUnlockType_Level', ConditionParam: 1,
+                                                   { m_ID: 4, m_Word: 'harbour · 港口', UnlockType: 'KeyWordUnlockType_Level', ConditionParam: 1,
                                                      NeedFloat: false }] }),
-  // A memory's row shows its name as it stands, in both languages; an audio memory's name is its timeline's.
+  // An audio memory's name is its timeline's.
   s.asset('Data/LevelMemoryPieceData', { LevelMemoryPieceDataList: [{ m_Name: 'Harbour office · 港务处', m_UnlockData: [{ id: 1 }] }] }),
   s.asset('Data/AudioMemoryPieceData', { AudioMemoryPieceDataList: [{ m_Name: radioCall, m_UnlockData: [{ id: 1 }] }] }),
   s.asset('Data/InteractItemData', { ItemList: [{ m_ID: 1, m_Name: 'Store room', m_IsUnlocked: true }] }),
@@ -230,7 +232,7 @@ local radioTracks(from) = [
 ] + [
   { texts: {
     HubWalkBrainTitle: { en: 'What the room remembers', zh: '房间记得的事' },
-    HubWalkEscCloses: { en: 'Esc closes', zh: '按 Esc 关闭' },
+    HubWalkEscCloses: { en: 'Esc closes. The radio and the map answer the pointer meanwhile.', zh: '按 Esc 关闭。打开时可用指针操作无线电和地图。' },
     HubWalkKeywords: { en: 'Keywords', zh: '关键词' },
     HubWalkAudioMemories: { en: 'Heard', zh: '听过的' },
     HubWalkLevelMemories: { en: 'Been there', zh: '去过的' },
@@ -265,17 +267,17 @@ local radioTracks(from) = [
     ], more={ position: [3.8, 1, -1.5] }),
     // A photograph of the quay on the left, held up while looked at; looking away and back puts it down.
     block('Photo', [-4, 1.7, 3], [0.5, 0.35, 0.05], '#e9e1cf', [
-      s.component('InteractObjectComponent', { TextForInteracting: 'The quay at dawn', AngleToTurn: 0 }),
+      s.component('InteractObjectComponent', { TextForInteracting: 'The quay at dawn · 黎明的码头', AngleToTurn: 0 }),
       s.component('InteractUIObjectComponent', { ImageOFUI: '/CanvasEx/Photo', SpImage: 'Pictures/Hub/Quay' }),
     ], { layer: 'ClickableLayer' }),
     // The radio, a sound source that the map shows.
-    block('Radio', [3.5, 0.3, 3.8], [0.6, 0.4, 0.3], '#93a4b8', [s.component('InteractObjectComponent', { TextForInteracting: 'Radio' })]),
+    block('Radio', [3.5, 0.3, 3.8], [0.6, 0.4, 0.3], '#93a4b8', [s.component('InteractObjectComponent', { TextForInteracting: 'Radio · 无线电' })]),
     block('BackWall', [0, 2, 4.5], [12, 5, 0.2], '#3d4d63'),
     notify('Board', -2.5, {}),
     notify('Ledger', 2.5, { SpPicture: 'Pictures/Hub/Ledger', InteractionObjectUnlockKeywordID: 1 }),
     // The office clock on the left, stopped at six: a click sets it turning.
     block('Clock', [-5, 1.7, 3], [0.7, 0.7, 0.1], '#e9e1cf', [s.component('InteractObjectComponent', {
-      TextForInteracting: 'The office clock, stopped at six', AngleToTurn: 2,
+      TextForInteracting: 'The office clock, stopped at six · 港务处的钟，停在六点', AngleToTurn: 2,
     })], { layer: 'ClickableLayer' }),
     // The model van: a click takes it in hand and opens its boot; turned round, it gives its keyword.
     s.object('ModelVan', [s.component('BoxCollider', { size: [1.2, 0.8, 0.6] }),
