@@ -225,7 +225,10 @@ local radioTracks(from) = [
   ], seconds=recordingSeconds)),
   // The audio memory of the radio call replays by its name, from the panel that plays it.
   s.bundled('StreamingAssets/AssetBundles/timelinebundle', radioCall + '.playable', t.timeline(radioTracks('.'), seconds=recordingSeconds)),
-  sound.bank('HubWalk', { HubRadioHiss: sound.ambience(sound.tone('wind', 3)) { volume: -6 } }),
+  sound.bank('HubWalk', {
+    HubRadioHiss: sound.ambience(sound.tone('wind', 3)) { volume: -6 },
+    HubRadioCrackle: sound.effect({ seconds: 0.8, rms: -20, seed: 7, layers: [{ noise: [800, 5000], decay: 0.25, sway: [9, 0.8] }] }),
+  }),
 ] + [
   sound.bank('HubWalk' + { en: '_ENG', zh: '_CHS' }[l], { HubRadioCall: sound.voice(call[l]) })
   for l in ['en', 'zh']
@@ -270,8 +273,12 @@ local radioTracks(from) = [
       s.component('InteractObjectComponent', { TextForInteracting: 'The quay at dawn · 黎明的码头', AngleToTurn: 0 }),
       s.component('InteractUIObjectComponent', { ImageOFUI: '/CanvasEx/Photo', SpImage: 'Pictures/Hub/Quay' }),
     ], { layer: 'ClickableLayer' }),
-    // The radio, a sound source that the map shows.
-    block('Radio', [3.5, 0.3, 3.8], [0.6, 0.4, 0.3], '#93a4b8', [s.component('InteractObjectComponent', { TextForInteracting: 'Radio · 无线电' })]),
+    // The radio, a sound source that the map shows. It is heard from anywhere in the room: R makes it crackle.
+    block('Radio', [3.5, 0.3, 3.8], [0.6, 0.4, 0.3], '#93a4b8', [
+      s.component('InteractObjectComponent', { TextForInteracting: 'Radio · 无线电' }),
+      s.component('EventSound', { event: 'Play_HubRadioCrackle', begin_on: 'Never', end_on: 'Destroy' }),
+      s.component('OutRoomSounder'),
+    ]),
     block('BackWall', [0, 2, 4.5], [12, 5, 0.2], '#3d4d63'),
     notify('Board', -2.5, {}),
     notify('Ledger', 2.5, { SpPicture: 'Pictures/Hub/Ledger', InteractionObjectUnlockKeywordID: 1 }),
@@ -324,7 +331,7 @@ local radioTracks(from) = [
                         s.component('FirstPersonController', { ViewCamera: './Eye' }),
                         s.component('PlayerRaycastComponent', { LayerMaskToCheck: ['ClickableLayer'], MaxRaycastDistance: 8,
                                                                 TextInteract: '/CanvasEx/Prompt', InteractionObjectPoint: '/Player/Eye/Hand' }),
-                        s.component('PlayerInRoom')],
+                        s.component('PlayerInRoom', { SounderList: ['/Radio'] })],
              [s.object('Eye', [s.component('Camera', { background: '#0b1626' })], [
                s.object('Hand', more={ position: [0, -0.2, 1.4] }),
                // The receiver in hand, low on the right.
