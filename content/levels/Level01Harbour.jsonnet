@@ -2,17 +2,31 @@
 local chapter = import 'lib/chapter.libsonnet';
 local screen = import 'lib/level_screen.libsonnet';
 local say = chapter.say, walk = chapter.walk, wait = chapter.wait, from = chapter.from, tip = chapter.tip, cue = chapter.cue;
+local pause = chapter.pause, follow = chapter.follow, show = chapter.show, questions = chapter.questions;
 local g = import 'lib/graph.libsonnet';
 
 // The first play's tutorial: steps that only a player who has finished no tutorial yet is shown.
 local firstPlay(steps) = g.when(g.eq(g.node('FlowNodeGetTutorialFinishCounts'), 0), steps);
 local tipObject(type, shown) = g.call('$UITutorialsComponent', 'ShowTutorialObjectByType', ['TutorialObjectType_' + type, shown]);
-// A hint beside the tips window for a while, in the words for the player's controls.
-local hint(type, key) = firstPlay([
-  g.node('FlowNodeShowWindowTips', ['TutorialObjectType_' + type, '', g.node('FlowNodeGetTips', [key])]),
-  g.wait(6),
-  tipObject(type, false),
-]);
+// A hint, in the words for the player's controls; and one beside the tips window for a while.
+local showTip(type, key) = g.node('FlowNodeShowWindowTips', ['TutorialObjectType_' + type, '', g.node('FlowNodeGetTips', [key])]);
+local hint(type, key) = firstPlay([showTip(type, key), g.wait(6), tipObject(type, false)]);
+// While the tutorial holds the story, the transport shows its resume button (Space presses it too) with a hint above
+// it; once the story runs again, by that button or by the step's own way on, the step's hints go. A hint's label
+// takes its key's words as it first shows, so the words for the player's controls follow a moment later.
+local playing = g.eq(g.get('$GameMgr', 'CurrentGameState'), 1);
+local holding(steps, after=[], words=[]) = [
+  g.node('FlowNodePauseGame'),
+  tipObject('TipsResumeBtn', true),
+  steps,
+  g.wait(0.05),
+  g.when(g.not(playing), [showTip(w[0], w[1]) for w in [['TipsResumeBtn', 'Tutorial_Resume']] + words]),
+  g.until(playing),
+  g.node('FlowNodeResumeGame'),
+  tipObject('TipsResumeBtn', false),
+  after,
+];
+local unnamed(who) = g.eq(g.get(g.find('Cast/' + who), 'Actor.KeyIndex'), -1);
 
 local play = {
   name: 'Level01Harbour',
@@ -36,7 +50,8 @@ local play = {
   cast: {
     maren: { name: { en: 'Maren', zh: '玛伦' }, voice: chapter.voices.alto, home: 'office', floor: 'wood' },
     odile: { name: { en: 'Odile', zh: '奥黛尔' }, voice: chapter.voices.soprano, home: 'store', floor: 'stone' },
-    tobin: { name: { en: 'Tobin', zh: '托宾' }, voice: chapter.voices.bass, home: 'quay', floor: 'wood' },
+    // The tutorial's tips find Tobin by his guide mark.
+    tobin: { name: { en: 'Tobin', zh: '托宾' }, voice: chapter.voices.bass, home: 'quay', floor: 'wood', guide: 'TipsCindel' },
   },
   listener: { room: 'office' },
   // The first chapter opens the command log of the playthrough.
@@ -88,12 +103,15 @@ local play = {
       wait(8),
       say('odile', 'Careful on the hill road, Tobin. That glass is precious.', '托宾，山路上小心。那玻璃可金贵了。'),
     ],
-    // On a first play, the tutorial's tips: hearing by rooms, walking, names, the transport, a comment and the answer.
-    // With the names the story asks for a person to be named ("ChangeName"), and with the comment for the comment
-    // toggle to be opened ("ClickBulletToggle").
-    // With the walk, the fast-forward and the answer a hint points at the control.
-    [tip(0), wait(10), tip(4), cue('TryToMove'), from(28), tip(2), cue('ChangeName'), from(58), tip(1), cue('TryForward'),
-     from(80), tip(5), cue('ClickBulletToggle'), from(95), tip(3), cue('TryAnswer')],
+    // On a first play, the tutorial: hearing by rooms in the tips window, which the graph opens as the story starts;
+    // as Maren calls Tobin by his name, while the listener is still beside them, the story waits for a name
+    // ("ChangeName", unless one is given already); then walking ("TryToMove"), and as Tobin goes to the store a tip
+    // follows him there ("FollowTobin"); the transport and a comment in the tips window, with hints at fast-forward
+    // and at the comment toggle; at last the questions open and the story waits for the answer ("TryAnswer").
+    [wait(6), show('TipsWindow', false), from(19.1), cue('ChangeName'), from(23), cue('TryToMove'),
+     from(29.7), follow('tobin', 'TipsFollow', 9), cue('FollowTobin'),
+     from(58), tip(1), cue('TryForward'), from(80), tip(5), cue('ClickBulletToggle'),
+     from(95), questions(true), tip(3, 8), cue('TryAnswer'), pause()],
     // Meanwhile the office: Maren alone with her pen.
     [
       from(30),
@@ -104,13 +122,47 @@ local play = {
       say('maren', 'Half asleep at the quay, signing this and that.', '半睡半醒地在码头签这签那。'),
     ],
   ],
+  // The walk into the store that the tip beside Tobin asks for.
+  follow_ups: [{ room: 'store', event: 'FinishFollowUp' }],
   // The level's graph gives the player every input as the story starts, and points at what the tutorial asks for.
   graph: {
-    StartGame: [g.node('FlowEnableKey', [['All'], true])] + super.StartGame,
-    TryToMove: [firstPlay(g.node('FlowNodeSetPlayerCanMove', [true])), hint('TipsTryToMove', 'Tutorial_Move')],
+    // Before the story, a hint at the play button (once the tutorial's objects are registered, and unless the story
+    // has started already).
+    Start: firstPlay([g.wait(0.1), g.when(g.eq(g.get('$GameMgr', 'CurrentGameState'), 0), tipObject('TipsStart', true))]),
+    // The first lesson: the tips window on hearing by rooms, and the questions shut until the answer's lesson.
+    StartGame: [g.node('FlowEnableKey', [['All'], true]), tipObject('TipsStart', false),
+                firstPlay(g.call('$UITutorialsComponent', '_tutorial1st'))] + super.StartGame,
+    // The second: walking, in the tips window and in a hint at the floor, in the words for the player's controls.
+    TryToMove: firstPlay([
+      g.node('FlowNodeSetPlayerCanMove', [true]),
+      g.call('$UITutorialsComponent', '_tutorial2nd'),
+      showTip('TipsTryToMove', 'Tutorial_Move'),
+      g.wait(6),
+      tipObject('TipsTryToMove', false),
+      tipObject('TipsWindow', false),
+    ]),
     TryForward: hint('TipsForwardButton', 'Tutorial_Forward'),
-    TryAnswer: hint('TipsClickAnswer', 'Tutorial_Answer'),
-    ChangeName: firstPlay(tipObject('TipsClickActor', true)),
+    // The story holds at the answer: the answer button, or the resume button, goes on.
+    TryAnswer: firstPlay(holding(showTip('TipsClickAnswer', 'Tutorial_Answer'), tipObject('TipsClickAnswer', false))),
+    // Unless a name is given already, the guide asks for one and holds the story until then; a tip beside Tobin,
+    // whose name was just said, points at him, and for now only he answers a click in the office.
+    ChangeName: firstPlay(g.when(g.all([unnamed('Maren'), unnamed('Odile'), unnamed('Tobin')]), [
+      g.call('$GuideManager', 'Trigger', [1]),
+    ] + holding([
+      g.node('SetCanClickActorByIndex', [0, false]),
+      // Shown first: showing places it anew.
+      tipObject('TipsClickActor', true),
+      g.node('FlowNodeFollow', ['TutorialObjectType_TipsClickActor', 'TutorialObjectType_TipsCindel', 0, -50]),
+    ], [
+      g.call('$GuideManager', 'HideGuide'),
+      g.node('SetCanClickActorByIndex', [0, true]),
+      tipObject('TipsClickActor', false),
+    ], [['TipsClickActor', 'Tutorial_ClickActor']]))),
+    FollowTobin: firstPlay(g.call(g.find('FollowUps/Store'), 'SetColliderActived', [true])),
+    // Tobin goes to the store: the walk in after him ends the tip that follows him, which fades.
+    FinishFollowUp: [showTip('TipsFollow', 'Tutorial_Followed'), g.wait(3),
+                     g.node('FlowNodeFadeOut', [g.node('FlowNodeGetTutorialObjectByType', ['TutorialObjectType_TipsFollow']), 1]),
+                     g.wait(1), tipObject('TipsFollow', false)],
     ClickActorFinish: [tipObject('TipsClickActor', false), firstPlay(tipObject('TipsChooseName', true))],
     ClickActorFinish2: [tipObject('TipsClickActor', false), firstPlay(tipObject('TipsChooseName', true))],
     ChooseNameFinish: tipObject('TipsChooseName', false),

@@ -46,6 +46,15 @@ local lookup(level, kind, table, key) =
   tip(index, seconds=6):: { tip: index, seconds: seconds },
   // The story sends the level's graph this event at this point, once a run, and the run remembers it as sent.
   cue(event):: { cue: event },
+  // On a first play, the story stops here until the player resumes it; the thread goes on at once.
+  pause():: { pause: true },
+  // On a first play, the questions' function is switched on or off here.
+  questions(open):: { questions: open },
+  // On a first play, the level screen's tutorial object of that type is shown or hidden here.
+  show(type, shown=true):: { show: type, shown: shown },
+  // On a first play, the tutorial object of that type is shown beside `who` for a while, following them as they walk,
+  // `offset` screen pixels from them; `who` needs a `guide` type in the cast.
+  follow(who, type, seconds, offset=[0, 60]):: { follow: who, type: type, seconds: seconds, offset: offset },
 
   // The bundles of a chapter set: a chapter with `set: chapter.inSet(id)` belongs to the set of that id.
   inSet(id):: {
@@ -121,9 +130,19 @@ local lookup(level, kind, table, key) =
              ] }
       else if std.objectHas(b, 'tip') then st { clips+: [{ kind: 'tip', index: b.tip, start: st.time, seconds: b.seconds }] }
       else if std.objectHas(b, 'cue') then st { clips+: [{ kind: 'cue', event: b.cue, start: st.time }] }
+      else if std.objectHas(b, 'pause') then st { clips+: [{ kind: 'pause', start: st.time }] }
+      else if std.objectHas(b, 'questions') then st { clips+: [{ kind: 'questions', open: b.questions, start: st.time }] }
+      else if std.objectHas(b, 'show') then st { clips+: [{ kind: 'show', type: b.show, shown: b.shown, start: st.time }] }
+      else if std.objectHas(b, 'follow') then
+        local mark = lookup(name, 'guide mark of "%s"' % b.follow, person(b.follow), 'guide');
+        st { clips+: [
+          { kind: 'show', type: b.type, shown: true, start: st.time },
+          { kind: 'follow', who: b.follow, mark: mark, type: b.type, start: st.time, seconds: b.seconds, offset: b.offset },
+          { kind: 'show', type: b.type, shown: false, start: st.time + b.seconds },
+        ] }
       else if std.objectHas(b, 'wait') then st { time: st.time + b.wait }
       else if std.objectHas(b, 'from') then st { time: std.max(st.time, b.from) }
-      else error name + ': a beat must say, walk, wait, tip, cue or go from a time', std.range(0, std.length(threads[thread]) - 1), state);
+      else error name + ': a beat must say, walk, wait, tip, cue, pause, questions, show, follow or go from a time', std.range(0, std.length(threads[thread]) - 1), state);
 
     // The threads run side by side, but a person's place carries from one thread to the next. The second stage's
     // threads begin at its start, where the first stage has left everyone.
@@ -183,7 +202,31 @@ local lookup(level, kind, table, key) =
           t.clip('GraphEventBehaviour', clip.start, 0.3, { EventString: clip.event })
           for clip in clips
           if clip.kind == 'cue'
+        ] + [
+          t.clip('TimeLinePauseBehaviour', clip.start, 0.3, { TutorialIndex: 0 })
+          for clip in clips
+          if clip.kind == 'pause'
+        ] + [
+          t.clip('TutorialTipsQuestionFunctionBehaviour', clip.start, 0.3, { OpenFlag: clip.open, TutorialIndex: 0 })
+          for clip in clips
+          if clip.kind == 'questions'
         ]),
+        t.track('Tutorial objects', '', [
+          t.clip('TransformShowClip', clip.start, 0.3,
+                 { TypeOfObject: 'TutorialObjectType_' + clip.type, ShowFlag: clip.shown, TutorialIndex: 0 })
+          for clip in clips
+          if clip.kind == 'show'
+        ], 'TransformShowTrack'),
+        t.track('Tutorial follow', '', [
+          t.clip('TutorialTipsFollowActorClip', clip.start, clip.seconds, {
+            TargetObject: 'TutorialObjectType_' + clip.mark,
+            TransObject: 'TutorialObjectType_' + clip.type,
+            OffsetPosition: clip.offset,
+            TutorialIndex: 0,
+          })
+          for clip in clips
+          if clip.kind == 'follow'
+        ], 'TutorialTipsFollowActorTrack'),
       ], seconds=std.ceil(stories[language].end + 3));
 
     // Sounds.
@@ -324,6 +367,10 @@ local lookup(level, kind, table, key) =
                more={ rotation: flat, active: false, layer: 'Actor' }),
       s.object('AimController', [], more={ active: false }),
       s.object('Note', [], more={ active: false }),
+    ] + (if std.objectHas(person(c), 'guide') then [
+      // Where the first play's tutorial finds this person: a tip beside them follows this mark.
+      s.object('Guide', [s.component('UITutorialObject', { TypeOfObject: 'TutorialObjectType_' + person(c).guide })]),
+    ] else []) + [
       s.object('DragZone', [s.component('SphereCollider', { radius: 1.2, is_trigger: true })], more={ layer: 'ClickableLayer' }),
     ], more={ tag: 'Actor', layer: 'Actor', position: at(spot(c, person(c).home), 0.5) });
 
@@ -433,6 +480,18 @@ local lookup(level, kind, table, key) =
                 [if d.across == 'x' then [d.at[0] - 0.8, d.at[1] - 0.5, 1.6, 1] else [d.at[0] - 0.5, d.at[1] - 0.8, 1, 1.6] for d in doors],
       })]),
       s.object('Marks', [], [s.object(m, more={ position: at(markPlace(m), 0.5) }) for m in marks]),
+    ] + (if std.objectHas(play, 'follow_ups') then [
+      // The first play's tutorial volumes: off until the graph switches one on, then the listener's walk into its room
+      // sends the graph its event.
+      s.object('FollowUps', [], [
+        local rect = room(f.room).rect;
+        s.object(capital(f.room), [
+          s.component('BoxCollider', { is_trigger: true, size: [rect[2], 60, rect[3]] }),
+          s.component('FollowUpStopTrigger', { EventString: f.event }),
+        ], more={ position: at(centre(rect), 1), layer: 'Ignore Raycast' })
+        for f in play.follow_ups
+      ]),
+    ] else []) + [
       s.object('Cast', [], [actorObject(c) for c in castNames]),
       avatar,
       s.object('Collector', [s.component('ActorVoiceCollectorDataManager'), s.component('ActorVoiceCollector')]),

@@ -4,6 +4,7 @@
 //
 // level: { number: 1, tag: '' (or '_DLC7_'), title_key: 'Level01Harbour_Title', date: { en:, zh: }, clock: '08:15:00 AM',
 //          tutorial_scene: the build index of a chapter that teaches the game (leave it out elsewhere),
+//          tutorial_marks: the paths of the marks on people that its tips are placed beside ('/Cast/Tobin/Guide'),
 //          notes: true to let a double click on a person open the notes on them, comments: false to hide comments,
 //          names: [{ en:, zh: }, ...] in actor order,
 //          questions: [{ text: { en:, zh: }, answer: 2 (a name's place) or [0, 2] (several names) }, ...],
@@ -222,14 +223,22 @@ local tip(name, type, key, frame) =
 local tips = [
   ['TipsStart', 'TutorialObjectType_TipsStart', 'Tutorial_Start', ui.at(40, 180, 360, 64, 'bottom_left')],
   ['TipsTryToMove', 'TutorialObjectType_TipsTryToMove', 'Tutorial_Move', ui.at(0, 120, 520, 64)],
-  // Between the title bar and the plan, clear of the rooms' names.
-  ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, -120, 520, 44, 'top')],
+  // Beside the person to click, where the graph moves it.
+  ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, -120, 440, 44, 'top')],
   ['TipsChooseName', 'TutorialObjectType_TipsChooseName', 'Tutorial_ChooseName', ui.at(44, -420, 340, 64, 'top_left')],
-  ['TipsClickAnswer', 'TutorialObjectType_TipsClickAnswer', 'Tutorial_Answer', ui.at(-460, -460, 420, 64, 'top_right')],
+  // In the questions, just above their answer button.
+  ['TipsClickAnswer', 'TutorialObjectType_TipsClickAnswer', 'Tutorial_Answer', ui.at(-34, -380, 400, 52, 'top_right')],
   ['TipsForwardButton', 'TutorialObjectType_TipsForwardButton', 'Tutorial_Forward', ui.at(240, 180, 420, 64, 'bottom_left')],
   ['TipsBulletSend', 'TutorialObjectType_TipsBulletSend', 'Tutorial_Comment', ui.at(-40, 180, 420, 64, 'bottom_right')],
+  // Beside a person on the plan, which the story or the graph moves it to.
+  ['TipsFollow', 'TutorialObjectType_TipsFollow', 'Tutorial_Follow', ui.at(0, 0, 300, 44)],
+  // Just above the resume button, inside the transport's strip and below the tips window, while the tutorial holds
+  // the story.
+  ['TipsResumeBtn', 'TutorialObjectType_TipsResumeBtn', 'Tutorial_Resume', ui.at(40, 98, 330, 44, 'bottom_left')],
 ];
 local tutorial(level) =
+  // The people's marks that tips follow on the plan.
+  local marks = std.get(level, 'tutorial_marks', []);
   // Below the names, clear of the plan, whose top rooms it would hide.
   local window = hidden(ui.panel('TipsWindow', ui.at(24, -680, 380, 200, 'top_left'), [
     ui.label('Title', '', ui.at(20, -14, 340, 40, 'top_left'), 28, 'Left', c.amber, true),
@@ -239,10 +248,10 @@ local tutorial(level) =
                                       TipsTitleTag: 'Tutorial_Title',
                                       LstOfTipsContextTag: ['Tutorial_Window%d' % i for i in std.range(0, 5)] }] });
   s.object('Tutorial', [ui.fill(),
-                        { type: 'UITutorialsComponent', CountsOfObjects: std.length(tips) + 1,
+                        { type: 'UITutorialsComponent', CountsOfObjects: std.length(tips) + 2 + std.length(marks),
                           SceneIndexOfTutorials: level.tutorial_scene },
                         { type: 'UITutorialCanvas', BtnPause: '../PlayPanel/PauseBtn', BtnResume: '../PlayPanel/ResumeBtn',
-                          LstOfTutorialObjects: ['./TipsWindow'] + ['./' + t[0] for t in tips] }],
+                          LstOfTutorialObjects: ['./TipsWindow', '../QuestionPanel'] + ['./' + t[0] for t in tips] + marks }],
            [window] + [tip(t[0], t[1], t[2], t[3]) for t in tips]);
 
 // A chapter of a chapter set answers on the special panels.
@@ -285,7 +294,10 @@ local screenRoot(level) = ui.canvas('UIRoot', [
                       { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel }],
            [ui.rim(), said('Title', level.title_key, ui.at(40, 0, 900, 60, 'left'), 36, 'Left', c.text, true)]),
   namePanel,
-  questionPanel,
+  // The chapter that teaches finds its questions among its tutorial objects.
+  if std.objectHas(level, 'tutorial_scene') then
+    questionPanel { components+: [{ type: 'UITutorialObject', TypeOfObject: 'TutorialObjectType_QuestionUI' }] }
+  else questionPanel,
   modePanel,
   playPanel,
   guidePanel,
@@ -482,11 +494,16 @@ local sharedTexts = {
   Tutorial_WindowController: { en: 'Use the stick to walk.', zh: '用摇杆行走。' },
   Tutorial_Start: { en: 'Press Play', zh: '按下播放' },
   Tutorial_Move: { en: 'Click the floor to walk', zh: '点击地面行走' },
-  Tutorial_ClickActor: { en: 'Click a person you hear', zh: '点击你听到的人' },
+  Tutorial_ClickActor: { en: 'His name was just said: click him', zh: '刚才有人叫了他的名字：点击他' },
   Tutorial_ChooseName: { en: 'Now click their name', zh: '再点击他们的名字' },
   Tutorial_Answer: { en: 'Answer here', zh: '在这里作答' },
   Tutorial_Forward: { en: 'Hold to fast-forward', zh: '按住快进' },
   Tutorial_Comment: { en: 'Pin a note here', zh: '在这里写批注' },
+  Tutorial_Follow: { en: 'Follow this voice', zh: '跟着这个声音走' },
+  Tutorial_Followed: { en: 'Well followed: listen here', zh: '跟上了：在这里听' },
+  Tutorial_Resume: { en: 'Resume or Space goes on', zh: '点“继续”或按空格键接着听' },
+  Tutorial_ResumeController: { en: 'The Start button goes on', zh: '按手柄的开始键接着听' },
+  Tutorial_ClickActorController: { en: 'His name was just said: choose him', zh: '刚才有人叫了他的名字：选中他' },
   NoteUnnamed: { en: 'Someone not yet named', zh: '尚未命名的人' },
 };
 
@@ -510,6 +527,7 @@ local sharedTexts = {
       tag: if setId != null then '_DLC%d_' % setId else std.get(play, 'tag', ''),
       [if setId != null then 'set']: setId,
       [if std.objectHas(play, 'tutorial_scene') then 'tutorial_scene']: play.tutorial_scene,
+      tutorial_marks: ['/Cast/%s/Guide' % (std.asciiUpper(k[0]) + k[1:]) for k in cast if std.objectHas(play.cast[k], 'guide')],
       [if std.objectHas(play, 'notes') then 'notes']: play.notes,
       [if std.objectHas(play, 'comments') then 'comments']: play.comments,
       [if std.objectHas(play, 'ending') then 'ending']: play.ending,

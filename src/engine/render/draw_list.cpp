@@ -105,9 +105,11 @@ void DrawList::AddMiddle(Rect rect, Color color, Paint paint, Rect uv) {
   const Rect pixels = BoundsOf(Corners(rect, color, uv));
   // Where the middle is drawn much smaller than it is, its reduced copies blend in the borders as well.
   if (!middle || texels > pixels.width * pixels.height * kMostTexelsPerPixel) return AddRect(rect, color, paint, uv);
-  if (middle->a < kFaintest) return;
-  const Color own{middle->r / middle->a, middle->g / middle->a, middle->b / middle->a, middle->a};
-  AddRect(rect, color * own);
+  // A copy, which the compiler can see is set: through the optional it warns of a read before a write when it
+  // optimises lightly.
+  const Color seen = *middle;
+  if (seen.a < kFaintest) return;
+  AddRect(rect, color * Color{seen.r / seen.a, seen.g / seen.a, seen.b / seen.a, seen.a});
 }
 
 void DrawList::AddQuad(const std::array<Vertex, 4>& corners, Paint paint) {

@@ -78,7 +78,10 @@ TEST_F(LevelScreenContentTest, TheLessonsOfATeachingChapterAreKnownByType) {
   Open();
   UITutorialsComponent* tutorials = UITutorialsComponent::s_TutorialsCom();
   ASSERT_NE(tutorials, nullptr);
-  EXPECT_EQ(tutorials->TutorialObjects.size(), 8u);
+  // The tips window, the questions and nine hints; the probe's cast has no guide marks.
+  EXPECT_EQ(tutorials->TutorialObjects.size(), 11u);
+  EXPECT_EQ(static_cast<int>(tutorials->TutorialObjects.size()), tutorials->CountsOfObjects);
+  EXPECT_NE(tutorials->GetQuestionPannelCtrl(), nullptr);
   tutorials->_tutorial1st();
   const UITutorialObject* window = tutorials->GetTutorialObjectByTyp(TutorialObjectType::TutorialObjectType_TipsWindow);
   ASSERT_NE(window, nullptr);
