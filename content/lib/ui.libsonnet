@@ -77,6 +77,10 @@ local sliced = { density: 2, border: [12, 12, 12, 12] };
     s.object(name, [frame, { type: 'Text', text: text, font_size: size, alignment: align, color: color, bold: bold,
                              wrap: wrap, best_fit: fit, takes_hits: false }]),
   title(name, text, frame, size=44):: $.label(name, text, frame, size, 'Left', colors.text, true),
+  // A label, or a kit button's label, whose text is the language's text of `key`.
+  said(label, key):: label { components: [c + (if c.type == 'Text' then { text: '' } else {}) for c in label.components] +
+                                         [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] },
+  keyed(button, key):: button { children: [if c.name == 'Label' then $.said(c, key) else c for c in button.children] },
 
   // `primary` gives it the amber of the main action. `clicked` is a bound event (scene.call).
   button(name, text, frame, clicked=[], primary=false, size=28)::

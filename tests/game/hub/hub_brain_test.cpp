@@ -3,11 +3,14 @@
 #include "game/framework/events/event_manager.h"
 #include "game/framework/events/events.h"
 #include "game/framework/fader.h"
+#include "game/framework/register.h"
 #include "game/hub/brain/brain_panels.h"
 #include "game/hub/brain/common_list_view.h"
 #include "game/hub/brain/key_word.h"
 #include "game/hub/brain/key_words_system.h"
+#include "game/hub/register.h"
 #include "support/hub_fixture.h"
+#include "support/world_screen.h"
 
 namespace game {
 namespace {
@@ -218,6 +221,42 @@ TEST_F(MemoryRowTest, ALevelMemoryWithoutASceneStartsNoFade) {
   EXPECT_FALSE(Initiate::IsFading());
   EXPECT_TRUE(engine::FindObject("Row1")->Get<ListItem>()->Selected());
   EXPECT_FALSE(engine::FindObject("Row0")->Get<ListItem>()->Selected());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Rows on a canvas, clicked through the pointer as a player clicks them.
+class MemoryRowClickTest : public testing_support::ScreenTest {
+ protected:
+  MemoryRowClickTest() {
+    RegisterFrameworkTypes(world.types);
+    RegisterHubTypes(world.types);
+    Spawn(R"([{"name": "Bus", "components": [{"type": "EventManager"}]},
+              {"name": "Screen", "components": [{"type": "Canvas", "mode": "Screen"}], "children": [
+                {"name": "Heard", "components": [{"type": "Frame", "size_delta": [400, 300]},
+                                                 {"type": "AudioMemoryPieceUIController"}],
+                 "children": [{"name": "Viewport", "components": [{"type": "Frame", "anchor_min": [0, 0], "anchor_max": [1, 1]}], "children": [
+                   {"name": "Content", "components": [{"type": "Frame", "anchor_min": [0, 0], "anchor_max": [1, 1]}], "children": [
+                   {"name": "Row0", "components": [{"type": "Frame", "anchored_position": [0, 60], "size_delta": [380, 50]},
+                                                   {"type": "Image"}, {"type": "AMPListItem", "Index": 0}]},
+                   {"name": "Row1", "components": [{"type": "Frame", "anchored_position": [0, -60], "size_delta": [380, 50]},
+                                                   {"type": "Image"}, {"type": "AMPListItem", "Index": 1}]}]}]}]}]}])");
+    RunFrames(2);
+  }
+  static ListItem& Row(const char* name) { return *engine::FindObject(name)->Get<ListItem>(); }
+};
+
+TEST_F(MemoryRowClickTest, AClickOnARowSelectsIt) {
+  Click(*engine::FindObject("Row1"));
+  EXPECT_TRUE(Row("Row1").Selected());
+  EXPECT_FALSE(Row("Row0").Selected());
+  Click(*engine::FindObject("Row0"));
+  EXPECT_TRUE(Row("Row0").Selected());
+  EXPECT_FALSE(Row("Row1").Selected());
 }
 
 }  // namespace

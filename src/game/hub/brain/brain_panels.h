@@ -139,8 +139,12 @@ class LevelMemoryPieceUIController final : public MemoryPieceListController {
   void OnDisable() override;
 };
 
-/// A row of a memory list. A left click raises its list's click event with the row's index.
-class MemoryListItem : public ListItem, public engine::HoverHandler, public engine::ClickHandler {
+/// A row of a memory list. A left click raises its list's click event with the row's index. The row takes the press
+/// itself, so that a click counts only when it was pressed on the row.
+class MemoryListItem : public ListItem,
+                       public engine::HoverHandler,
+                       public engine::PressHandler,
+                       public engine::ClickHandler {
  public:
   static void Describe(engine::Type<MemoryListItem>& type);
 
