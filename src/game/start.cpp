@@ -74,12 +74,12 @@ bool StartAtScene(const std::string& name) {
   CreateGlobalManager();
   OpenSceneBundles();
   if (name.empty()) return true;
-  // The managers are made during the next frame's start calls, and the language is set before the scene starts.
+  // The managers are made during the first frame's start calls and the scene comes at that frame's end, so the
+  // language is set in between: before the scene's objects wake, since the voice banks choose by it then.
   const auto applied = std::make_shared<bool>(false);
-  engine::Scenes().loaded.Add(engine::Callback<const std::string&, engine::LoadMode>::Outliving(
-      [applied](const std::string&, engine::LoadMode) {
-        if (!std::exchange(*applied, true)) ApplyLanguage();
-      }));
+  engine::World::Current().Every(engine::Phase::Directors, [applied] {
+    if (!std::exchange(*applied, true)) ApplyLanguage();
+  });
   return engine::Scenes().Load(name);
 }
 

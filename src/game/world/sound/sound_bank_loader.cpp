@@ -11,6 +11,7 @@ void SoundBankLoader::Describe(engine::Type<SoundBankLoader>& type) {
       .Field("Bank_Name_EN", &SoundBankLoader::Bank_Name_EN)
       .Field("unload_cn", &SoundBankLoader::unload_cn)
       .Field("unload_en", &SoundBankLoader::unload_en)
+      .Field("curr_Bank_Name", &SoundBankLoader::curr_Bank_Name)
       .Method("UnLoadBank", &SoundBankLoader::UnLoadBank);
 }
 
