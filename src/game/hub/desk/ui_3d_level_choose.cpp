@@ -18,7 +18,6 @@
 #include "game/hub/desk/scene_3d_sound_component.h"
 #include "game/hub/hub_helpers.h"
 #include "game/hub/room/ui_diary_component.h"
-#include "game/hub/room/ui_level_choose_component.h"
 #include "game/hub/save/game_save_and_load_component.h"
 #include "game/world/sound/background_awake_component.h"
 
@@ -481,11 +480,7 @@ void UILevelChooseAudioButton::ActivateButton(bool active) {
 // ---- the reduced choice
 
 void UI3DLevelChooseComponent::Describe(engine::Type<UI3DLevelChooseComponent>& type) {
-  type.Field("InputLevel", &UI3DLevelChooseComponent::InputLevel)
-      .Field("saveLoadCom", &UI3DLevelChooseComponent::saveLoadCom)
-      .Field("DiaryCom", &UI3DLevelChooseComponent::DiaryCom)
-      .Field("Level01NoListenedEvent", &UI3DLevelChooseComponent::Level01NoListenedEvent)
-      .Field("LstSceneMapper", &UI3DLevelChooseComponent::LstSceneMapper)
+  type.Base<TypedLevelChoice>()
       .Method("OnBtnClickEnterLevel", &UI3DLevelChooseComponent::OnBtnClickEnterLevel)
       .Method("OnBtnFinishClick", &UI3DLevelChooseComponent::OnBtnFinishClick);
 }
@@ -495,16 +490,7 @@ void UI3DLevelChooseComponent::OnBtnClickEnterLevel() {
 }
 
 void UI3DLevelChooseComponent::OnBtnFinishClick() {
-  if (!saveLoadCom) saveLoadCom = FindHubKeeper();
-  FinishTypedLevel(*this, InputLevel.Get(), LstSceneMapper, saveLoadCom.Get(), DiaryCom.Get());
-}
-
-void UI3DLevelChooseComponent::OnEnable() {
-  if (!saveLoadCom) saveLoadCom = FindHubKeeper();
-  const PlayerSavingData* record = HubRecord(saveLoadCom.Get());
-  if (record && !record->LevelChooseListened && record->CurrentLevelID == 0 && Level01NoListenedEvent) {
-    engine::Audio::Get().PostEvent(Level01NoListenedEvent, &object());
-  }
+  FinishTypedLevel(*this, InputLevel.Get(), LstSceneMapper, Keeper(), DiaryCom.Get());
 }
 
 }  // namespace game

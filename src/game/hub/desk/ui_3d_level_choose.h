@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "game/hub/typed_level_choice.h"
 
 namespace engine {
 class Animator;
@@ -167,18 +168,12 @@ class UILevelChooseAudioButton final : public engine::Component {
 };
 
 /// A reduced level choice that takes a typed level number.
-class UI3DLevelChooseComponent final : public engine::Component {
+class UI3DLevelChooseComponent final : public TypedLevelChoice {
  public:
   static void Describe(engine::Type<UI3DLevelChooseComponent>& type);
   void OnBtnClickEnterLevel();
   void OnBtnFinishClick();
-  void OnEnable() override;
 
-  engine::Ref<engine::TextField> InputLevel;
-  engine::Ref<GameSaveAndLoadComponent> saveLoadCom;
-  engine::Ref<UIDiaryComponent> DiaryCom;
-  engine::SoundId Level01NoListenedEvent;
-  std::vector<int> LstSceneMapper;
   int m_nIndexOfGoingTo = 0;
 };
 

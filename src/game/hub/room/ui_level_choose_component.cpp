@@ -17,16 +17,8 @@ namespace {
 constexpr float kEnterLevelDamp = 2;
 }
 
-bool TypedLevel(const engine::TextField* field, int count, int& level) {
-  return field && ParseLevelNumber(field->GetText(), level) && level >= 0 && level < count;
-}
-
 void UILevelChooseComponent::Describe(engine::Type<UILevelChooseComponent>& type) {
-  type.Field("InputLevel", &UILevelChooseComponent::InputLevel)
-      .Field("saveLoadCom", &UILevelChooseComponent::saveLoadCom)
-      .Field("DiaryCom", &UILevelChooseComponent::DiaryCom)
-      .Field("Level01NoListenedEvent", &UILevelChooseComponent::Level01NoListenedEvent)
-      .Field("LstSceneMapper", &UILevelChooseComponent::LstSceneMapper)
+  type.Base<TypedLevelChoice>()
       .Method("OnBtnClickEnterLevel", &UILevelChooseComponent::OnBtnClickEnterLevel)
       .Method("OnBtnFinishClick", &UILevelChooseComponent::OnBtnFinishClick);
 }
@@ -39,20 +31,13 @@ void UILevelChooseComponent::OnBtnClickEnterLevel() {
 }
 
 void UILevelChooseComponent::OnBtnFinishClick() {
-  PlayerSavingData* record = HubRecord(saveLoadCom.Get());
+  PlayerSavingData* record = HubRecord(Keeper());
   int level = 0;
   if (!record || !TypedLevel(InputLevel.Get(), static_cast<int>(LstSceneMapper.size()), level)) return;
   record->CurrentLevelID = level;
   record->JustFinished = true;
   object().SetActive(false);
   if (!record->LevelChooseListened) Show(DiaryCom.Get());
-}
-
-void UILevelChooseComponent::OnEnable() {
-  const PlayerSavingData* record = HubRecord(saveLoadCom.Get());
-  if (record && !record->LevelChooseListened && record->CurrentLevelID == 0 && Level01NoListenedEvent) {
-    engine::Audio::Get().PostEvent(Level01NoListenedEvent, &object());
-  }
 }
 
 void UILanguageComponent::Describe(engine::Type<UILanguageComponent>& type) {

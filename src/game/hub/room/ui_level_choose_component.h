@@ -5,6 +5,7 @@
 
 #include "engine/audio/sound_id.h"
 #include "engine/scene/component.h"
+#include "game/hub/typed_level_choice.h"
 
 namespace engine {
 class Frame;
@@ -19,20 +20,12 @@ class GameSaveAndLoadComponent;
 class UIDiaryComponent;
 
 /// The typed level choice of the 2D room.
-class UILevelChooseComponent final : public engine::Component {
+class UILevelChooseComponent final : public TypedLevelChoice {
  public:
   static void Describe(engine::Type<UILevelChooseComponent>& type);
 
   void OnBtnClickEnterLevel();
   void OnBtnFinishClick();
-  void OnEnable() override;
-
-  engine::Ref<engine::TextField> InputLevel;
-  engine::Ref<GameSaveAndLoadComponent> saveLoadCom;
-  engine::Ref<UIDiaryComponent> DiaryCom;
-  engine::SoundId Level01NoListenedEvent;
-  /// Entry n is the build index of level n's scene.
-  std::vector<int> LstSceneMapper;
 };
 
 /// The headphone notice and the language choice before the desk.
@@ -62,8 +55,5 @@ class ImageFillTwoSide final : public engine::Component {
   engine::Ref<engine::Image> image;
   engine::Ref<engine::Frame> rectangle;
 };
-
-/// The level typed into the field when it names one of `count` levels.
-bool TypedLevel(const engine::TextField* field, int count, int& level);
 
 }  // namespace game
