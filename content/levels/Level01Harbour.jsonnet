@@ -8,19 +8,36 @@ local g = import 'lib/graph.libsonnet';
 // The first play's tutorial: steps that only a player who has finished no tutorial yet is shown.
 local firstPlay(steps) = g.when(g.eq(g.node('FlowNodeGetTutorialFinishCounts'), 0), steps);
 local tipObject(type, shown) = g.call('$UITutorialsComponent', 'ShowTutorialObjectByType', ['TutorialObjectType_' + type, shown]);
-// A hint, in the words for the player's controls; and one beside the tips window for a while.
-local showTip(type, key) = g.node('FlowNodeShowWindowTips', ['TutorialObjectType_' + type, '', g.node('FlowNodeGetTips', [key])]);
+// A hint in the words for the player's controls. The graph chooses them by the control mode as the hint shows, and
+// gives them to the hint's label as its key too, so that the label says them from the first frame and keeps them when
+// it shows again; a console's own words would be chosen beside a pad's.
+local padWords(key) = if std.objectHas(screen.texts, key + 'Controller') then key + 'Controller' else key;
+local showTip(type, key) = [
+  g.switch(g.node('FlowNodeGetControlMode'), [
+    [1, [g.node('FlowSwitchOrPS4TipText', [padWords(key)]), g.let('words', padWords(key))]],
+  ], g.let('words', key)),
+  // A path to an object beside the graph is joined as the step runs: the content check looks only below the graph.
+  g.set(g.add('/UIRoot/Tutorial/', type + '/Text'), 'LocalizationUIText.key', g.var('words')),
+  g.node('FlowNodeShowWindowTips', ['TutorialObjectType_' + type, '', g.node('GetTextByTag', [g.var('words')])]),
+];
 local hint(type, key) = firstPlay([showTip(type, key), g.wait(6), tipObject(type, false)]);
 // While the tutorial holds the story, the transport shows its resume button (Space presses it too) with a hint above
-// it; once the story runs again, by that button or by the step's own way on, the step's hints go. A hint's label
-// takes its key's words as it first shows, so the words for the player's controls follow a moment later.
+// it; once the story runs again, by that button or by the step's own way on, the step's hints go. For a moment as the
+// hold begins the screen takes no click, and its resume button none either (a click on it would swap it for Pause),
+// so that a click meant for the running story does not end the hold unread; then every way on is open again. Keys
+// and pads are not held back.
 local playing = g.eq(g.get('$GameMgr', 'CurrentGameState'), 1);
-local holding(steps, after=[], words=[]) = [
+local clicks(taken) = [
+  g.node('FlowNodeSetCanClickUI', [taken]),
+  g.set(g.add('/UIRoot/PlayPanel/', 'ResumeBtn'), 'Button.interactable', taken),
+];
+local holding(steps, after=[]) = [
   g.node('FlowNodePauseGame'),
-  tipObject('TipsResumeBtn', true),
+  clicks(false),
+  showTip('TipsResumeBtn', 'Tutorial_Resume'),
   steps,
-  g.wait(0.05),
-  g.when(g.not(playing), [showTip(w[0], w[1]) for w in [['TipsResumeBtn', 'Tutorial_Resume']] + words]),
+  g.waitUnscaled(0.4),
+  clicks(true),
   g.until(playing),
   g.node('FlowNodeResumeGame'),
   tipObject('TipsResumeBtn', false),
@@ -128,7 +145,7 @@ local play = {
   graph: {
     // Before the story, a hint at the play button (once the tutorial's objects are registered, and unless the story
     // has started already).
-    Start: firstPlay([g.wait(0.1), g.when(g.eq(g.get('$GameMgr', 'CurrentGameState'), 0), tipObject('TipsStart', true))]),
+    Start: firstPlay([g.wait(0.1), g.when(g.eq(g.get('$GameMgr', 'CurrentGameState'), 0), showTip('TipsStart', 'Tutorial_Start'))]),
     // The first lesson: the tips window on hearing by rooms, and the questions shut until the answer's lesson.
     StartGame: [g.node('FlowEnableKey', [['All'], true]), tipObject('TipsStart', false),
                 firstPlay(g.call('$UITutorialsComponent', '_tutorial1st'))] + super.StartGame,
@@ -151,23 +168,25 @@ local play = {
     ] + holding([
       g.node('SetCanClickActorByIndex', [0, false]),
       // Shown first: showing places it anew.
-      tipObject('TipsClickActor', true),
+      showTip('TipsClickActor', 'Tutorial_ClickActor'),
       g.node('FlowNodeFollow', ['TutorialObjectType_TipsClickActor', 'TutorialObjectType_TipsCindel', 0, -50]),
     ], [
       g.call('$GuideManager', 'HideGuide'),
       g.node('SetCanClickActorByIndex', [0, true]),
       tipObject('TipsClickActor', false),
-    ], [['TipsClickActor', 'Tutorial_ClickActor']]))),
+    ]))),
     FollowTobin: firstPlay(g.call(g.find('FollowUps/Store'), 'SetColliderActived', [true])),
-    // Tobin goes to the store: the walk in after him ends the tip that follows him, which fades.
-    FinishFollowUp: [showTip('TipsFollow', 'Tutorial_Followed'), g.wait(3),
+    // Tobin goes to the store: the walk in after him ends the tip that follows him, which fades. It shows already, so
+    // its words change for now and its own key stays.
+    FinishFollowUp: [g.node('FlowNodeShowWindowTips', ['TutorialObjectType_TipsFollow', '', g.node('FlowNodeGetTips', ['Tutorial_Followed'])]),
+                     g.wait(3),
                      g.node('FlowNodeFadeOut', [g.node('FlowNodeGetTutorialObjectByType', ['TutorialObjectType_TipsFollow']), 1]),
                      g.wait(1), tipObject('TipsFollow', false)],
-    ClickActorFinish: [tipObject('TipsClickActor', false), firstPlay(tipObject('TipsChooseName', true))],
-    ClickActorFinish2: [tipObject('TipsClickActor', false), firstPlay(tipObject('TipsChooseName', true))],
+    ClickActorFinish: [tipObject('TipsClickActor', false), firstPlay(showTip('TipsChooseName', 'Tutorial_ChooseName'))],
+    ClickActorFinish2: [tipObject('TipsClickActor', false), firstPlay(showTip('TipsChooseName', 'Tutorial_ChooseName'))],
     ChooseNameFinish: tipObject('TipsChooseName', false),
     FinishChangeName: tipObject('TipsChooseName', false),
-    ClickBulletToggle: firstPlay(tipObject('TipsBulletSend', true)),
+    ClickBulletToggle: firstPlay(showTip('TipsBulletSend', 'Tutorial_Comment')),
     FinsihClickBulletToggle: tipObject('TipsBulletSend', false),
   },
   // The picture glitches as the chapter first appears, and the screen's camera as it ends.

@@ -491,7 +491,13 @@ local sharedTexts = {
   Tutorial_Window3: { en: 'Answer the question when you know who did it.', zh: '知道是谁做的之后，回答问题。' },
   Tutorial_Window4: { en: 'Walk: click the floor of another room.', zh: '行走：点击另一个房间的地面。' },
   Tutorial_Window5: { en: 'Pin a note to this second of the story.', zh: '在故事的这一秒钉上一条批注。' },
-  Tutorial_WindowController: { en: 'Use the stick to walk.', zh: '用摇杆行走。' },
+  // The tips window's words in pad mode: each tip's key with "Controller" after it.
+  Tutorial_Window0Controller: { en: 'A story is playing in this building. You hear only the rooms next to yours.', zh: '这栋楼里正在上演一个故事。你只能听到相邻房间的声音。' },
+  Tutorial_Window1Controller: { en: 'Hold a bumper to go back or on: left rewinds, right fast-forwards.', zh: '按住肩键后退或快进：左肩键后退，右肩键快进。' },
+  Tutorial_Window2Controller: { en: 'When a voice gives its name away, choose the person, then the name, with the left face button.', zh: '当声音暴露了名字，用左侧的面键先选中这个人，再选中名字。' },
+  Tutorial_Window3Controller: { en: 'Answer the question when you know who did it: the top face button turns to it.', zh: '知道是谁做的之后，回答问题：按上方的面键转到问题。' },
+  Tutorial_Window4Controller: { en: 'Walk: the left stick takes you into another room.', zh: '行走：用左摇杆走进另一个房间。' },
+  Tutorial_Window5Controller: { en: 'Pin a note to this second of the story.', zh: '在故事的这一秒钉上一条批注。' },
   Tutorial_Start: { en: 'Press Play', zh: '按下播放' },
   Tutorial_Move: { en: 'Click the floor to walk', zh: '点击地面行走' },
   Tutorial_ClickActor: { en: 'His name was just said: click him', zh: '刚才有人叫了他的名字：点击他' },
@@ -504,6 +510,11 @@ local sharedTexts = {
   Tutorial_Resume: { en: 'Resume or Space goes on', zh: '点“继续”或按空格键接着听' },
   Tutorial_ResumeController: { en: 'The Start button goes on', zh: '按手柄的开始键接着听' },
   Tutorial_ClickActorController: { en: 'His name was just said: choose him', zh: '刚才有人叫了他的名字：选中他' },
+  Tutorial_StartController: { en: 'Press Start to play', zh: '按手柄的开始键播放' },
+  Tutorial_MoveController: { en: 'The left stick walks', zh: '用左摇杆行走' },
+  Tutorial_ForwardController: { en: 'Hold the right bumper to fast-forward', zh: '按住右肩键快进' },
+  Tutorial_ChooseNameController: { en: 'Now choose their name', zh: '再选中他们的名字' },
+  Tutorial_AnswerController: { en: 'The top face button turns to the answer', zh: '按上方的面键去作答' },
   NoteUnnamed: { en: 'Someone not yet named', zh: '尚未命名的人' },
 };
 
@@ -589,6 +600,9 @@ local sharedTexts = {
       { en: text, zh: text }
     for q in std.range(0, std.length(level.questions) - 1)
   }) } + (if isSpecial(level) then special.templates else {}),
+
+  // The texts that every chapter shares, for a graph that asks which words a language has.
+  texts:: sharedTexts,
 
   shared:: [
     ui.pictures,
