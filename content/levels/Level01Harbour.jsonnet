@@ -165,6 +165,11 @@ local play = {
     // whose name was just said, points at him, and for now only he answers a click in the office.
     ChangeName: firstPlay(g.when(g.all([unnamed('Maren'), unnamed('Odile'), unnamed('Tobin')]), [
       g.call('$GuideManager', 'Trigger', [1]),
+      // The guide says its words for a pointer; a pad's take their place in the same frame.
+      g.when(g.eq(g.node('FlowNodeGetControlMode'), 1), [
+        g.node('FlowSwitchOrPS4TipText', ['guide1Controller']),
+        g.node('SetText', [g.find('GuidePanel/GuideText'), g.node('GetTextByTag', ['guide1Controller'])]),
+      ]),
     ] + holding([
       g.node('SetCanClickActorByIndex', [0, false]),
       // Shown first: showing places it anew.

@@ -229,7 +229,8 @@ local tips = [
   // In the questions, just above their answer button.
   ['TipsClickAnswer', 'TutorialObjectType_TipsClickAnswer', 'Tutorial_Answer', ui.at(-34, -380, 400, 52, 'top_right')],
   ['TipsForwardButton', 'TutorialObjectType_TipsForwardButton', 'Tutorial_Forward', ui.at(240, 180, 420, 64, 'bottom_left')],
-  ['TipsBulletSend', 'TutorialObjectType_TipsBulletSend', 'Tutorial_Comment', ui.at(-40, 180, 420, 64, 'bottom_right')],
+  // Above the comment toggle, clear of the speaker beside it.
+  ['TipsBulletSend', 'TutorialObjectType_TipsBulletSend', 'Tutorial_Comment', ui.at(-110, 180, 420, 64, 'bottom_right')],
   // Beside a person on the plan, which the story or the graph moves it to.
   ['TipsFollow', 'TutorialObjectType_TipsFollow', 'Tutorial_Follow', ui.at(0, 0, 300, 44)],
   // Just above the resume button, inside the transport's strip and below the tips window, while the tutorial holds
@@ -455,6 +456,7 @@ local sharedTexts = {
   ui18: { en: 'Listen again and try once more.', zh: '再听一遍，然后再试一次。' },
   guide0: { en: 'Click the floor to walk. You only hear the rooms next to yours.', zh: '点击地面行走。你只能听到相邻房间的声音。' },
   guide1: { en: 'Click a person, then a name on the left.', zh: '先点击一个人，再点击左侧的名字。' },
+  guide1Controller: { en: 'The left face button names the person nearest you; press it again on a name.', zh: '按左侧的面键为离你最近的人命名，选好名字后再按一次。' },
   LevelScreen_Play: { en: 'Play', zh: '播放' },
   LevelScreen_Pause: { en: 'Pause', zh: '暂停' },
   LevelScreen_Resume: { en: 'Resume', zh: '继续' },
