@@ -53,8 +53,6 @@ void Audio::ResetBanks() {
   reported_unknown_.clear();
 }
 
-bool Audio::IsBankLoaded(std::string_view name) const { return banks_->IsLoaded(name); }
-
 PlayingId Audio::PostEvent(const SoundId& event, SceneObject* object, Callback<const SoundNotice&> on_notice) {
   const std::vector<SoundAction>* actions = banks_->FindEvent(event.id);
   if (!actions) {

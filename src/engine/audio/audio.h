@@ -46,7 +46,6 @@ class Audio {
   /// Starts the bookkeeping of banks afresh: whose turn it is among a sound's clips, and which events were missed.
   /// Loaded banks stay.
   void ResetBanks();
-  bool IsBankLoaded(std::string_view name) const;
 
   /// Runs the event's actions. Gives 0, and sends no notice, when no loaded bank has the event.
   PlayingId PostEvent(const SoundId& event, SceneObject* object, Callback<const SoundNotice&> on_notice = {});

@@ -77,11 +77,6 @@ void Scheduler::CancelCalls(const Component& owner, std::string_view method) {
   }
 }
 
-bool Scheduler::HasCall(const Component& owner, std::string_view method) const {
-  return std::ranges::any_of(
-      calls_, [&](const DelayedCall& call) { return call.owner == &owner && call.method->name == method; });
-}
-
 void Scheduler::MakeDueCalls() {
   for (std::size_t i = 0, count = calls_.size(); i < count; ++i) {
     DelayedCall& call = calls_[i];

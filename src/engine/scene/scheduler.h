@@ -24,7 +24,6 @@ class Scheduler {
   /// A period that is not positive means once.
   void AddCall(Component& owner, std::string_view method, float delay, float period);
   void CancelCalls(const Component& owner, std::string_view method);
-  bool HasCall(const Component& owner, std::string_view method) const;
   void MakeDueCalls();
 
   /// Frees what has ended. No routine may be running.
