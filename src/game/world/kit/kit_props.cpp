@@ -139,8 +139,6 @@ void SoundTriggerButtonPress::OnStart() {
   }
 }
 
-void SoundTriggerButtonPress::OnPressed() {
-  if (!triggered.IsEmpty()) triggered(&object());
-}
+void SoundTriggerButtonPress::OnPressed() { Fire(&object()); }
 
 }  // namespace game
