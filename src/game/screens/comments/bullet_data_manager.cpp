@@ -1,11 +1,11 @@
 #include "game/screens/comments/bullet_data_manager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "engine/core/value.h"
 #include "engine/scene/run_wide.h"
 #include "game/framework/game_mgr.h"
@@ -38,10 +38,6 @@ std::string VersionTag() {
 
 std::string CommentPath(const std::string& tag, int level) {
   return fmt::format("{0}/BD_{1}{2}_{3}.data", GlobalManager::GetPersistentDataPath(), tag, level, LanguageId());
-}
-
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
 int CurrentLevelNumber() {
@@ -176,7 +172,7 @@ bool BulletDataManager::GenerateNewBullet(int second, const std::string& text) {
 }
 
 std::optional<BulletData> BulletDataManager::AddNewBulletData(int second, const std::string& text) {
-  if (second < 0 || IsBlank(text)) return std::nullopt;
+  if (second < 0 || engine::Trim(text).empty()) return std::nullopt;
   BulletData data;
   data.TimePos = second;
   data.Content = text;
