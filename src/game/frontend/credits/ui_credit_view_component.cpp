@@ -10,6 +10,7 @@
 #include "game/framework/events/events.h"
 #include "game/framework/fader.h"
 #include "game/framework/global_manager.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/frontend/menu/ui_main_menu_component.h"
 #include "game/input/handlers/input_module.h"
 #include "game/input/handlers/page_handlers.h"
@@ -22,11 +23,6 @@ namespace game {
 namespace {
 constexpr float kTitleWidth = 300;
 constexpr float kNameWidth = 500;
-
-std::string TextOf(const std::string& key) {
-  const LocalizationManager* words = LocalizationManager::Instance();
-  return words ? words->GetText(key) : key;
-}
 
 int LanguageNow() {
   const LocalizationManager* words = LocalizationManager::Instance();
@@ -41,10 +37,6 @@ std::uint32_t CurrentDlcID() {
 const KestrumDLCData* CurrentDlc() {
   GlobalManager* global = GlobalManager::Instance();
   return global ? global->DLCInfoIns.GetDlcData(CurrentDlcID()) : nullptr;
-}
-
-void SetShown(engine::Component* group, bool shown) {
-  if (group) group->object().SetActive(shown);
 }
 
 float PreferredHeightOf(const engine::Ref<engine::SceneObject>& object) {
@@ -86,7 +78,7 @@ void UICreditElementComponent::Describe(engine::Type<UICreditElementComponent>& 
 
 void UICreditElementComponent::OnStart() {
   if (TxtName) TxtName->SetText(NameOfPerson);
-  if (TxtTitle) TxtTitle->SetText(TitleTagOfPerson.empty() ? InputPersonTitle : TextOf(TitleTagOfPerson));
+  if (TxtTitle) TxtTitle->SetText(TitleTagOfPerson.empty() ? InputPersonTitle : LocalizedOrKey(TitleTagOfPerson));
 }
 
 void UICreditGroupComponent::Describe(engine::Type<UICreditGroupComponent>& type) {
@@ -151,7 +143,7 @@ void UICreditSpecialElementComponent::SetSpecialTagInfo(const std::string& key) 
     if (TxtName) TxtName->SetText("");
     return engine::LogInfo("[CreditShowIssue]no text");
   }
-  const std::string text = TextOf(key);
+  const std::string text = LocalizedOrKey(key);
   if (TxtName) TxtName->SetText(text);
   engine::LogInfo("[CreditShowIssue]has text [{}]", text);
 }
@@ -237,14 +229,14 @@ void UICreditViewComponent::_changeLanguage() {
                         bool shown) {
     if (!group) return;
     group->SetCreditGroupData(data);
-    SetShown(group.Get(), shown);
+    engine::SetActive(group.Get(), shown);
   };
   build(CreditGroup, credits.LstCreditsData, credits.ShowCredits);
   build(CastGroup, credits.LstCastData, credits.ShowCast);
   build(ThanksGroup, credits.LstThanksData, credits.ShowThanks);
   if (SpecialGroup) {
     SpecialGroup->SetCreditGroupData(credits.LstSpecialData);
-    SetShown(SpecialGroup.Get(), credits.ShowSpecial);
+    engine::SetActive(SpecialGroup.Get(), credits.ShowSpecial);
   }
   if (engine::Frame* frame = Get<engine::Frame>()) frame->SetSize(engine::Screen::Size());
   m_bFirstUpdate = false;
