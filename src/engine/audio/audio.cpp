@@ -188,10 +188,6 @@ void Audio::Stop(PlayingId id, float fade_seconds) {
   voices_->ForPosting(id, [&](Voice& voice) { voice.Fade(AfterFade::Stop, fade_seconds); });
 }
 
-void Audio::Seek(PlayingId id, double seconds) {
-  voices_->ForPosting(id, [&](Voice& voice) { voice.Seek(seconds); });
-}
-
 bool Audio::KeepInStep(PlayingId id, double seconds) {
   bool strayed = false;
   voices_->ForPosting(id, [&](Voice& voice) {

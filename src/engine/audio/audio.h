@@ -62,7 +62,6 @@ class Audio {
   bool IsPlaying(PlayingId id) const;
   std::optional<double> Position(PlayingId id) const;
   void Stop(PlayingId id, float fade_seconds = 0);
-  void Seek(PlayingId id, double seconds);
   /// For a sound that follows another clock: call it every frame. True when it had strayed so far that it was sought.
   bool KeepInStep(PlayingId id, double seconds);
   /// A held sound is silent and keeps its place.

@@ -12,8 +12,6 @@ Scheduler& Schedule() { return World::Current().scheduler(); }
 
 }  // namespace
 
-bool RoutineHandle::IsRunning() const { return Schedule().IsRunning(*this); }
-
 void Component::Describe(Type<Component>& type) {
   type.Property("enabled", &Component::IsEnabled, &Component::SetEnabled).Method("SetEnabled", &Component::SetEnabled);
 }

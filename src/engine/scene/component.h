@@ -40,7 +40,6 @@ concept InheritsOnOverlay = requires {
 /// Names a started routine; the default names none.
 struct RoutineHandle {
   explicit operator bool() const { return id != 0; }
-  bool IsRunning() const;
 
   std::uint64_t id = 0;
 };

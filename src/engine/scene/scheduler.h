@@ -18,7 +18,6 @@ class Scheduler {
   void Stop(RoutineHandle handle);
   /// With no name, all of the owner's routines.
   void Stop(const Component& owner, std::optional<std::string_view> name);
-  bool IsRunning(RoutineHandle handle) const;
   void Resume(Moment moment);
 
   /// A period that is not positive means once.
