@@ -29,14 +29,9 @@ int LanguageNow() {
   return words ? words->currentLanguageID : 0;
 }
 
-std::uint32_t CurrentDlcID() {
-  const GameSaveManager* save = GameSaveManager::Instance();
-  return save ? save->GetCurrentDlcID() : 0;
-}
-
 const KestrumDLCData* CurrentDlc() {
   GlobalManager* global = GlobalManager::Instance();
-  return global ? global->DLCInfoIns.GetDlcData(CurrentDlcID()) : nullptr;
+  return global ? global->DLCInfoIns.GetDlcData(CurrentDlcIdOrMain()) : nullptr;
 }
 
 float PreferredHeightOf(const engine::Ref<engine::SceneObject>& object) {
@@ -278,7 +273,7 @@ void UICreditViewComponent::OnStart() {
   if (!m_bLanguageChanged) _changeLanguage();
   if (IsMenuDlc || engine::Scenes().ActiveName() == "BeforeGameSetting") return;
   engine::Audio& audio = engine::Audio::Get();
-  if (CurrentDlcID() != 0) {
+  if (CurrentDlcIdOrMain() != 0) {
     const KestrumDLCData* dlc = CurrentDlc();
     if (dlc && dlc->DLCCreditMusic.id != 0) {
       audio.PostEvent(dlc->DLCCreditMusic, &object());
@@ -291,9 +286,9 @@ void UICreditViewComponent::OnStart() {
 }
 
 void UICreditViewComponent::OnEnable() {
-  if (m_bLanguageChanged && (LanguageNow() != m_lastLanguageTag || CurrentDlcID() != m_nLastDlcID)) {
+  if (m_bLanguageChanged && (LanguageNow() != m_lastLanguageTag || CurrentDlcIdOrMain() != m_nLastDlcID)) {
     _changeLanguage();
-    m_nLastDlcID = CurrentDlcID();
+    m_nLastDlcID = CurrentDlcIdOrMain();
   }
   GameSaveManager* save = GameSaveManager::Instance();
   if (CreditSkip) {
@@ -311,7 +306,7 @@ void UICreditViewComponent::OnEnable() {
 void UICreditViewComponent::OnDisable() {
   engine::Audio& audio = engine::Audio::Get();
   if (GameSaveManager::Instance()) {
-    if (CurrentDlcID() != 0) {
+    if (CurrentDlcIdOrMain() != 0) {
       if (const KestrumDLCData* dlc = CurrentDlc(); dlc && dlc->DLCCreditMusic.id != 0) {
         if (dlc->SwitchMusic)
           audio.SetSwitch(dlc->DLCCreditMusicGroup, dlc->DLCCreditMusicEnd, &object());
