@@ -301,4 +301,9 @@ void GameMgr::OnDestroy() {
   if (SoundManager* sound = SoundManager::Instance()) sound->CurrentAmbientFlag.clear();
 }
 
+bool LevelIsPlaying() {
+  const GameMgr* level = GameMgr::GetInstance();
+  return level && level->CurrentGameState() == GameMgr::GameState_Play;
+}
+
 }  // namespace game

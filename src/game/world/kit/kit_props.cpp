@@ -127,10 +127,6 @@ void ComputerChangeMaterialComponent::ChangeMaterial(engine::Material* material)
   renderer_->materials[MaterialIndex] = material;
 }
 
-}  // namespace game
-
-namespace game {
-
 void SoundTriggerButtonPress::Describe(engine::Type<SoundTriggerButtonPress>&) {}
 
 void SoundTriggerButtonPress::OnStart() {

@@ -97,10 +97,6 @@ class ComputerChangeMaterialComponent final : public engine::Component {
   engine::Ref<engine::Renderer> renderer_;
 };
 
-}  // namespace game
-
-namespace game {
-
 /// The sound trigger of its object, fired when the player presses the button below it: the sound components there
 /// whose moment is `Trigger` act on a press.
 class SoundTriggerButtonPress final : public engine::SoundTrigger {
