@@ -441,8 +441,7 @@ void UIMainMenuComponent::OnClickBackToStartMenu() {
 void UIMainMenuComponent::_backToStartMenu() {
   GlobalData::ClearSceneTimesData(false);
   _pauseMethod(false);
-  const GameMgr* level = GameMgr::GetInstance();
-  if (level && level->CurrentGameState() == GameMgr::GameState_Play)
+  if (LevelIsPlaying())
     if (TimelineManager* timelines = TimelineManager::GetInstance()) timelines->Pause();
   if (ActiveScene() == "TrialRoom")
     if (TrialRoomController* room = engine::FindComponent<TrialRoomController>()) room->StopStepSound();
@@ -512,8 +511,7 @@ void UIMainMenuComponent::OnEscButton() {
   const bool shown = Background && Background->IsActive();
   if (m_creditComponent && m_creditComponent->object().IsActive()) return;
   _escapeClick(!shown);
-  const GameMgr* level = GameMgr::GetInstance();
-  if (!shown && level && level->CurrentGameState() == GameMgr::GameState_Play) {
+  if (!shown && LevelIsPlaying()) {
     if (UIRoot* root = UIRoot::GetInstance()) root->OnPauseGame();
     m_bNeedRecoverTimeline = true;
   }

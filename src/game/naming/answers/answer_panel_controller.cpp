@@ -36,9 +36,7 @@ void PlayTrigger() {
 }  // namespace
 
 void BeginAnswering() {
-  const GameMgr* level = GameMgr::GetInstance();
-  if (PlayPanelController* panel = Transport();
-      panel && level && level->CurrentGameState() == GameMgr::GameState_Play) {
+  if (PlayPanelController* panel = Transport(); panel && LevelIsPlaying()) {
     panel->OnClickPause();
   }
   for (AnswerUI* line : LevelAnswerLines()) {

@@ -267,8 +267,7 @@ void PlayPanelController::OnUpTimelineProgress() {
 }
 
 void PlayPanelController::OnEnterTimelineProgress() {
-  const GameMgr* level = GameMgr::GetInstance();
-  if (level && level->CurrentGameState() == GameMgr::GameState_Play) Hovered = true;
+  if (LevelIsPlaying()) Hovered = true;
 }
 
 void PlayPanelController::OnExitTimelineProgress() {
