@@ -53,8 +53,6 @@ void Audio::ResetBanks() {
   reported_unknown_.clear();
 }
 
-bool Audio::IsBankLoaded(std::string_view name) const { return banks_->IsLoaded(name); }
-
 PlayingId Audio::PostEvent(const SoundId& event, SceneObject* object, Callback<const SoundNotice&> on_notice) {
   const std::vector<SoundAction>* actions = banks_->FindEvent(event.id);
   if (!actions) {
@@ -188,10 +186,6 @@ std::optional<double> Audio::Position(PlayingId id) const {
 
 void Audio::Stop(PlayingId id, float fade_seconds) {
   voices_->ForPosting(id, [&](Voice& voice) { voice.Fade(AfterFade::Stop, fade_seconds); });
-}
-
-void Audio::Seek(PlayingId id, double seconds) {
-  voices_->ForPosting(id, [&](Voice& voice) { voice.Seek(seconds); });
 }
 
 bool Audio::KeepInStep(PlayingId id, double seconds) {

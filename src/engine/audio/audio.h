@@ -46,7 +46,6 @@ class Audio {
   /// Starts the bookkeeping of banks afresh: whose turn it is among a sound's clips, and which events were missed.
   /// Loaded banks stay.
   void ResetBanks();
-  bool IsBankLoaded(std::string_view name) const;
 
   /// Runs the event's actions. Gives 0, and sends no notice, when no loaded bank has the event.
   PlayingId PostEvent(const SoundId& event, SceneObject* object, Callback<const SoundNotice&> on_notice = {});
@@ -63,7 +62,6 @@ class Audio {
   bool IsPlaying(PlayingId id) const;
   std::optional<double> Position(PlayingId id) const;
   void Stop(PlayingId id, float fade_seconds = 0);
-  void Seek(PlayingId id, double seconds);
   /// For a sound that follows another clock: call it every frame. True when it had strayed so far that it was sought.
   bool KeepInStep(PlayingId id, double seconds);
   /// A held sound is silent and keeps its place.

@@ -125,10 +125,6 @@ bool BankShelf::Unload(std::string_view name) {
   return std::erase_if(banks_, [id = SoundHash(name)](const Bank& bank) { return bank.id == id; }) > 0;
 }
 
-bool BankShelf::IsLoaded(std::string_view name) const {
-  return std::ranges::find(banks_, SoundHash(name), &Bank::id) != banks_.end();
-}
-
 const std::vector<SoundAction>* BankShelf::FindEvent(std::uint32_t id) const {
   for (const Bank& bank : banks_) {
     if (const auto found = bank.events.find(id); found != bank.events.end()) return &found->second;

@@ -48,7 +48,6 @@ class BankShelf {
  public:
   bool Load(std::string_view name);
   bool Unload(std::string_view name);
-  bool IsLoaded(std::string_view name) const;
 
   const std::vector<SoundAction>* FindEvent(std::uint32_t id) const;
   const BankSound* FindSound(std::uint32_t id) const;

@@ -124,7 +124,6 @@ std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(tex
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseNumber<std::int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 
-std::string ToText(Vec2 vector) { return fmt::format("({:.1f}, {:.1f})", vector.x, vector.y); }
 std::string ToText(Vec3 vector) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", vector.x, vector.y, vector.z); }
 
 std::string FillPattern(std::string_view pattern, std::initializer_list<std::string> arguments) {

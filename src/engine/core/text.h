@@ -38,7 +38,6 @@ std::optional<float> ParseFloat(std::string_view text);
 
 /// How values appear in logs and stored lines: True and False, enums by name, vectors as "(1.0, 2.0, 3.0)".
 inline std::string ToText(std::string_view text) { return std::string(text); }
-std::string ToText(Vec2 vector);
 std::string ToText(Vec3 vector);
 template <class T>
 requires std::is_arithmetic_v<T> || std::is_enum_v<T> std::string ToText(T value) {

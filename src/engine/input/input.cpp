@@ -68,8 +68,6 @@ const std::vector<Touch>& Input::Touches() { return TheInput().touches; }
 
 Vec2 Input::LeftStick() { return {PadAmount(PadControl::LeftStickX), PadAmount(PadControl::LeftStickY)}; }
 
-Vec2 Input::RightStick() { return {PadAmount(PadControl::RightStickX), PadAmount(PadControl::RightStickY)}; }
-
 Vec2 Input::DPad() {
   return {Amount(PadControl::DPadRight) - Amount(PadControl::DPadLeft),
           Amount(PadControl::DPadUp) - Amount(PadControl::DPadDown)};

@@ -47,7 +47,6 @@ class Input {
 
   /// All attached pads act as one. y is up.
   static Vec2 LeftStick();
-  static Vec2 RightStick();
   static Vec2 DPad();
   static const std::vector<std::string>& PadNames();
   /// Told the name of each pad that is attached from now on.

@@ -12,8 +12,6 @@ Scheduler& Schedule() { return World::Current().scheduler(); }
 
 }  // namespace
 
-bool RoutineHandle::IsRunning() const { return Schedule().IsRunning(*this); }
-
 void Component::Describe(Type<Component>& type) {
   type.Property("enabled", &Component::IsEnabled, &Component::SetEnabled).Method("SetEnabled", &Component::SetEnabled);
 }
@@ -60,8 +58,6 @@ void Component::CallRepeatedly(std::string_view method, float delay, float perio
 }
 
 void Component::CancelCalls(std::string_view method) { Schedule().CancelCalls(*this, method); }
-
-bool Component::HasPendingCall(std::string_view method) const { return Schedule().HasCall(*this, method); }
 
 void detail::StartNamedRoutine(Object& component, Routine routine, std::string_view name) {
   if (auto* host = dynamic_cast<Component*>(&component)) host->StartRoutine(std::move(routine), name);

@@ -40,7 +40,6 @@ concept InheritsOnOverlay = requires {
 /// Names a started routine; the default names none.
 struct RoutineHandle {
   explicit operator bool() const { return id != 0; }
-  bool IsRunning() const;
 
   std::uint64_t id = 0;
 };
@@ -96,7 +95,6 @@ class Component : public Object {
   void CallRepeatedly(std::string_view method, float delay, float period);
   /// Cancels the delayed and repeating calls of one method, or all of them.
   void CancelCalls(std::string_view method = {});
-  bool HasPendingCall(std::string_view method) const;
 
   /// Notes which per-frame calls the class overrides, so that only those are made.
   template <class T>
@@ -125,12 +123,5 @@ class Component : public Object {
   bool has_routines_ = false;
   std::array<int, static_cast<int>(Hook::Count)> hook_slots_{-1, -1, -1, -1};
 };
-
-/// Copies the component's whole object and returns the copy's component of the same class.
-template <std::derived_from<Component> T>
-T* InstantiateComponent(const T* original, SceneObject* parent = nullptr) {
-  const SceneObject* copy = original ? Instantiate(&original->object(), parent) : nullptr;
-  return copy ? copy->Get<T>() : nullptr;
-}
 
 }  // namespace engine

@@ -59,6 +59,8 @@ void SetActive(const Component* component, bool active) {
 
 bool IsActive(const SceneObject* object) { return object && object->IsActive(); }
 
+SceneObject* ObjectOf(const Component* component) { return component ? &component->object() : nullptr; }
+
 std::vector<SceneObject*> AllObjects(Inactive inactive) {
   std::vector<SceneObject*> objects;
   for (SceneObject* root : Store().roots) {

@@ -217,6 +217,7 @@ void SetActive(SceneObject* object, bool active);
 /// Switches the component's object.
 void SetActive(const Component* component, bool active);
 bool IsActive(const SceneObject* object);
+SceneObject* ObjectOf(const Component* component);
 
 /// Every object in the scene, depth first, those that were kept across scenes included.
 std::vector<SceneObject*> AllObjects(Inactive inactive = Inactive::Skip);

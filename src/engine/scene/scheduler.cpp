@@ -61,10 +61,6 @@ void Scheduler::Stop(const Component& owner, std::optional<std::string_view> nam
   for (const auto& task : tasks_) task->stopped |= task->owner == &owner && (!name || task->name == *name);
 }
 
-bool Scheduler::IsRunning(RoutineHandle handle) const {
-  return std::ranges::any_of(tasks_, [&](const auto& task) { return task->id == handle.id && !task->stopped; });
-}
-
 void Scheduler::AddCall(Component& owner, std::string_view method, float delay, float period) {
   const MethodInfo* found = owner.type()->FindMethod(method);
   if (!found) return LogFault("{} has no method {} to call later", owner.type()->name, method);
@@ -75,11 +71,6 @@ void Scheduler::CancelCalls(const Component& owner, std::string_view method) {
   for (DelayedCall& call : calls_) {
     if (call.owner == &owner && (method.empty() || call.method->name == method)) call.owner = nullptr;
   }
-}
-
-bool Scheduler::HasCall(const Component& owner, std::string_view method) const {
-  return std::ranges::any_of(
-      calls_, [&](const DelayedCall& call) { return call.owner == &owner && call.method->name == method; });
 }
 
 void Scheduler::MakeDueCalls() {

@@ -18,13 +18,11 @@ class Scheduler {
   void Stop(RoutineHandle handle);
   /// With no name, all of the owner's routines.
   void Stop(const Component& owner, std::optional<std::string_view> name);
-  bool IsRunning(RoutineHandle handle) const;
   void Resume(Moment moment);
 
   /// A period that is not positive means once.
   void AddCall(Component& owner, std::string_view method, float delay, float period);
   void CancelCalls(const Component& owner, std::string_view method);
-  bool HasCall(const Component& owner, std::string_view method) const;
   void MakeDueCalls();
 
   /// Frees what has ended. No routine may be running.

@@ -66,7 +66,6 @@ class World {
   void Every(Phase phase, std::function<void()> work);
   void RunFrame(double real_seconds);
 
-  bool HasFocus() const { return focused_; }
   void SetFocus(bool focused);
   /// 0 or 1 during the overlay passes, otherwise -1.
   int OverlayPass() const { return overlay_pass_; }

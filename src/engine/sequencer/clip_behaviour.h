@@ -31,7 +31,6 @@ class ClipBehaviour {
   // These hold from OnGraphStart on.
   Director& director() const { return *director_; }
   double ClipStart() const { return start_; }
-  double ClipEnd() const { return end_; }
   double ClipDuration() const { return end_ - start_; }
   /// Seconds since the clip's start, kept within the clip.
   double LocalTime() const;

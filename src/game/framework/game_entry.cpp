@@ -1,5 +1,6 @@
 #include "game/framework/game_entry.h"
 
+#include "engine/core/text.h"
 #include "engine/render/screen.h"
 #include "game/framework/expansion_files.h"
 
@@ -12,16 +13,6 @@ constexpr int kLinesHigh = 1080;
 constexpr float kAskAgain = 0.1f;
 constexpr std::string_view kLevelPictureBundle = "StreamingAssets/AssetBundles/levelpicturebundle";
 constexpr std::string_view kSceneBundle = "StreamingAssets/AssetBundles/scenebundle";
-
-/// Every `from`, left to right and without overlaps, becomes `to`.
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-  std::string result;
-  for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
-    result.append(text.substr(0, at)).append(to);
-    text.remove_prefix(at + from.size());
-  }
-  return result.append(text);
-}
 
 }  // namespace
 
@@ -80,7 +71,7 @@ std::string GameEntry::_combineString(std::string_view strPath) {
     engine::LogInfo("streamingAssetsPath = {}", base);
     strPath.remove_prefix(kStreamingAssetsPrefix.size());
   }
-  return ReplaceAll(base + "/" + ReplaceAll(strPath, "\\", "/"), "//", "/");
+  return engine::ReplaceAll(base + "/" + engine::ReplaceAll(strPath, "\\", "/"), "//", "/");
 }
 
 engine::Routine GameEntry::_loadAssetAsyn(std::string strPath, engine::Callback<> ac) {

@@ -13,6 +13,7 @@
 #include "game/framework/game_mgr_steps.h"
 #include "game/framework/global_data.h"
 #include "game/framework/global_manager.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/input/kestrum_input_manager.h"
 #include "game/save/game_save_manager.h"
 #include "game/scenes/video/game_video_manager.h"
@@ -254,8 +255,7 @@ void GameMgr::SetCurrentLevelState(LevelState state) {
 void GameMgr::PlaySideStory(std::string_view stem, void (GameMgr::*finished)(const std::string&)) {
   if (!StoryTimeline) return;
   const std::string key = fmt::format("{}{}", stem, CurrentLevelID + 1);
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  StoryTimeline->RefreshTimelineAsset(texts ? texts->GetText(key) : key);
+  StoryTimeline->RefreshTimelineAsset(LocalizedOrKey(key));
   StoryTimeline->ToPlay({this, [this, finished](std::string name) { (this->*finished)(name); }});
 }
 
@@ -299,6 +299,11 @@ void GameMgr::OnDisable() {
 void GameMgr::OnDestroy() {
   if (GlobalManager* global = GlobalManager::GetInstance()) global->StopAllSound();
   if (SoundManager* sound = SoundManager::Instance()) sound->CurrentAmbientFlag.clear();
+}
+
+bool LevelIsPlaying() {
+  const GameMgr* level = GameMgr::GetInstance();
+  return level && level->CurrentGameState() == GameMgr::GameState_Play;
 }
 
 }  // namespace game

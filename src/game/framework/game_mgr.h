@@ -144,4 +144,7 @@ class GameMgr final : public GlitchBlend {
   float timer = 0;
 };
 
+/// Whether a level is up and in play, neither paused nor over.
+bool LevelIsPlaying();
+
 }  // namespace game

@@ -352,17 +352,12 @@ bool GlobalManager::IsDlcGame() {
   return save->IsDlcGame();
 }
 
-namespace {
-std::uint32_t SaveDlcId() {
-  const GameSaveManager* save = GameSaveManager::Instance();
-  return save ? save->GetCurrentDlcID() : 0;
-}
-}  // namespace
+namespace {}  // namespace
 
 bool GlobalManager::IsFreeDlc(std::uint32_t dlcID) const { return IsDlcGame() && DLCInfoIns.IsFreeDlc(dlcID); }
-bool GlobalManager::IsFreeDlc() const { return IsDlcGame() && DLCInfoIns.IsFreeDlc(SaveDlcId()); }
+bool GlobalManager::IsFreeDlc() const { return IsDlcGame() && DLCInfoIns.IsFreeDlc(CurrentDlcIdOrMain()); }
 bool GlobalManager::IsSecondDlc(std::uint32_t dlcID) const { return IsDlcGame() && DLCInfoIns.IsSecondDlc(dlcID); }
-bool GlobalManager::IsSecondDlc() const { return IsDlcGame() && DLCInfoIns.IsSecondDlc(SaveDlcId()); }
+bool GlobalManager::IsSecondDlc() const { return IsDlcGame() && DLCInfoIns.IsSecondDlc(CurrentDlcIdOrMain()); }
 
 bool IsMainlandEdition() {
   const GlobalManager* global = GlobalManager::GetInstance();
@@ -398,7 +393,7 @@ void GlobalManager::MainMenuGotoLevel(int nLevelID) {
 
 std::string GlobalManager::SceneOfLevel(int level) {
   if (!IsDlcGame()) return GlobalUtil::GetSceneNameByLevelID(level + 1);
-  const KestrumDLCData* dlc = DLCInfoIns.GetDlcData(SaveDlcId());
+  const KestrumDLCData* dlc = DLCInfoIns.GetDlcData(CurrentDlcIdOrMain());
   const KestrumDlcLevelData* data = dlc ? dlc->GetDlcLevelData(level) : nullptr;
   if (IsFreeDlc()) return data ? data->TagLevelSceneName : std::string();
   if (IsSecondDlc() && data) return ResumeSecondDlc(data->TagLevelSceneName);

@@ -13,14 +13,9 @@ void WriteSave() {
   if (GameSaveManager* save = GameSaveManager::Instance()) save->ExecuteSaveData();
 }
 
-std::uint32_t CurrentDlcId() {
-  const GameSaveManager* save = GameSaveManager::Instance();
-  return save ? save->GetCurrentDlcID() : 0;
-}
-
 /// The facade's DLC id, or in a level of a DLC that the facade does not know yet, that level's.
 std::uint32_t CurrentDlcIdOrLevels() {
-  std::uint32_t id = CurrentDlcId();
+  std::uint32_t id = CurrentDlcIdOrMain();
   if (id == 0) {
     if (const GameMgr* level = GameMgr::GetInstance()) id = level->DlcVersionTag;
   }

@@ -439,4 +439,9 @@ void GameSaveManager::DeleteAllBulletData() {
   if (IPlatformGameSave* backend = Backend()) backend->DeleteAllBulletData();
 }
 
+std::uint32_t CurrentDlcIdOrMain() {
+  const GameSaveManager* save = GameSaveManager::Instance();
+  return save ? save->GetCurrentDlcID() : 0;
+}
+
 }  // namespace game

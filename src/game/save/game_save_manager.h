@@ -161,5 +161,7 @@ class GameSaveManager final : public MonoSingleton<GameSaveManager> {
 
 /// The live record; null without a facade or before it has read the file.
 KestrumGameSaveData* LiveSaveData();
+/// The id of the expansion being played; 0 for the main story or without a facade.
+std::uint32_t CurrentDlcIdOrMain();
 
 }  // namespace game

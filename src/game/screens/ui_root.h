@@ -216,6 +216,9 @@ class UIRoot final : public engine::Component {
   engine::Ref<engine::Toggle> DoorToggle;
   engine::Ref<engine::SceneObject> EndingAnswerPanel;
 
+  /// The play panel's controller; null without a play panel.
+  PlayPanelController* Transport() const;
+
  private:
   void FindPanels();
   void FindCamera();
@@ -225,7 +228,6 @@ class UIRoot final : public engine::Component {
   void ShowClock(double story_seconds);
   void SeekToBar();
   void SwapWithMenu(engine::SceneObject* panel, bool show);
-  PlayPanelController* Transport() const;
 
   double CurrentTime = 0;
   /// The time of day at the story's first second.

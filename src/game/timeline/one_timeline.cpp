@@ -99,17 +99,10 @@ void OneTimeline::LoadAsset(const std::string& asset_name) {
   if (director) director->SetTimeline(asset);
 }
 
-namespace {
-std::string TextOf(const std::string& key) {
-  const LocalizationManager* texts = LocalizationManager::GetInstance();
-  return texts ? texts->GetText(key) : key;
-}
-}  // namespace
-
 void OneTimeline::OnStart() {
   if (!StoryName.empty() && !Inited) {
     FetchDirector();
-    const std::string name = TextOf(StoryName);
+    const std::string name = LocalizedOrKey(StoryName);
     LoadAsset(name);
     engine::LogInfo("[TestLog]path =[{0}] is [{1}]", name, m_playableAsset ? m_playableAsset->name : "null");
     CalculateDuration();

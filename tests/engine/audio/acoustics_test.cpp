@@ -149,7 +149,7 @@ TEST_F(AcousticsTest, TheSameDoingsSoundTheSameOnAFreshMixer) {
 TEST_F(AcousticsTest, NothingClicks) {
   const PlayingId hum = audio.PostEvent("Play_ProbeHum", speaker);
   const std::pair<const char*, std::function<void()>> changes[] = {
-      {"seek", [&] { audio.Seek(hum, 0.7512); }},
+      {"seek", [&] { audio.KeepInStep(hum, 0.7512); }},
       {"hold", [&] { audio.SetHeld(hum, true); }},
       {"release", [&] { audio.SetHeld(hum, false); }},
       {"jump",

@@ -182,7 +182,7 @@ TEST_F(AudioTest, ComponentsActAtTheirMoments) {
   Listen(0.1);
   EXPECT_EQ(Listen(0.1).Level(), Recording::kSilence);
   DestroyNow(&bell);
-  EXPECT_FALSE(audio.IsBankLoaded("Probes"));
+  EXPECT_FALSE(audio.UnloadBank("Probes")) << "the loader let its bank go";
 }
 
 TEST_F(AudioTest, UnknownNamesInContentAreFaults) {

@@ -41,7 +41,6 @@ TEST(TextTest, FormattingIgnoresTheLocaleAndCountsCharacters) {
   EXPECT_EQ(ParseFloat("0.5"), 0.5f);
   EXPECT_EQ(ParseJson("[1234.5]")->AsList()[0].AsNumber(), 1234.5);
   EXPECT_EQ(FormatText("{0:F1}", 1234.56), "1234.6");
-  EXPECT_EQ(ToText(Vec2(0.5f, 1)), "(0.5, 1.0)");
   std::locale::global(previous);
 
   EXPECT_EQ(ToText(true), "True");

@@ -56,7 +56,7 @@ TEST_F(InputTest, PadSticksAreAlsoTheirHalvesAndPadsAnnounceThemselves) {
   EXPECT_FLOAT_EQ(Input::Amount(PadControl::LeftStickLeft), 0.8f);
   EXPECT_FLOAT_EQ(Input::Amount(PadControl::LeftStickRight), 0);
   EXPECT_TRUE(Input::WasPressed(PadControl::LeftStickLeft));
-  EXPECT_FLOAT_EQ(Input::RightStick().y, 0.3f);
+  EXPECT_FLOAT_EQ(Input::Amount(PadControl::RightStickY), 0.3f);
   EXPECT_FALSE(Input::IsHeld(PadControl::RightStickUp));
   EXPECT_FLOAT_EQ(Input::Axis("Horizontal"), -0.8f);
   EXPECT_FALSE(Input::WasAnyKeyPressed());

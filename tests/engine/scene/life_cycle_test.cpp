@@ -167,7 +167,6 @@ TEST_F(LifeCycleTest, FocusIsToldToActiveObjectsWhenItChanges) {
   world.SetFocus(false);
   world.SetFocus(true);
   EXPECT_THAT(Notes().Take(), ElementsAre("blur On", "focus On"));
-  EXPECT_TRUE(world.HasFocus());
 }
 
 TEST_F(LifeCycleTest, QuitEndsTheRunWithTheFirstFailingStatus) {

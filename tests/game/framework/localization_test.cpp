@@ -48,6 +48,18 @@ TEST_F(LocalizationTest, KeysMatchWithoutRegardToCaseAndTheFirstEntryWins) {
   EXPECT_EQ(manager.GetText("Title"), "Undefined");
 }
 
+TEST_F(LocalizationTest, TheSharedLookupsFallBackWhileThereIsNoManager) {
+  EXPECT_EQ(LocalizedOrKey("Title"), "Title");
+  EXPECT_FALSE(IsEnglishCurrent());
+  LocalizationManager& manager = Manager({"Chinese.xml", "English.xml"});
+  EXPECT_EQ(LocalizedOrKey("Title"), "标题");
+  EXPECT_FALSE(IsEnglishCurrent());
+  manager.SetCurrentLanuage(LanguageTag::LocalizationLanguageTag_EN);
+  EXPECT_EQ(LocalizedOrKey("title"), "First");
+  EXPECT_EQ(LocalizedOrKey("Missing"), "Undefined") << "a manager's own answer stands";
+  EXPECT_TRUE(IsEnglishCurrent());
+}
+
 TEST_F(LocalizationTest, TheFirstBadFileEndsTheReading) {
   const std::pair<const char*, const char*> bad[] = {
       {"Broken.xml", "<language id=\"1\"><text key=\"A\">x</language>"},

@@ -24,11 +24,6 @@ bool IsPlainName(const std::string& name) {
   return !name.empty() && name.find('/') == name.npos && name.find('\\') == name.npos && name.find("..") == name.npos;
 }
 
-bool LevelPlays() {
-  const GameMgr* level = GameMgr::GetInstance();
-  return level && level->CurrentGameState() == GameMgr::GameState_Play;
-}
-
 }  // namespace
 
 void ReplayPlayController::Describe(engine::Type<ReplayPlayController>& type) {
@@ -209,7 +204,7 @@ void ReplayPlayController::OnReplayOver() {
 }
 
 void ReplayPlayController::OnFrame() {
-  if (!mIsReplaying || !mIsStartReplay || !mProgressController || !LevelPlays()) return;
+  if (!mIsReplaying || !mIsStartReplay || !mProgressController || !LevelIsPlaying()) return;
   PlayTick();
 }
 

@@ -83,4 +83,14 @@ void CheckTextKey(std::string_view key) {
   }
 }
 
+std::string LocalizedOrKey(const std::string& key) {
+  const LocalizationManager* words = LocalizationManager::Instance();
+  return words ? words->GetText(key) : key;
+}
+
+bool IsEnglishCurrent() {
+  const LocalizationManager* words = LocalizationManager::Instance();
+  return words && words->GetTag() == LanguageTag::LocalizationLanguageTag_EN;
+}
+
 }  // namespace game

@@ -58,6 +58,11 @@ class LocalizationManager final : public MonoSingleton<LocalizationManager> {
 
 using LanguageTag = LocalizationManager::LocalizationLanguageTag;
 
+/// The key's text in the current language, or the key itself while there is no manager.
+std::string LocalizedOrKey(const std::string& key);
+/// Whether the current language is English; false while there is no manager.
+bool IsEnglishCurrent();
+
 // Shorthands that bear the manager's absence.
 std::string Localize(std::string_view key);
 LanguageTag CurrentLanguage();

@@ -10,6 +10,7 @@
 #include "game/framework/events/events.h"
 #include "game/framework/fader.h"
 #include "game/framework/global_manager.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/frontend/menu/ui_main_menu_component.h"
 #include "game/input/handlers/input_module.h"
 #include "game/input/handlers/page_handlers.h"
@@ -23,28 +24,14 @@ namespace {
 constexpr float kTitleWidth = 300;
 constexpr float kNameWidth = 500;
 
-std::string TextOf(const std::string& key) {
-  const LocalizationManager* words = LocalizationManager::Instance();
-  return words ? words->GetText(key) : key;
-}
-
 int LanguageNow() {
   const LocalizationManager* words = LocalizationManager::Instance();
   return words ? words->currentLanguageID : 0;
 }
 
-std::uint32_t CurrentDlcID() {
-  const GameSaveManager* save = GameSaveManager::Instance();
-  return save ? save->GetCurrentDlcID() : 0;
-}
-
 const KestrumDLCData* CurrentDlc() {
   GlobalManager* global = GlobalManager::Instance();
-  return global ? global->DLCInfoIns.GetDlcData(CurrentDlcID()) : nullptr;
-}
-
-void SetShown(engine::Component* group, bool shown) {
-  if (group) group->object().SetActive(shown);
+  return global ? global->DLCInfoIns.GetDlcData(CurrentDlcIdOrMain()) : nullptr;
 }
 
 float PreferredHeightOf(const engine::Ref<engine::SceneObject>& object) {
@@ -86,7 +73,7 @@ void UICreditElementComponent::Describe(engine::Type<UICreditElementComponent>& 
 
 void UICreditElementComponent::OnStart() {
   if (TxtName) TxtName->SetText(NameOfPerson);
-  if (TxtTitle) TxtTitle->SetText(TitleTagOfPerson.empty() ? InputPersonTitle : TextOf(TitleTagOfPerson));
+  if (TxtTitle) TxtTitle->SetText(TitleTagOfPerson.empty() ? InputPersonTitle : LocalizedOrKey(TitleTagOfPerson));
 }
 
 void UICreditGroupComponent::Describe(engine::Type<UICreditGroupComponent>& type) {
@@ -151,7 +138,7 @@ void UICreditSpecialElementComponent::SetSpecialTagInfo(const std::string& key) 
     if (TxtName) TxtName->SetText("");
     return engine::LogInfo("[CreditShowIssue]no text");
   }
-  const std::string text = TextOf(key);
+  const std::string text = LocalizedOrKey(key);
   if (TxtName) TxtName->SetText(text);
   engine::LogInfo("[CreditShowIssue]has text [{}]", text);
 }
@@ -237,14 +224,14 @@ void UICreditViewComponent::_changeLanguage() {
                         bool shown) {
     if (!group) return;
     group->SetCreditGroupData(data);
-    SetShown(group.Get(), shown);
+    engine::SetActive(group.Get(), shown);
   };
   build(CreditGroup, credits.LstCreditsData, credits.ShowCredits);
   build(CastGroup, credits.LstCastData, credits.ShowCast);
   build(ThanksGroup, credits.LstThanksData, credits.ShowThanks);
   if (SpecialGroup) {
     SpecialGroup->SetCreditGroupData(credits.LstSpecialData);
-    SetShown(SpecialGroup.Get(), credits.ShowSpecial);
+    engine::SetActive(SpecialGroup.Get(), credits.ShowSpecial);
   }
   if (engine::Frame* frame = Get<engine::Frame>()) frame->SetSize(engine::Screen::Size());
   m_bFirstUpdate = false;
@@ -286,7 +273,7 @@ void UICreditViewComponent::OnStart() {
   if (!m_bLanguageChanged) _changeLanguage();
   if (IsMenuDlc || engine::Scenes().ActiveName() == "BeforeGameSetting") return;
   engine::Audio& audio = engine::Audio::Get();
-  if (CurrentDlcID() != 0) {
+  if (CurrentDlcIdOrMain() != 0) {
     const KestrumDLCData* dlc = CurrentDlc();
     if (dlc && dlc->DLCCreditMusic.id != 0) {
       audio.PostEvent(dlc->DLCCreditMusic, &object());
@@ -299,9 +286,9 @@ void UICreditViewComponent::OnStart() {
 }
 
 void UICreditViewComponent::OnEnable() {
-  if (m_bLanguageChanged && (LanguageNow() != m_lastLanguageTag || CurrentDlcID() != m_nLastDlcID)) {
+  if (m_bLanguageChanged && (LanguageNow() != m_lastLanguageTag || CurrentDlcIdOrMain() != m_nLastDlcID)) {
     _changeLanguage();
-    m_nLastDlcID = CurrentDlcID();
+    m_nLastDlcID = CurrentDlcIdOrMain();
   }
   GameSaveManager* save = GameSaveManager::Instance();
   if (CreditSkip) {
@@ -319,7 +306,7 @@ void UICreditViewComponent::OnEnable() {
 void UICreditViewComponent::OnDisable() {
   engine::Audio& audio = engine::Audio::Get();
   if (GameSaveManager::Instance()) {
-    if (CurrentDlcID() != 0) {
+    if (CurrentDlcIdOrMain() != 0) {
       if (const KestrumDLCData* dlc = CurrentDlc(); dlc && dlc->DLCCreditMusic.id != 0) {
         if (dlc->SwitchMusic)
           audio.SetSwitch(dlc->DLCCreditMusicGroup, dlc->DLCCreditMusicEnd, &object());

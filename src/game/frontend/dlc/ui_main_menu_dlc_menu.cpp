@@ -28,8 +28,6 @@ namespace {
 
 constexpr std::string_view kStartScene = "BeforeGameSetting";
 
-engine::SceneObject* ObjectOf(const engine::Component* component) { return component ? &component->object() : nullptr; }
-
 void SetText(engine::Text* text, const std::string& key) {
   if (text) text->SetText(Localize(key));
 }
@@ -115,8 +113,8 @@ void UIMainMenuDLCMenu::OpenDlcMenu(std::uint32_t dlcid) {
     }
   }
   m_LstDlcData = ListedDlcIds();
-  engine::SetActive(ObjectOf(LeftPageButton.Get()), false);
-  engine::SetActive(ObjectOf(RightPageButton.Get()), m_LstDlcData.size() > 1);
+  engine::SetActive(LeftPageButton.Get(), false);
+  engine::SetActive(RightPageButton.Get(), m_LstDlcData.size() > 1);
   HideSlots();
   // A set that is not on offer shows the first one that is; with none on offer there is nothing to show.
   const std::uint32_t current = save ? save->GetCurrentDlcID() : 0;
@@ -146,8 +144,8 @@ void UIMainMenuDLCMenu::_setDlcData(std::uint32_t appid) {
   }
   const int place = PlaceOf(m_LstDlcData, appid);
   const int count = static_cast<int>(m_LstDlcData.size());
-  engine::SetActive(ObjectOf(LeftPageButton.Get()), place > 0);
-  engine::SetActive(ObjectOf(RightPageButton.Get()), place >= 0 && place < count - 1);
+  engine::SetActive(LeftPageButton.Get(), place > 0);
+  engine::SetActive(RightPageButton.Get(), place >= 0 && place < count - 1);
   m_dlcData = appid;
   _checkResLoaded(appid);
   if (dlc && !(dlc->IsResLoaded && dlc->IsSceneLoaded)) _loadAssetBundle(appid);
@@ -185,7 +183,7 @@ void UIMainMenuDLCMenu::_checkResLoaded(std::uint32_t appid) {
 }
 
 void UIMainMenuDLCMenu::HideSlots() {
-  for (const UIButtonAndText* slot : LstBtns) engine::SetActive(ObjectOf(slot), false);
+  for (const UIButtonAndText* slot : LstBtns) engine::SetActive(slot, false);
   if (ImageButtons) ImageButtons->SetEnabled(false);
 }
 
@@ -277,7 +275,7 @@ void UIMainMenuDLCMenu::OnClickDLCNewGame() {
   const KestrumGameSaveData* record = save ? save->GetSaveData() : nullptr;
   if (!record) return;
   if (record->IsGuideFinished) return DlcNewGame();
-  engine::SetActive(ObjectOf(DlcCheckbox.Get()), true);
+  engine::SetActive(DlcCheckbox.Get(), true);
 }
 
 void UIMainMenuDLCMenu::DlcNewGame() {
@@ -291,7 +289,7 @@ void UIMainMenuDLCMenu::DlcNewGame() {
 }
 
 void UIMainMenuDLCMenu::OnClickCancel() {
-  engine::SetActive(ObjectOf(DoubleCheckCom.Get()), false);
+  engine::SetActive(DoubleCheckCom.Get(), false);
   ShowSubMenu(true);
   EnableBack(true);
 }
@@ -388,20 +386,22 @@ void UIMainMenuDLCMenu::EnableBack(bool enable) {
 void UIMainMenuDLCMenu::OnEnable() {
   if (!input) {
     input = std::make_shared<Input_DLC>();
-    const auto slot = [this](std::size_t k) { return k < LstBtns.size() ? ObjectOf(LstBtns[k].Get()) : nullptr; };
+    const auto slot = [this](std::size_t k) {
+      return k < LstBtns.size() ? engine::ObjectOf(LstBtns[k].Get()) : nullptr;
+    };
     input->continue_btn = slot(0);
     input->new_btn = slot(1);
     input->select_btn = slot(2);
     input->credits_btn = slot(3);
     input->close = DlcMenuCloseBtn;
-    input->left_page = ObjectOf(LeftPageButton.Get());
-    input->right_page = ObjectOf(RightPageButton.Get());
+    input->left_page = engine::ObjectOf(LeftPageButton.Get());
+    input->right_page = engine::ObjectOf(RightPageButton.Get());
   }
   InputModuleManager::Push(input);
   if (GameSaveManager* save = GameSaveManager::Instance()) save->SetDlcGame(true);
   if (MainMenu) MainMenu->PrepareVideoProcess();
   OnDlcInstalled();
-  if (engine::Scenes().ActiveName() == kStartScene) engine::SetActive(ObjectOf(DlcCheckbox.Get()), false);
+  if (engine::Scenes().ActiveName() == kStartScene) engine::SetActive(DlcCheckbox.Get(), false);
 }
 
 void UIMainMenuDLCMenu::OnDisable() { InputModuleManager::Pop(input); }

@@ -50,9 +50,6 @@ bool GlitchRunning() {
                      [](const GlitchImageEffect* effect) { return effect->IsEnabled(); });
 }
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 }  // namespace
 
 void UIMainMenuComponent::Describe(engine::Type<UIMainMenuComponent>& type) {
@@ -160,8 +157,8 @@ void UIMainMenuComponent::OnStart() {
     _registeSaveManager();
   } else {
     engine::LogInfo("UIMainMenuComponent save data still loading");
-    SetShown(GameObjNotifyInitData, true);
-    SetShown(ButtonLstObject, false);
+    engine::SetActive(GameObjNotifyInitData, true);
+    engine::SetActive(ButtonLstObject, false);
     if (save) save->RegisteSaveDataInit({this, &UIMainMenuComponent::_registeSaveManager});
   }
   FitBackgroundToWideScreen();
@@ -199,7 +196,7 @@ void UIMainMenuComponent::FitBackgroundToWideScreen() {
 
 void UIMainMenuComponent::_registeSaveManager() {
   engine::LogInfo("UIMainMenuComponent IsGameSaveDataInitSuccess");
-  SetShown(GameObjNotifyInitData, false);
+  engine::SetActive(GameObjNotifyInitData, false);
   if (IsStartMenu) {
     ShowButtonLst(true);
     PrepareVideoProcess();
@@ -349,8 +346,8 @@ void UIMainMenuComponent::OnClickResume() {
 void UIMainMenuComponent::_ShowMainMenuTitle(bool show) {
   if (OptionBackground) OptionBackground->SetActive(!show);
   if (engine::SceneObject* button = object().Find("MenuButton")) button->SetActive(!show);
-  SetShown(Background, show);
-  SetShown(MainMenuTitle, show);
+  engine::SetActive(Background, show);
+  engine::SetActive(MainMenuTitle, show);
   if (show)
     _followSaveDataShowButtonGroup();
   else
@@ -444,8 +441,7 @@ void UIMainMenuComponent::OnClickBackToStartMenu() {
 void UIMainMenuComponent::_backToStartMenu() {
   GlobalData::ClearSceneTimesData(false);
   _pauseMethod(false);
-  const GameMgr* level = GameMgr::GetInstance();
-  if (level && level->CurrentGameState() == GameMgr::GameState_Play)
+  if (LevelIsPlaying())
     if (TimelineManager* timelines = TimelineManager::GetInstance()) timelines->Pause();
   if (ActiveScene() == "TrialRoom")
     if (TrialRoomController* room = engine::FindComponent<TrialRoomController>()) room->StopStepSound();
@@ -489,7 +485,7 @@ bool UIMainMenuComponent::BackToBeforeScene_DoubleCheckSetting() {
     OnClickResume();
     OnClickCancel();
   } else {
-    SetShown(Background, false);
+    engine::SetActive(Background, false);
     OnClickBackToStartMenu();
     _pauseMethod(true);
   }
@@ -497,7 +493,7 @@ bool UIMainMenuComponent::BackToBeforeScene_DoubleCheckSetting() {
 }
 
 void UIMainMenuComponent::_downDoubleCheckCancel() {
-  SetShown(Background, false);
+  engine::SetActive(Background, false);
   ShowButtonLst(false);
   OnClickResume();
   if (GlobalManager* global = GlobalManager::Instance()) global->IsPaused = false;
@@ -515,8 +511,7 @@ void UIMainMenuComponent::OnEscButton() {
   const bool shown = Background && Background->IsActive();
   if (m_creditComponent && m_creditComponent->object().IsActive()) return;
   _escapeClick(!shown);
-  const GameMgr* level = GameMgr::GetInstance();
-  if (!shown && level && level->CurrentGameState() == GameMgr::GameState_Play) {
+  if (!shown && LevelIsPlaying()) {
     if (UIRoot* root = UIRoot::GetInstance()) root->OnPauseGame();
     m_bNeedRecoverTimeline = true;
   }
@@ -561,7 +556,7 @@ void UIMainMenuComponent::ShowDLCMenu() {
 void UIMainMenuComponent::OpenDLCMenuPanel() {
   if (!DLCMenu) return;
   DLCMenu->OpenDlcMenu(0);
-  SetShown(BackToMenu, true);
+  engine::SetActive(BackToMenu, true);
   PushBackToUpperLevelStack(&DLCMenu->object());
 }
 
@@ -597,7 +592,7 @@ void UIMainMenuComponent::ShowButtonLst(bool show) {
   if (show) UnselectAllBtn();
   if (UIRoot* root = UIRoot::GetInstance(); root && root->NoticeFlag && root->NoticeFlag->IsActive())
     root->HideNoticeFlag(true);
-  SetShown(ButtonLstObject, show);
+  engine::SetActive(ButtonLstObject, show);
   TellStartMenu();
 }
 
@@ -622,7 +617,7 @@ bool UIMainMenuComponent::IsDlcMenuOnBackStack() const {
   return DLCMenu && BackToUpperLevel_Stack.Contains(&DLCMenu->object());
 }
 
-void UIMainMenuComponent::ShowOrHideBackToMenu(bool show) { SetShown(BackToMenu, show); }
+void UIMainMenuComponent::ShowOrHideBackToMenu(bool show) { engine::SetActive(BackToMenu, show); }
 
 void UIMainMenuComponent::ShowOrHideMask(bool show) {
   const GlobalManager* global = GlobalManager::Instance();
@@ -685,7 +680,7 @@ bool UIMainMenuComponent::IsChineseVersion() const {
 
 void UIMainMenuComponent::OnClickConfirmResetData() {
   if (GameSaveManager* save = GameSaveManager::Instance()) save->InitSaveData();
-  SetShown(GameObjNotifyInitData, false);
+  engine::SetActive(GameObjNotifyInitData, false);
   StartRoutine(HideInitDataNotice(), "HideInitDataNotice");
 }
 

@@ -61,8 +61,7 @@ void UIMainMenuDoubleCheck::SetDoubleCheckData(const std::string& key, engine::C
   object().SetActive(true);
   CurrentActionToExecute = std::move(confirm);
   CurrentActionToCancel = std::move(cancel);
-  const LocalizationManager* words = LocalizationManager::Instance();
-  if (m_txtDesc) m_txtDesc->SetText(words ? words->GetText(key) : key);
+  if (m_txtDesc) m_txtDesc->SetText(LocalizedOrKey(key));
   init();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/framework/editions/version_script_object.h"
 #include "game/framework/global_manager.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/framework/localization/localization_ui_text.h"
 #include "game/frontend/menu/ui_main_menu_audio.h"
 #include "game/frontend/menu/ui_main_menu_component.h"
@@ -32,11 +33,6 @@ namespace {
 constexpr std::string_view kStartScene = "BeforeGameSetting";
 /// The "Volume" parameter read back as a rate.
 constexpr float kParameterPerRate = 100;
-
-bool InEnglish() {
-  const LocalizationManager* words = LocalizationManager::Instance();
-  return words && words->GetTag() == LocalizationManager::LocalizationLanguageTag::LocalizationLanguageTag_EN;
-}
 
 void MoveTo(const engine::Ref<engine::SceneObject>& object, float x, float y) {
   if (object) object->SetLocalPosition({x, y, object->LocalPosition().z});
@@ -160,7 +156,7 @@ void UIMainMenuOption::OnStart() {
   if (TxtVersion)
     if (const auto* version = engine::FindAsset<VersionScriptObject>(VersionScriptObject::kPath))
       TxtVersion->SetText(version->GetVersionNumber());
-  Language = InEnglish() ? 1 : 0;
+  Language = IsEnglishCurrent() ? 1 : 0;
   // The slider's row is worked by the slider itself, not clicked.
   if (AudioScroll && AudioScroll->object().Parent()) {
     engine::SceneObject& row = *AudioScroll->object().Parent();
@@ -176,7 +172,7 @@ void UIMainMenuOption::OnStart() {
 }
 
 void UIMainMenuOption::OnEnable() {
-  const int language = InEnglish() ? 1 : 0;
+  const int language = IsEnglishCurrent() ? 1 : 0;
   if (language != Language && language == 1)
     if (const StartMenuSettingComponent* start = StartMenuSettingComponent::instance();
         start && start->BtnUserLicense && start->BtnUserLicense->ChildCount() > 0)

@@ -12,6 +12,7 @@
 #include "game/framework/fader.h"
 #include "game/framework/global_data.h"
 #include "game/framework/global_manager.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/framework/localization/localization_ui_text.h"
 #include "game/frontend/dlc/ui_main_menu_dlc_menu.h"
 #include "game/frontend/startup/start_menu_user_license.h"
@@ -37,13 +38,8 @@ constexpr int kLicenseLinkFontSize = 30;
 
 using Tag = LocalizationManager::LocalizationLanguageTag;
 
-std::string TextOf(const std::string& key) {
-  const LocalizationManager* words = LocalizationManager::Instance();
-  return words ? words->GetText(key) : key;
-}
-
 void SetText(const engine::Ref<engine::Text>& text, const std::string& key) {
-  if (text) text->SetText(TextOf(key));
+  if (text) text->SetText(LocalizedOrKey(key));
 }
 
 void SetLanguage(Tag tag) {
@@ -609,7 +605,7 @@ void StartMenuSettingComponent::_startFadeLanguage() {
 }
 
 void StartMenuSettingComponent::OpenWebAddressOfKey(std::string_view key) const {
-  const std::string address = TextOf(std::string(key));
+  const std::string address = LocalizedOrKey(std::string(key));
   if (!IsOpenableWebAddress(address)) return engine::LogWarning("Not a web address to open: {}", address);
   engine::Screen::OpenWebAddress(address);
 }

@@ -13,10 +13,6 @@
 namespace game {
 
 namespace {
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-  if (button) button->object().SetActive(shown);
-}
-
 void MakeInert(const engine::Ref<engine::Button>& button) {
   if (!button) return;
   button->SetInteractable(false);
@@ -90,16 +86,16 @@ void StartMenuUserLicense::LayoutTexts() {
 
 void StartMenuUserLicense::FirstTimeOpen() {
   object().SetActive(true);
-  SetShown(BtnAgree, true);
-  SetShown(BtnDisagree, true);
-  SetShown(BtnCloseBtn, false);
+  engine::SetActive(BtnAgree, true);
+  engine::SetActive(BtnDisagree, true);
+  engine::SetActive(BtnCloseBtn, false);
   if (NotifyObject) NotifyObject->SetActive(false);
 }
 
 void StartMenuUserLicense::AfterFirstTimeOpen() {
-  SetShown(BtnAgree, false);
-  SetShown(BtnDisagree, false);
-  SetShown(BtnCloseBtn, true);
+  engine::SetActive(BtnAgree, false);
+  engine::SetActive(BtnDisagree, false);
+  engine::SetActive(BtnCloseBtn, true);
   if (NotifyObject) NotifyObject->SetActive(false);
 }
 

@@ -68,7 +68,7 @@ void Mobile_JoyController::OnStart() {
   mainCamera = main && main->Get<engine::Camera>() ? main->Get<engine::Camera>() : engine::Camera::Main();
   target = avatar->Position();
   const UIRoot* root = UIRoot::GetInstance();
-  const auto* panel = root && root->PlayPanel ? root->PlayPanel->Get<PlayPanelController>() : nullptr;
+  const PlayPanelController* panel = root ? root->Transport() : nullptr;
   if (panel && !panel->MobileGetTimelineStep(time_line_step)) time_line_step *= 2;
 }
 
@@ -175,7 +175,7 @@ void Mobile_JoyController::Follow(const engine::Touch& touch) {
 
 void Mobile_JoyController::Scrub(float dx) {
   const UIRoot* root = UIRoot::GetInstance();
-  auto* panel = root && root->PlayPanel ? root->PlayPanel->Get<PlayPanelController>() : nullptr;
+  PlayPanelController* panel = root ? root->Transport() : nullptr;
   if (std::abs(dx) < static_cast<float>(DudgeDisatance) || !panel) return;
   panel->MobileGotoTimeline(dx > 0 ? time_line_step : -time_line_step);
   moveCount += 1;

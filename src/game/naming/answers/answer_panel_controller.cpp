@@ -26,7 +26,7 @@ namespace {
 
 PlayPanelController* Transport() {
   const UIRoot* root = UIRoot::GetInstance();
-  return root && root->PlayPanel ? root->PlayPanel->Get<PlayPanelController>() : nullptr;
+  return root ? root->Transport() : nullptr;
 }
 
 void PlayTrigger() {
@@ -36,9 +36,7 @@ void PlayTrigger() {
 }  // namespace
 
 void BeginAnswering() {
-  const GameMgr* level = GameMgr::GetInstance();
-  if (PlayPanelController* panel = Transport();
-      panel && level && level->CurrentGameState() == GameMgr::GameState_Play) {
+  if (PlayPanelController* panel = Transport(); panel && LevelIsPlaying()) {
     panel->OnClickPause();
   }
   for (AnswerUI* line : LevelAnswerLines()) {
@@ -175,9 +173,7 @@ void AnswerPanelController::ShowIdentity() {
     m_nEndingIdentity = -1;
     return;
   }
-  const LocalizationManager* localization = LocalizationManager::Instance();
-  const std::string key = fmt::format("Actor{0}{1:02d}", LevelNumber(), first->KeyIndex + 1);
-  NameTxt->SetText(localization ? localization->GetText(key) : key);
+  NameTxt->SetText(LocalizedOrKey(fmt::format("Actor{0}{1:02d}", LevelNumber(), first->KeyIndex + 1)));
   m_nEndingIdentity = first->KeyIndex;
 }
 

@@ -22,11 +22,6 @@ namespace {
 
 constexpr int kSavedQuestions = 10;
 
-std::string Localized(const std::string& key) {
-  const LocalizationManager* localization = LocalizationManager::Instance();
-  return localization ? localization->GetText(key) : key;
-}
-
 /// A whole number, or nothing for any other text.
 std::optional<int> ParseKey(const std::string& text) {
   int value = 0;
@@ -71,9 +66,9 @@ void AnswerUI::Init(int levelNumber, int questionIndex) {
   InitUI();
   QuestionIndex = questionIndex;
   SetLocalizationUIKey(LevelTextKey("Question", levelNumber, questionIndex));
-  const bool multiple = Localized(LevelTextKey("QuestionType", levelNumber, questionIndex)) == "Multiple";
+  const bool multiple = LocalizedOrKey(LevelTextKey("QuestionType", levelNumber, questionIndex)) == "Multiple";
   AType = multiple ? AnswerType::AnswerType_Multiple : AnswerType::AnswerType_Single;
-  const std::string expected = Localized(LevelTextKey("CorrectKey", levelNumber, questionIndex));
+  const std::string expected = LocalizedOrKey(LevelTextKey("CorrectKey", levelNumber, questionIndex));
   if (multiple) {
     CorrectKeyString = expected;
   } else if (const std::optional<int> key = ParseKey(expected)) {
@@ -126,7 +121,7 @@ void AnswerUI::ShowNames() {
   engine::SetActive(clear_button_.Get(), true);
   engine::Text* text = TextOf(result_text_);
   if (!text) return;
-  const std::string format = Localized("MultipleAnswerStr");
+  const std::string format = LocalizedOrKey("MultipleAnswerStr");
   const LocalizationManager* localization = LocalizationManager::Instance();
   const bool chinese = !localization || localization->currentLanguageID == 0;
   std::string shown;
@@ -145,7 +140,7 @@ void AnswerUI::ShowNames() {
 
 void AnswerUI::ShowNoAnswer() {
   engine::SetActive(clear_button_.Get(), false);
-  if (engine::Text* text = TextOf(result_text_)) text->SetText(Localized("AnswerPanel_AnswerHere"));
+  if (engine::Text* text = TextOf(result_text_)) text->SetText(LocalizedOrKey("AnswerPanel_AnswerHere"));
 }
 
 void AnswerUI::OnClickClearBtn() {

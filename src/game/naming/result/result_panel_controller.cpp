@@ -26,11 +26,6 @@ namespace {
 
 constexpr int kHintAfterWrongResults = 3;
 
-std::string Phrase(const std::string& key) {
-  const LocalizationManager* localization = LocalizationManager::Instance();
-  return localization ? localization->GetText(key) : key;
-}
-
 ResultCounts CountResult() {
   ResultCounts counts;
   for (const Actor* actor : LevelActors()) {
@@ -122,7 +117,7 @@ void ResultPanelController::SetResultInfo() {
     if (record && save->GetCurrentLevelID() == 0) record->IsGuideFinished = true;
   }
   const std::optional<std::optional<int>> hint = counts.AllRight() ? std::nullopt : CountWrongFinalResult(counts);
-  if (ResultText) ResultText->SetText(ComposeResultText(counts, Phrase, hint));
+  if (ResultText) ResultText->SetText(ComposeResultText(counts, LocalizedOrKey, hint));
   if (!counts.AllRight()) return SetMode(kModeUnsolved);
   SetMode(kModeSolved);
   if (KeyWordsSystem* keywords = KeyWordsSystem::Instance()) keywords->DispatchFinishLevelEvent(LevelNumber());
@@ -141,10 +136,10 @@ void ResultPanelController::SetMode(int mode) {
     if (auto* frame = NextSceneBtn ? NextSceneBtn->Get<engine::Frame>() : nullptr) {
       frame->SetAnchoredPosition({160, frame->AnchoredPosition().y});
     }
-    SetLabel(label, Phrase("ResultUI15"));
+    SetLabel(label, LocalizedOrKey("ResultUI15"));
   } else {
     engine::SetActive(NextSceneBtn.Get(), false);
-    SetLabel(label, Phrase("ResultUI9"));
+    SetLabel(label, LocalizedOrKey("ResultUI9"));
   }
 }
 

@@ -20,10 +20,6 @@ constexpr float kClearButtonSide = 48;
 constexpr float kAddButtonX = 31;
 constexpr float kDeleteButtonX = -226;
 
-engine::SceneObject* ObjectOf(const engine::Component* component) { return component ? &component->object() : nullptr; }
-
-void Show(const engine::Component* component, bool show) { engine::SetActive(ObjectOf(component), show); }
-
 std::string Localized(const std::string& key) {
   const LocalizationManager* localization = LocalizationManager::Instance();
   return localization ? localization->GetText(key) : std::string();
@@ -105,12 +101,12 @@ void NameFrameUI::SetFlag(bool flag, int keyIndex, const std::string& /*keyStrin
   Flagged = flag;
   if (!flag) {
     CurrentKeyIndex = -1;
-    Show(ClearBtn.Get(), false);
+    engine::SetActive(ClearBtn.Get(), false);
     SetName("");
     return;
   }
   CurrentKeyIndex = keyIndex;
-  if (type_ != ENameFrameType::eNameFrameType_Label) Show(ClearBtn.Get(), true);
+  if (type_ != ENameFrameType::eNameFrameType_Label) engine::SetActive(ClearBtn.Get(), true);
   ShowKey(keyIndex);
 }
 
@@ -145,9 +141,9 @@ void NameFrameUI::SetHovered(bool hovered) {
 void NameFrameUI::SetType(ENameFrameType type) {
   type_ = type;
   if (type != ENameFrameType::eNameFrameType_Label) return;
-  Show(AddBtn.Get(), false);
-  Show(DeleteBtn.Get(), false);
-  Show(ClearBtn.Get(), false);
+  engine::SetActive(AddBtn.Get(), false);
+  engine::SetActive(DeleteBtn.Get(), false);
+  engine::SetActive(ClearBtn.Get(), false);
   if (auto* cursor = Get<MouseCursorUI>()) cursor->SetEnabled(false);
 }
 
@@ -155,15 +151,15 @@ void NameFrameUI::RefreshUI() {
   shown_selected_ = Selected;
   shown_hovered_ = Hovered;
   if (type_ == ENameFrameType::eNameFrameType_Label) {
-    Show(AddBtn.Get(), false);
+    engine::SetActive(AddBtn.Get(), false);
     return;
   }
   const bool lit = Selected || Hovered;
   engine::SetActive(SelectedBKG.Get(), lit);
   engine::SetActive(UnSelectedBKG.Get(), !lit);
   const bool buttons = SelectedBKG && SelectedBKG->IsActiveSelf() && lit;
-  Show(AddBtn.Get(), buttons && current_count_ < max_count_);
-  Show(DeleteBtn.Get(), buttons && current_count_ > 1);
+  engine::SetActive(AddBtn.Get(), buttons && current_count_ < max_count_);
+  engine::SetActive(DeleteBtn.Get(), buttons && current_count_ > 1);
 }
 
 void NameFrameUI::Click(const engine::PointerEvent& event) {

@@ -25,15 +25,13 @@ constexpr std::string_view kSecondSetLevel = "SecondDLCLevel1";
 
 PlayPanelController* Transport() {
   const UIRoot* root = UIRoot::GetInstance();
-  return root && root->PlayPanel ? root->PlayPanel->Get<PlayPanelController>() : nullptr;
+  return root ? root->Transport() : nullptr;
 }
 
 bool StateIs(GameMgr::GameState state) {
   const GameMgr* level = GameMgr::GetInstance();
   return level && level->CurrentGameState() == state;
 }
-
-engine::SceneObject* ObjectOf(const engine::Component* component) { return component ? &component->object() : nullptr; }
 
 }  // namespace
 
@@ -150,10 +148,10 @@ void SpecialAnswerPanelController::MakeInput() {
     Input_SpeicalAnswer::Panel& slot = input->PanelOfKind(kind);
     const auto* panel = slot.object ? slot.object->Get<SpecialPanel>() : nullptr;
     if (!panel) continue;
-    slot.submit = ObjectOf(panel->SubmitBtn.Get());
+    slot.submit = engine::ObjectOf(panel->SubmitBtn.Get());
     // The third kind has no way on to the next question.
-    if (kind != 3) slot.next = ObjectOf(panel->NextQuestionBtn.Get());
-    slot.cancel = ObjectOf(panel->CancelBtn.Get());
+    if (kind != 3) slot.next = engine::ObjectOf(panel->NextQuestionBtn.Get());
+    slot.cancel = engine::ObjectOf(panel->CancelBtn.Get());
     slot.nameframes = panel->FrameList;
   }
 }

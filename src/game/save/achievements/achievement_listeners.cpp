@@ -44,11 +44,6 @@ bool InBaseLevel(int level_id) {
   return level && level->DlcVersionTag == 0 && level->CurrentLevelID == level_id;
 }
 
-std::uint32_t PlayedDlc() {
-  const GameSaveManager* save = GameSaveManager::Instance();
-  return save ? save->GetCurrentDlcID() : 0;
-}
-
 }  // namespace
 
 void AchievementManager::Describe(engine::Type<AchievementManager>& type) {
@@ -242,7 +237,7 @@ void KestrumLevelFinishedListener::OnStart() {
 
 void KestrumLevelFinishedListener::LevelFinished(const CustomEvent&) {
   const GameMgr* level = GameMgr::GetInstance();
-  if (level && level->DlcVersionTag != 0 && PlayedDlc() == DLCID && level->CurrentLevelID == LevelID) {
+  if (level && level->DlcVersionTag != 0 && CurrentDlcIdOrMain() == DLCID && level->CurrentLevelID == LevelID) {
     Earn(AchievementTyp);
   }
 }
@@ -257,7 +252,7 @@ void KestrumDlcLevel2ndListener::Describe(engine::Type<KestrumDlcLevel2ndListene
 void KestrumDlcLevel2ndListener::OnStart() { Listen(*this, GameEvent::EVENT_ID_DLC_LEVEL2ND, "DLCLevel2ndFinished"); }
 
 void KestrumDlcLevel2ndListener::DLCLevel2ndFinished(const CustomEvent&) {
-  if (PlayedDlc() == DlcID) Earn(AchievementTyp);
+  if (CurrentDlcIdOrMain() == DlcID) Earn(AchievementTyp);
 }
 
 }  // namespace game

@@ -12,15 +12,25 @@ void Fade(engine::SceneObject* object, float alpha, float seconds) {
   if (object) engine::Tween::FadeTo(object, alpha, {.seconds = seconds});
 }
 
-void Show(engine::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 void SetDepth(engine::SceneObject* object, float z) {
   if (!object) return;
   engine::Vec3 position = object->Position();
   position.z = z;
   object->SetPosition(position);
+}
+
+/// Fades a drawing in, shows its subtitle, then fades both out and hides them: the prison's first and last card.
+engine::Routine ShowDrawingCard(engine::Ref<engine::SceneObject> drawing, engine::Ref<engine::SceneObject> subtitle,
+                                float seconds) {
+  Fade(drawing, 1, seconds);
+  co_await engine::Seconds(seconds);
+  engine::SetActive(subtitle, true);
+  co_await engine::Seconds(seconds);
+  Fade(drawing, 0, seconds);
+  Fade(subtitle, 0, seconds);
+  co_await engine::Seconds(seconds);
+  engine::SetActive(subtitle, false);
+  engine::SetActive(drawing, false);
 }
 
 }  // namespace
@@ -35,21 +45,13 @@ void Prison::Describe(engine::Type<Prison>& type) {
 
 void Prison::OnStart() {
   CurrentPrisonState = PrisonState_1;
-  Show(SubtitleGo, false);
+  engine::SetActive(SubtitleGo, false);
   StartRoutine(Opening(), "Opening");
 }
 
 engine::Routine Prison::Opening() {
-  Fade(DrawingGo, 1, FadeInTime);
-  co_await engine::Seconds(FadeInTime);
-  Show(SubtitleGo, true);
-  co_await engine::Seconds(FadeInTime);
-  Fade(DrawingGo, 0, FadeInTime);
-  Fade(SubtitleGo, 0, FadeInTime);
-  co_await engine::Seconds(FadeInTime);
-  Show(SubtitleGo, false);
-  Show(DrawingGo, false);
-  Show(MaskGo, false);
+  co_await ShowDrawingCard(DrawingGo, SubtitleGo, FadeInTime);
+  engine::SetActive(MaskGo, false);
 }
 
 void PrisonCameraController::Describe(engine::Type<PrisonCameraController>& type) {
@@ -99,29 +101,21 @@ void PrisonTrigger::OnTriggerEnter(engine::Collider& other) {
 }
 
 engine::Routine PrisonTrigger::ShowBubbles() {
-  Show(Bubble(actorLeft, "LeftChatBuble"), true);
+  engine::SetActive(Bubble(actorLeft, "LeftChatBuble"), true);
   co_await engine::Seconds(1);
-  Show(Bubble(actorRight, "RightChatBuble"), true);
+  engine::SetActive(Bubble(actorRight, "RightChatBuble"), true);
 }
 
 engine::Routine PrisonTrigger::HideActors(float after, bool closing) {
   co_await engine::Seconds(after);
-  Show(actorLeft, false);
-  Show(actorRight, false);
+  engine::SetActive(actorLeft, false);
+  engine::SetActive(actorRight, false);
   if (closing) co_await Closing();
 }
 
 engine::Routine PrisonTrigger::Closing() {
-  Show(MaskGo, true);
-  Fade(drawingGo, 1, FadeInTime);
-  co_await engine::Seconds(FadeInTime);
-  Show(SubtitleGo, true);
-  co_await engine::Seconds(FadeInTime);
-  Fade(drawingGo, 0, FadeInTime);
-  Fade(SubtitleGo, 0, FadeInTime);
-  co_await engine::Seconds(FadeInTime);
-  Show(drawingGo, false);
-  Show(SubtitleGo, false);
+  engine::SetActive(MaskGo, true);
+  co_await ShowDrawingCard(drawingGo, SubtitleGo, FadeInTime);
   if (GlobalManager* global = GlobalManager::Instance()) global->LoadNextScene();
 }
 

@@ -54,9 +54,7 @@ void PreviouslyOnStoryController::ShowText() {
     return;
   }
   IsShowingText = true;
-  const LocalizationManager* words = LocalizationManager::Instance();
-  const std::string& key = SubtitleList[CurrentSubtitleIndex];
-  SetText(words ? words->GetText(key) : key);
+  SetText(LocalizedOrKey(SubtitleList[CurrentSubtitleIndex]));
   StartRoutine(FadeInText(), "FadeInText");
 }
 

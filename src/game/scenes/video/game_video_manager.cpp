@@ -10,6 +10,7 @@
 #include "game/framework/fader.h"
 #include "game/framework/game_mgr.h"
 #include "game/framework/global_manager.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/frontend/menu/ui_main_menu_audio.h"
 #include "game/frontend/menu/ui_main_menu_component.h"
 #include "game/frontend/menu/ui_main_menu_option.h"
@@ -21,11 +22,6 @@ namespace game {
 
 namespace {
 
-bool InEnglish() {
-  const LocalizationManager* words = LocalizationManager::Instance();
-  return words && words->GetTag() == LocalizationManager::LocalizationLanguageTag::LocalizationLanguageTag_EN;
-}
-
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
@@ -36,7 +32,7 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 std::string DlcVideoUrl(const KestrumDLCData& dlc, const std::string& name) {
   return fmt::format("{}/{}/video/{}{}.webm", engine::StreamingAssetsPath(),
                      Replaced(dlc.DLCMainResourcePath, "StreamingAssets/", ""), engine::ToLower(name),
-                     InEnglish() ? "_en" : "_cn");
+                     IsEnglishCurrent() ? "_en" : "_cn");
 }
 
 const KestrumDLCData* CurrentDlc() {
@@ -88,7 +84,7 @@ KestrumVideoPlay* GameVideoManager::Play() {
 }
 
 std::string GameVideoManager::LevelVideoName(int nLevelID) const {
-  const std::vector<std::string>& names = InEnglish() ? LstLevelVideoClipNameEng : LstLevelVideoClipName;
+  const std::vector<std::string>& names = IsEnglishCurrent() ? LstLevelVideoClipNameEng : LstLevelVideoClipName;
   if (nLevelID < 0 || nLevelID >= static_cast<int>(names.size())) return {};
   const GlobalManager* global = GlobalManager::Instance();
   return global && global->MainlandVersion ? Replaced(names[nLevelID], "Level03_CN", "Level04_CN") : names[nLevelID];
@@ -139,7 +135,7 @@ void GameVideoManager::PrepareEndingVideo() {
   KestrumVideoPlay* play = Play();
   if (!play) return;
   play->SetVideoCompleteAction({this, &GameVideoManager::PrepareLogoVideo});
-  play->PrepareVideoByUrl(InEnglish() ? LevelEndingVideoENName : LevelEndingVideoCNName);
+  play->PrepareVideoByUrl(IsEnglishCurrent() ? LevelEndingVideoENName : LevelEndingVideoCNName);
 }
 
 void GameVideoManager::PrepareLogoVideo() {

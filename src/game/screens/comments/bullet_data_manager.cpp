@@ -1,16 +1,17 @@
 #include "game/screens/comments/bullet_data_manager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "engine/core/value.h"
 #include "engine/scene/run_wide.h"
 #include "game/framework/game_mgr.h"
 #include "game/framework/global_manager.h"
 #include "game/framework/localization/localization_manager.h"
+#include "game/naming/level_names.h"
 #include "game/save/dlc_catalogue.h"
 #include "game/save/game_save_manager.h"
 #include "game/screens/ui_root.h"
@@ -38,15 +39,6 @@ std::string VersionTag() {
 
 std::string CommentPath(const std::string& tag, int level) {
   return fmt::format("{0}/BD_{1}{2}_{3}.data", GlobalManager::GetPersistentDataPath(), tag, level, LanguageId());
-}
-
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
-
-int CurrentLevelNumber() {
-  const GameMgr* level = GameMgr::GetInstance();
-  return level ? level->CurrentLevelID + 1 : 1;
 }
 
 /// The comments of a file, or nothing when the text is not a table of seconds.
@@ -129,7 +121,7 @@ void BulletDataManager::OnFrame() {
 void BulletDataManager::ReloadData() {
   CurrentTimePos = -1;
   BulletDic.clear();
-  LoadBulletDataByLevel(CurrentLevelNumber());
+  LoadBulletDataByLevel(LevelNumber());
   if (UIRoot* root = UIRoot::GetInstance()) root->RedrawBulletFlags();
 }
 
@@ -168,7 +160,7 @@ void BulletDataManager::OnLoadBulletComplete(const std::string& text) {
 bool BulletDataManager::GenerateNewBullet(int second, const std::string& text) {
   const std::optional<BulletData> added = AddNewBulletData(second, text);
   if (!added) return false;
-  SaveBulletDataByLevel(CurrentLevelNumber());
+  SaveBulletDataByLevel(LevelNumber());
   UIRoot* root = UIRoot::GetInstance();
   if (root) root->RedrawBulletFlags();
   if (root && second > 0 && second >= CurrentTimePos) root->AddNewBullet(second, text, added->Row);
@@ -176,7 +168,7 @@ bool BulletDataManager::GenerateNewBullet(int second, const std::string& text) {
 }
 
 std::optional<BulletData> BulletDataManager::AddNewBulletData(int second, const std::string& text) {
-  if (second < 0 || IsBlank(text)) return std::nullopt;
+  if (second < 0 || engine::Trim(text).empty()) return std::nullopt;
   BulletData data;
   data.TimePos = second;
   data.Content = text;

@@ -30,11 +30,6 @@ bool LevelHolds() {
   return state == GameMgr::GameState_Pause || state == GameMgr::GameState_Ready;
 }
 
-bool LevelPlays() {
-  const GameMgr* level = GameMgr::GetInstance();
-  return level && level->CurrentGameState() == GameMgr::GameState_Play;
-}
-
 }  // namespace
 
 void BulletItem::Describe(engine::Type<BulletItem>& type) {
@@ -126,14 +121,14 @@ void BulletItem::OnDestroy() {
 void BulletItem::OnEnterTimelineProgress(const engine::PointerEvent&) {
   Hovered = true;
   RefreshHover();
-  if (LevelPlays()) Pause();
+  if (LevelIsPlaying()) Pause();
 }
 
 void BulletItem::OnExitTimelineProgress(const engine::PointerEvent&) {
   Hovered = false;
   HoverTime = 0;
   RefreshHover();
-  if (LevelPlays()) Resume();
+  if (LevelIsPlaying()) Resume();
 }
 
 void BulletItem::RefreshHover() {

@@ -1,9 +1,9 @@
 #include "game/screens/transport/play_panel_controller.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
+#include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequencer/director.h"
@@ -37,10 +37,6 @@ engine::Frame* FrameOf(const engine::SceneObject* object) { return object ? obje
 
 void SetUsable(const engine::Ref<engine::SceneObject>& object, bool usable) {
   if (auto* control = object ? object->Get<engine::Control>() : nullptr) control->SetInteractable(usable);
-}
-
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
 }  // namespace
@@ -271,8 +267,7 @@ void PlayPanelController::OnUpTimelineProgress() {
 }
 
 void PlayPanelController::OnEnterTimelineProgress() {
-  const GameMgr* level = GameMgr::GetInstance();
-  if (level && level->CurrentGameState() == GameMgr::GameState_Play) Hovered = true;
+  if (LevelIsPlaying()) Hovered = true;
 }
 
 void PlayPanelController::OnExitTimelineProgress() {
@@ -337,7 +332,7 @@ void PlayPanelController::OnShowBulletInputField() {
 
 void PlayPanelController::OnInputTextChanged() {
   const engine::TextField* field = CommentField();
-  RefreshBulletSendBtnStatus(field && !IsBlank(field->GetText()));
+  RefreshBulletSendBtnStatus(field && !engine::Trim(field->GetText()).empty());
 }
 
 void PlayPanelController::GenerateNewBulletData() {

@@ -1,20 +1,14 @@
 #include "game/timeline/monitor/monitor_controllers.h"
 
-#include <algorithm>
-#include <cctype>
 #include <set>
 
 #include "engine/audio/audio.h"
+#include "engine/core/text.h"
 #include "engine/sequencer/director.h"
 #include "game/timeline/tracks/voice_tracks.h"
 
 namespace game {
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 std::vector<engine::Track*> EventChildren(engine::Track* group) {
   std::vector<engine::Track*> children;
@@ -99,7 +93,8 @@ engine::Track* MonitorOutputController::GetMonitorTrackGroup() {
     return nullptr;
   }
   for (const auto& root : CurrentTimelineAsset->tracks) {
-    if (dynamic_cast<engine::GroupTrack*>(root.get()) && Lower(root->name).find("monitor") != std::string::npos) {
+    if (dynamic_cast<engine::GroupTrack*>(root.get()) &&
+        engine::ToLower(root->name).find("monitor") != std::string::npos) {
       return root.get();
     }
   }
@@ -113,7 +108,7 @@ engine::Track* MonitorOutputController::GetMonitorTrackByActorName(const std::st
     return nullptr;
   }
   for (engine::Track* child : children) {
-    if (Lower(child->name).find(Lower(name)) != std::string::npos) return child;
+    if (engine::ToLower(child->name).find(engine::ToLower(name)) != std::string::npos) return child;
   }
   return nullptr;
 }
@@ -122,9 +117,9 @@ bool MonitorOutputController::IsNameInMonitorOutputData(const std::string& track
                                                         const std::vector<std::string>& nameList,
                                                         std::string& actorName) {
   actorName.clear();
-  const std::string track = Lower(trackName);
+  const std::string track = engine::ToLower(trackName);
   for (const std::string& name : nameList) {
-    if (track.find(Lower(name)) != std::string::npos) {
+    if (track.find(engine::ToLower(name)) != std::string::npos) {
       actorName = name;
       return true;
     }

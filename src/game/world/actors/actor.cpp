@@ -222,12 +222,11 @@ void Actor::PlayerChangeRoom(const EventArgs& /*args*/) {
 }
 
 void Actor::ShowWithinEarshot() {
-  const GameMgr* level = GameMgr::GetInstance();
   const bool always = ShowsAlways();
   UpdateAudioIconVisible(true);
   if (audioVisual) audioVisual->SetPlaying(IsPlayingSound || always);
   if (always) engine::SetActive(NameFlag.Get(), true);
-  if (IsPlayingSound && level && level->CurrentGameState() == GameMgr::GameState_Play && !always) {
+  if (IsPlayingSound && LevelIsPlaying() && !always) {
     if (const std::optional<float> level_db = engine::Audio::Get().Parameter("Spectrum_Mid", &object())) {
       fSpectrum = *level_db;
     }

@@ -143,10 +143,9 @@ int AudioVisualizer::InRange(int index) const {
 }
 
 void AudioVisualizer::OnFrame() {
-  const GameMgr* level = GameMgr::GetInstance();
   const GlobalManager* global = GlobalManager::GetInstance();
   const bool always = global && global->ShowAudioEffectAlways;
-  const bool playing_level = level && level->CurrentGameState() == GameMgr::GameState_Play;
+  const bool playing_level = LevelIsPlaying();
   if (!(playing_level || always) || !ShowFromFileData || totalIndex <= 0) return;
   if (!IsPlaying) return Flatten();
   const Actor* actor = object().Parent() ? object().Parent()->GetAbove<Actor>() : nullptr;

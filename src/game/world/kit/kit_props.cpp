@@ -127,10 +127,6 @@ void ComputerChangeMaterialComponent::ChangeMaterial(engine::Material* material)
   renderer_->materials[MaterialIndex] = material;
 }
 
-}  // namespace game
-
-namespace game {
-
 void SoundTriggerButtonPress::Describe(engine::Type<SoundTriggerButtonPress>&) {}
 
 void SoundTriggerButtonPress::OnStart() {
@@ -139,8 +135,6 @@ void SoundTriggerButtonPress::OnStart() {
   }
 }
 
-void SoundTriggerButtonPress::OnPressed() {
-  if (!triggered.IsEmpty()) triggered(&object());
-}
+void SoundTriggerButtonPress::OnPressed() { Fire(&object()); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/sound_trigger.h"
 #include "engine/core/callback.h"
 #include "engine/input/controls.h"
 #include "engine/physics/collider.h"
@@ -96,18 +97,12 @@ class ComputerChangeMaterialComponent final : public engine::Component {
   engine::Ref<engine::Renderer> renderer_;
 };
 
-}  // namespace game
-
-namespace game {
-
-/// Fires the sound triggers on its object when the player presses the button below it.
-class SoundTriggerButtonPress final : public engine::Component {
+/// The sound trigger of its object, fired when the player presses the button below it: the sound components there
+/// whose moment is `Trigger` act on a press.
+class SoundTriggerButtonPress final : public engine::SoundTrigger {
  public:
   static void Describe(engine::Type<SoundTriggerButtonPress>& type);
   void OnStart() override;
-
-  /// What the sound components on this object run on a press.
-  engine::CallbackList<engine::SceneObject*> triggered;
 
  private:
   void OnPressed();

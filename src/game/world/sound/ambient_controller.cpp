@@ -1,9 +1,8 @@
 #include "game/world/sound/ambient_controller.h"
 
-#include <algorithm>
-
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_trigger.h"
+#include "engine/core/text.h"
 #include "game/framework/events/event_manager.h"
 #include "game/framework/global_manager.h"
 #include "game/world/sound/sound_event.h"
@@ -11,11 +10,6 @@
 
 namespace game {
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 std::string CatalogueName(std::uint32_t id) {
   const GlobalManager* global = GlobalManager::GetInstance();
@@ -43,11 +37,11 @@ void AmbientController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void AmbientController::OnAmbientEnter(const AmbientEvent& evt) {
-  if (evt.AmbFlag.empty() || Lower(evt.AmbFlag) != Lower(RoomToneFlag)) return;
+  if (evt.AmbFlag.empty() || engine::ToLower(evt.AmbFlag) != engine::ToLower(RoomToneFlag)) return;
   SoundManager* sounds = SoundManager::GetInstance();
   if (!sounds) return;
   if (!sounds->CurrentAmbientFlag.empty()) {
-    if (Lower(sounds->CurrentAmbientFlag) == Lower(RoomToneFlag)) return;
+    if (engine::ToLower(sounds->CurrentAmbientFlag) == engine::ToLower(RoomToneFlag)) return;
     if (auto* playing = sounds->CurrentAmbientGo ? sounds->CurrentAmbientGo->Get<AmbientController>() : nullptr) {
       playing->StopAmbEvent();
     }

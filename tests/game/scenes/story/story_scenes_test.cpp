@@ -150,5 +150,41 @@ TEST_F(StoryScenesTest, HiddenCharactersShowNoBubblesAndAnEndingWithoutTextsMove
   EXPECT_FALSE(left->Find("LeftChatBuble")->IsActive()) << "the bubble belongs to a hidden character";
 }
 
+TEST_F(StoryScenesTest, ThePrisonOpensAndClosesOnItsDrawingWithTheSubtitleInTheMiddle) {
+  Spawn(
+      R"([{"name": "Drawing", "components": [{"type": "Text"}]}, {"name": "Subtitle", "components": [{"type": "Text"}]},
+            {"name": "Mask"}, {"name": "Walker", "tag": "Player", "components": [{"type": "BoxCollider"}]},
+            {"name": "Prison", "components": [{"type": "Prison", "DrawingGo": "/Drawing", "SubtitleGo": "/Subtitle",
+                                                "MaskGo": "/Mask", "FadeInTime": 0.5}]},
+            {"name": "Trigger4", "components": [{"type": "PrisonTrigger", "drawingGo": "/Drawing",
+                                                  "SubtitleGo": "/Subtitle", "MaskGo": "/Mask", "FadeInTime": 0.5}]}])");
+  engine::SceneObject* drawing = engine::FindObject("Drawing");
+  engine::SceneObject* subtitle = engine::FindObject("Subtitle");
+  engine::SceneObject* mask = engine::FindObject("/Mask");
+  // At each check: is the subtitle shown, the drawing shown, the mask shown.
+  const auto expect_card = [&](bool words, bool picture, bool masked, const char* when) {
+    EXPECT_EQ(subtitle->IsActiveSelf(), words) << when;
+    EXPECT_EQ(drawing->IsActiveSelf(), picture) << when;
+    EXPECT_EQ(mask->IsActiveSelf(), masked) << when;
+  };
+  RunSeconds(0.3);
+  expect_card(false, true, true, "opening, the drawing alone");
+  RunSeconds(0.5);
+  expect_card(true, true, true, "opening, with its subtitle");
+  RunSeconds(0.8);
+  expect_card(false, false, false, "opened");
+
+  drawing->SetActive(true);
+  engine::FindObject("Trigger4")
+      ->Get<PrisonTrigger>()
+      ->OnTriggerEnter(*engine::FindObject("Walker")->Get<engine::Collider>());
+  RunSeconds(1.3);
+  expect_card(false, true, true, "closing, the drawing alone");
+  RunSeconds(0.5);
+  expect_card(true, true, true, "closing, with its subtitle");
+  RunSeconds(0.8);
+  expect_card(false, false, true, "closed behind the mask");
+}
+
 }  // namespace
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/audio/sound_trigger.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
 #include "engine/ui/register.h"
@@ -17,6 +18,17 @@ namespace {
 
 using namespace testing_support;
 
+/// A sound component that counts the times its object's trigger set it off.
+class PressProbe final : public engine::TriggeredSound {
+ public:
+  static void Describe(engine::Type<PressProbe>&) {}
+  PressProbe() : TriggeredSound(engine::SoundMoment::Trigger, engine::SoundMoment::Never) {}
+  void Begin() override { ++begun; }
+  void End() override {}
+
+  int begun = 0;
+};
+
 class KitTest : public WorldTest {
  protected:
   KitTest() {
@@ -26,6 +38,7 @@ class KitTest : public WorldTest {
     RegisterFrameworkTypes(world.types);
     RegisterDevtoolsTypes(world.types);
     RegisterKitTypes(world.types);
+    world.types.Add<PressProbe>();
   }
 };
 
@@ -125,6 +138,18 @@ TEST_F(KitTest, FogClearsAroundTheSightLineAndNeverComesBack) {
   engine::FindObject("Player")->SetPosition({30, -10, 30});
   RunFrames(2);
   for (std::size_t i = 0; i < cleared.size(); ++i) EXPECT_LE(mesh->GetMesh()->colors[i].a, cleared[i].a);
+}
+
+TEST_F(KitTest, APressedButtonSetsOffTheSoundComponentsOnItsObject) {
+  Spawn(R"({"name": "Switch", "components": [{"type": "ButtonScript"}, {"type": "SoundTriggerButtonPress"},
+            {"type": "PressProbe"}]})");
+  RunFrames();
+  engine::SceneObject* button = engine::FindObject("Switch");
+  const auto* probe = button->Get<PressProbe>();
+  EXPECT_EQ(probe->begun, 0);
+  button->Get<ButtonScript>()->OnButtonPressed();
+  button->Get<ButtonScript>()->OnButtonPressed();
+  EXPECT_EQ(probe->begun, 2);
 }
 
 }  // namespace
