@@ -10,7 +10,7 @@ local both(en, zh) = { en: en, zh: zh };
 // The story's videos, by chapter: what the listener remembers on the way back to the trial room.
 local chapterCards = [
   [video.card(both('The harbour', '港口'), both('Somebody was on the quay before dawn.', '天亮前有人在码头上。'), both('Chapter one', '第一章'))],
-  [video.card(both('The print shop', '印刷铺'), both('The press ran all night, and nobody set the type.', '印刷机整夜在转，却没人排字。'), both('Chapter two', '第二章'))],
+  [video.card(both('The printshop', '印刷坊'), both('The press ran all night, and nobody set the type.', '印刷机整夜在转，却没人排字。'), both('Chapter two', '第二章'))],
   [video.card(both('The ferry', '渡轮'), both('Three passengers boarded; two came ashore.', '三位乘客上船，两位上岸。'), both('Chapter three', '第三章'))],
   [video.card(both('The bakery', '面包房'), both('The ovens were warm long before the baker came.', '面包师来之前炉子早已热了。'), both('Chapter four', '第四章'))],
 ];
@@ -110,7 +110,7 @@ local films(language, suffix) = [
       LevelSelect_Title: both('Chapters', '章节'),
       LevelSelect_Question: both('Clear the names and answers of this chapter before it starts?', '开始前清除本章的命名和回答吗？'),
       Level01Name: both('The harbour', '港口'),
-      Level02Name: both('The print shop', '印刷铺'),
+      Level02Name: both('The printshop', '印刷坊'),
       Level03Name: both('The ferry', '渡轮'),
       Level04Name: both('The bakery', '面包房'),
       Level05Name: both('The observatory', '天文台'),

@@ -40,6 +40,8 @@ local words = {
   HubDeskTypedHint: { en: '0 is the harbour, 1 the printshop, 2 the ferry.', zh: '0 是港口，1 是印刷坊，2 是渡轮。' },
   HubDeskTypedEnter: { en: 'Go in', zh: '进入' },
   HubDeskTypedFinish: { en: 'Mark it played', zh: '记为已玩' },
+  // Closes the number's panel onto the logs, not the whole computer.
+  HubDeskTypedBack: { en: 'Back', zh: '返回' },
   HubDeskTitle: { en: 'The desk', zh: '书桌' },
   HubDeskGoOn: { en: 'Go on', zh: '继续' },
   HubDeskAfresh: { en: 'Start afresh', zh: '重新开始' },
@@ -135,7 +137,7 @@ local typedChoose = ui.panel('TypedChoose', ui.at(0, 0, 760, 420), [
                  s.call(typed, 'OnBtnClickEnterLevel') + s.call(choose, 'OnBtnClickEnterLevel'), primary=true), 'HubDeskTypedEnter'),
   said(ui.button('TypedFinish', '', ui.at(0, 40, 240, 70, 'bottom'),
                  s.call(typed, 'OnBtnFinishClick') + s.call(choose, 'OnBtnFinishClick')), 'HubDeskTypedFinish'),
-  said(ui.button('TypedBack', '', ui.at(-40, 40, 200, 70, 'bottom_right'), s.call(typed, 'SceneObject.SetActive', false)), 'HubDeskBack'),
+  said(ui.button('TypedBack', '', ui.at(-40, 40, 200, 70, 'bottom_right'), s.call(typed, 'SceneObject.SetActive', false)), 'HubDeskTypedBack'),
 ], raised=true) + { active: false, components+: [s.component('UI3DLevelChooseComponent', {
   InputLevel: './Number', saveLoadCom: '/Keeper', DiaryCom: '/DeskCanvas/DeskDiary', Level01NoListenedEvent: 'Play_DeskTypedHint',
   LstSceneMapper: [2, 3, 4],

@@ -248,7 +248,7 @@ local radioTracks(from) = [
     HubWalkMap: { en: 'Map', zh: '地图' },
     HubWalkShow: { en: 'Show', zh: '显示' },
     HubWalkReplay: { en: 'From start', zh: '从头' },
-    HubWalkAgain: { en: 'Play', zh: '播放' },
+    HubWalkAgain: { en: 'Once more', zh: '再放一次' },
     HubWalkClose: { en: 'Close', zh: '关闭' },
     HubWalkChannelHint: { en: 'Channel 15. Hold the right button to put it away.', zh: '十五频道。按住右键收起。' },
     HubWalkNotePrompt: { en: 'A note is taped to the crate. Click to read it.', zh: '木箱上贴着一张字条。点击阅读。' },

@@ -54,7 +54,7 @@ local keep = [g.let('face' + f, g.find(canvas + f + '/Face')) for f in faces] +
              [g.hide(face(f)) for f in faces] + tell('Wake');
 
 // The room shows one film per chapter to players of both languages, so each card carries both.
-local chapterTitles = [['The harbour', '港口', 'Chapter one', '第一章'], ['The print shop', '印刷铺', 'Chapter two', '第二章'],
+local chapterTitles = [['The harbour', '港口', 'Chapter one', '第一章'], ['The printshop', '印刷坊', 'Chapter two', '第二章'],
                        ['The ferry', '渡轮', 'Chapter three', '第三章'], ['The bakery', '面包房', 'Chapter four', '第四章']];
 local roomFilmName(i) = 'trial_room_0' + (i + 1);
 local roomFilms = [

@@ -11,7 +11,7 @@ local big(name, text, y=0, size=56) = ui.label(name, text, ui.at(0, y, 1500, 120
   {
     texts: {
       SideTitleLevel1: { en: 'The harbour', zh: '港口' },
-      SideTitleLevel2: { en: 'The print shop', zh: '印刷铺' },
+      SideTitleLevel2: { en: 'The printshop', zh: '印刷坊' },
       SideTitleLevel3: { en: 'The ferry', zh: '渡轮' },
       SideTitleLevel4: { en: 'The bakery', zh: '面包房' },
       SideTitleLevel5: { en: 'The observatory', zh: '天文台' },

@@ -9,7 +9,7 @@ local menu = s.object('Menu', [s.component('SideSceneMenu')]);
 local big(name, text, y=0, size=48, alpha='ff') = ui.label(name, text, ui.at(0, y, 1600, 110), size, 'Center', '#e9eef3' + alpha);
 local done = ui.button('BackBtn', 'Done', ui.at(80, 80, 260, 70, 'bottom_left'), s.call('/Menu', 'Open', 'SideScenes'));
 local ozrinLine(language) =
-  sound.speech('SideOzrin', language, { en: 'Ozrin, alone in the print shop.', zh: '奥兹林，独自在印刷铺。' }[language],
+  sound.speech('SideOzrin', language, { en: 'Ozrin, alone in the print shop.', zh: '奥兹林，独自在印刷坊。' }[language],
                sound.voices.bass);
 
 // The card after the text card: the shade fades in and the line slides up, in the player's language, and is spoken
@@ -67,8 +67,8 @@ local world(name, text, position, more={}) =
     texts: {
       SideRecap1: { en: 'Previously: a light burned in the harbour office all night.', zh: '前情：港务处的灯亮了一整夜。' },
       SideRecap2: { en: 'Three people heard the ferry horn. Only two said so.', zh: '三个人听到了渡轮的汽笛，只有两个承认。' },
-      SideRecap3: { en: 'Tonight, the print shop.', zh: '今晚，印刷铺。' },
-      SideOzrin: { en: 'Ozrin, alone in the print shop.', zh: '奥兹林，独自在印刷铺。' },
+      SideRecap3: { en: 'Tonight, the print shop.', zh: '今晚，印刷坊。' },
+      SideOzrin: { en: 'Ozrin, alone in the print shop.', zh: '奥兹林，独自在印刷坊。' },
     },
   },
   sound.bank('SideStory', {
