@@ -210,7 +210,8 @@ local notePanel = hidden(ui.panel('NotePanel', ui.at(0, 40, 760, 600), [
 ], raised=true) + { components+: [{ type: 'NotePanelController', AddNoteBtn: './AddNoteBtn', ActorNameTxt: './ActorName',
                                     NoteElementListRoot: './Notes', RowTemplate: '@' + templates + 'NoteRow' }] });
 
-local guidePanel = hidden(ui.panel('GuidePanel', ui.at(0, -150, 900, 110, 'top'), [
+// In the top bar, clear of the plan's rooms and their names.
+local guidePanel = hidden(ui.panel('GuidePanel', ui.at(0, -6, 1000, 84, 'top'), [
   ui.label('GuideText', '', ui.fill([24, 8, 24, 8]), 26, 'Center'),
 ]) + { components+: [{ type: 'GuidePanelController' }] });
 
