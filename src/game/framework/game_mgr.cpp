@@ -39,10 +39,6 @@ void RecordTimeline(CommandTimeline::OperationMode mode) {
   if (RecordManager* log = RecordManager::GetInstance()) log->RecordCommand(CommandTimeline(mode, 0));
 }
 
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-  if (object) engine::SetActive(object.Get(), active);
-}
-
 }  // namespace level_steps
 
 namespace {
@@ -51,9 +47,9 @@ constexpr float kHideHudDelay = 0.5f;
 
 }  // namespace
 
+using engine::SetActive;
 using level_steps::Raise;
 using level_steps::RecordTimeline;
-using level_steps::SetActive;
 
 void GameMgr::Describe(engine::Type<GameMgr>& type) {
   type.Base<GlitchBlend>()

@@ -4,9 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 
 #include "game/framework/fader.h"
-#include "game/framework/game_mgr_steps.h"
 #include "game/framework/global_manager.h"
 #include "game/hub/save/capture_canvas.h"
 #include "game/scenes/effects/glitch_effect.h"
@@ -26,7 +26,7 @@ constexpr float kUICameraRearm = 3;
 
 }  // namespace
 
-using level_steps::SetActive;
+using engine::SetActive;
 
 bool GameMgr::StartUICameraGlitch() {
   UICameraEffect* effect = UICameraGo ? UICameraGo->Get<UICameraEffect>() : nullptr;

@@ -10,7 +10,5 @@ namespace game::level_steps {
 void Raise(const char* event);
 /// Writes a step of the story's time to the command log, when there is one.
 void RecordTimeline(CommandTimeline::OperationMode mode);
-/// Bears a missing object.
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active);
 
 }  // namespace game::level_steps

@@ -33,19 +33,17 @@ void MakeNotInteractable(engine::SceneObject& object) {
   }
 }
 
-}  // namespace
-
-using level_steps::Raise;
-using level_steps::RecordTimeline;
-using level_steps::SetActive;
-
-namespace {
 GameMgr::GameState StateNow() {
   const GameMgr* level = GameMgr::GetInstance();
   return level ? level->CurrentGameState() : GameMgr::GameState_Ready;
 }
+
 TimelineManager* Timelines() { return TimelineManager::GetInstance(); }
+
 }  // namespace
+
+using level_steps::Raise;
+using level_steps::RecordTimeline;
 
 void GameMgr::PauseGame() {
   if (StateNow() != GameState_Play) return;

@@ -352,8 +352,6 @@ bool GlobalManager::IsDlcGame() {
   return save->IsDlcGame();
 }
 
-namespace {}  // namespace
-
 bool GlobalManager::IsFreeDlc(std::uint32_t dlcID) const { return IsDlcGame() && DLCInfoIns.IsFreeDlc(dlcID); }
 bool GlobalManager::IsFreeDlc() const { return IsDlcGame() && DLCInfoIns.IsFreeDlc(CurrentDlcIdOrMain()); }
 bool GlobalManager::IsSecondDlc(std::uint32_t dlcID) const { return IsDlcGame() && DLCInfoIns.IsSecondDlc(dlcID); }

@@ -179,11 +179,11 @@ void UIMainMenuComponent::OnStart() {
 
 void UIMainMenuComponent::LayOutForPhone() {
   Android_Layout* layout = Android_Layout::Instance();
-  const auto object_of = [](const engine::Component* component) { return component ? &component->object() : nullptr; };
   layout->ChangeMain(ButtonLstObject);
-  layout->ChangeOption(object_of(MainMenuOption.Get()));
-  layout->ChangeDoubleCheck(object_of(DoubleCheckCom.Get()));
-  if (engine::SceneObject* dlc = object_of(DLCMenu.Get())) layout->DLC(dlc, dlc->Find("SubGroup"), dlc->Child(1));
+  layout->ChangeOption(engine::ObjectOf(MainMenuOption.Get()));
+  layout->ChangeDoubleCheck(engine::ObjectOf(DoubleCheckCom.Get()));
+  if (engine::SceneObject* dlc = engine::ObjectOf(DLCMenu.Get()))
+    layout->DLC(dlc, dlc->Find("SubGroup"), dlc->Child(1));
   if (LevelSelectObject) LevelSelectObject->LayoutInitial();
 }
 

@@ -109,7 +109,7 @@ void UIMainMenuSelectLevel::BuildList() {
 
 void UIMainMenuSelectLevel::LayoutInitial() {
   Android_Layout* layout = Android_Layout::Instance();
-  layout->ChangeMainLevel(&object(), object().Find("CloseBtn"), DoubleCheckCom ? &DoubleCheckCom->object() : nullptr);
+  layout->ChangeMainLevel(&object(), object().Find("CloseBtn"), engine::ObjectOf(DoubleCheckCom.Get()));
   layout->ChangeCloseBtn(BtnDoubleCheckClose);
   engine::SceneObject* mobile = BtnDoubleCheckClose ? BtnDoubleCheckClose->Find("Mobile_CloseDoubleCheck") : nullptr;
   if (!mobile) return;

@@ -194,7 +194,7 @@ void StartMenuSettingComponent::OnStart() {
 void StartMenuSettingComponent::LayOutForPhone() {
   Android_Layout& layout = *Android_Layout::Instance();
   layout.ChangeSettingPanelLayout(object().Find("SettingPanel"));
-  layout.UserLicenseChildBtn(UserLicenseObject ? &UserLicenseObject->object() : nullptr);
+  layout.UserLicenseChildBtn(engine::ObjectOf(UserLicenseObject.Get()));
   layout.UserLicenseBtn(BtnUserLicense.Get(), kLicenseLinkFontSize);
   layout.SecretLicenseBtn(BtnSecretLicense.Get(), kLicenseLinkFontSize);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/audio/sound_id.h"
 #include "engine/scene/component.h"
 #include "game/hub/typed_level_choice.h"
 
@@ -11,13 +9,9 @@ namespace engine {
 class Frame;
 class Image;
 class Text;
-class TextField;
 }  // namespace engine
 
 namespace game {
-
-class GameSaveAndLoadComponent;
-class UIDiaryComponent;
 
 /// The typed level choice of the 2D room.
 class UILevelChooseComponent final : public TypedLevelChoice {

@@ -22,16 +22,10 @@ namespace game {
 
 namespace {
 
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
 /// A DLC video lies in the DLC's own folder, named with the language.
 std::string DlcVideoUrl(const KestrumDLCData& dlc, const std::string& name) {
   return fmt::format("{}/{}/video/{}{}.webm", engine::StreamingAssetsPath(),
-                     Replaced(dlc.DLCMainResourcePath, "StreamingAssets/", ""), engine::ToLower(name),
+                     engine::ReplaceAll(dlc.DLCMainResourcePath, "StreamingAssets/", ""), engine::ToLower(name),
                      IsEnglishCurrent() ? "_en" : "_cn");
 }
 
@@ -87,7 +81,8 @@ std::string GameVideoManager::LevelVideoName(int nLevelID) const {
   const std::vector<std::string>& names = IsEnglishCurrent() ? LstLevelVideoClipNameEng : LstLevelVideoClipName;
   if (nLevelID < 0 || nLevelID >= static_cast<int>(names.size())) return {};
   const GlobalManager* global = GlobalManager::Instance();
-  return global && global->MainlandVersion ? Replaced(names[nLevelID], "Level03_CN", "Level04_CN") : names[nLevelID];
+  return global && global->MainlandVersion ? engine::ReplaceAll(names[nLevelID], "Level03_CN", "Level04_CN")
+                                           : names[nLevelID];
 }
 
 void GameVideoManager::PrepareLevelVideo(int nLevelID) {
