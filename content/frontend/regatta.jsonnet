@@ -7,8 +7,7 @@ local folder = 'AssetBundles/dlc2101';
 local both(en, zh) = { en: en, zh: zh };
 
 local said(name, key, y, size, color=ui.colors.text, bold=false) =
-  ui.label(name, '', ui.at(0, y, 1500, 120), size, 'Center', color, bold) +
-  { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
+  ui.localized(name, key, ui.at(0, y, 1500, 120), size, 'Center', color, bold);
 
 // What the listener remembers of each chapter on the way out of it.
 local chapterCards = [

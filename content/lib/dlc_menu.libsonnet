@@ -2,12 +2,7 @@
 // by the set's progress, the page buttons and the tutorial-or-chapter chooser. It lies beside the menu's other panels.
 local s = import 'scene.libsonnet', ui = import 'ui.libsonnet', a = import 'animation.libsonnet';
 
-local localized(name, key, frame, size=28, align='Left', color=ui.colors.text, bold=false) =
-  ui.label(name, '', frame, size, align, color, bold) + { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
-
-local labelled(object, key) =
-  object { children: [if child.name == 'Label' then child { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] } else child
-                      for child in object.children] };
+local localized = ui.localized, labelled = ui.labelled;
 
 // A slot of the set's buttons; the menu gives it its action and its label.
 local slot(i) =

@@ -33,14 +33,10 @@ local tick(name, text, x, y, clicked, anchor='top_left', key='') =
             ui.label('Label', text, ui.fill([56, 0, 0, 0]), 26, 'Left') +
             (if key == '' then {} else { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] })]);
 
-local localized(name, key, frame, size=28, align='Left', color=ui.colors.text, bold=false) =
-  ui.label(name, '', frame, size, align, color, bold) + { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
+local localized = ui.localized;
 
 // A button whose label follows the language.
-local said(key, button) =
-  button + { children: [c + (if c.name == 'Label' then {
-                               components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }],
-                             } else {}) for c in super.children] };
+local said(key, button) = ui.labelled(button, key);
 
 local videoScreen(name) =
   s.object(name, [ui.fill(), { type: 'RawImage', color: '#ffffffff', enabled: false }, { type: 'MoviePlayer' },

@@ -26,13 +26,10 @@ local templates = 'Templates/LevelScreen/';
 
 // A label whose text follows the language.
 local said(name, key, frame, size=26, align='Left', color=c.text, bold=false) =
-  ui.label(name, '', frame, size, align, color, bold, fit=true) +
-  { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
+  ui.localized(name, key, frame, size, align, color, bold, fit=true);
 // A kit button whose label follows the language.
 local button(name, key, frame, clicked=[], primary=false, size=26) =
-  local made = ui.button(name, '', frame, clicked, primary, size);
-  made { children: [if child.name == 'Label' then child { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] } else child
-                    for child in made.children] };
+  ui.labelled(ui.button(name, '', frame, clicked, primary, size), key);
 local hidden(object) = object { active: false };
 // A small square button with a mark, such as a clear button.
 local markButton(name, mark, frame, clicked, size=22, color=c.text) =

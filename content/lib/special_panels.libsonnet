@@ -6,11 +6,8 @@ local c = ui.colors;
 
 local dir = 'Templates/SpecialAnswer/';
 local said(name, key, frame, size=26, align='Left', color=c.text, bold=false) =
-  ui.label(name, '', frame, size, align, color, bold, fit=true) +
-  { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
-local labelled(object, key) =
-  object { children: [if child.name == 'Label' then child { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] } else child
-                      for child in object.children] };
+  ui.localized(name, key, frame, size, align, color, bold, fit=true);
+local labelled = ui.labelled;
 // A small square button whose mark takes its whole face: the kit's margins would squeeze it to nothing.
 local small(name, text, frame, clicked) = ui.button(name, text, frame, clicked, size=28) + {
   active: false,

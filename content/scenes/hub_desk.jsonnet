@@ -71,8 +71,7 @@ local logWords = std.foldl(function(all, info) all + {
 // Shows the text of `key`: on a button's label, or on the label itself.
 local said(widget, key) =
   local tag = s.component('LocalizationUIText', { key: key, RegisteLocalizationMgr: true });
-  if std.length([c for c in std.get(widget, 'children', []) if c.name == 'Label']) > 0 then
-    widget { children: [if c.name == 'Label' then c { components+: [tag] } else c for c in super.children] }
+  if std.length([c for c in std.get(widget, 'children', []) if c.name == 'Label']) > 0 then ui.labelled(widget, key)
   else widget { components+: [tag] };
 
 local block(name, position, scale, colour) =

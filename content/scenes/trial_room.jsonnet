@@ -17,9 +17,7 @@ local places = [[213, 375, 'Level01Name'], [360, 340, 'Level02Name'], [90, 260, 
                 [456, 218, 'Level04Name'], [632, 106, 'Level05Name']];
 local spot(p) = [planCentre[0] + planSize[0] * (p[0] / 740 - 0.5), planCentre[1] + planSize[1] * (0.5 - p[1] / 520)];
 
-local localized(name, key, frame, size=28, align='Left', color=ui.colors.text, bold=false) =
-  ui.label(name, '', frame, size, align, color, bold) +
-  { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] };
+local localized = ui.localized;
 
 // A thing in the room that the graph makes clickable. It keeps its place (the room's keys look for it), but shows its
 // face only while it can be clicked; the face takes the pointer, so hidden ones in the same place never catch it.
