@@ -77,18 +77,12 @@ local sliced = { density: 2, border: [12, 12, 12, 12] };
     s.object(name, [frame, { type: 'Text', text: text, font_size: size, alignment: align, color: color, bold: bold,
                              wrap: wrap, best_fit: fit, takes_hits: false }]),
   title(name, text, frame, size=44):: $.label(name, text, frame, size, 'Left', colors.text, true),
-  // A label whose text is the language's text of `key`, and an object whose child "Label" (a kit button's) takes
-  // the language's text of `key` beside the text it has.
+  // A label whose text is the language's text of `key`: one made so, one given so, and an object whose child
+  // "Label" (a kit button's) is given so.
+  said(label, key):: label { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] },
   localized(name, key, frame, size=28, align='Left', color=colors.text, bold=false, fit=false)::
-    $.label(name, '', frame, size, align, color, bold, fit=fit) +
-    { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] },
-  labelled(object, key)::
-    object { children: [if child.name == 'Label' then child { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] } else child
-                        for child in object.children] },
-  // A label, or a kit button's label, whose text is the language's text of `key`.
-  said(label, key):: label { components: [c + (if c.type == 'Text' then { text: '' } else {}) for c in label.components] +
-                                         [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] },
-  keyed(button, key):: button { children: [if c.name == 'Label' then $.said(c, key) else c for c in button.children] },
+    $.said($.label(name, '', frame, size, align, color, bold, fit=fit), key),
+  labelled(object, key):: object { children: [if child.name == 'Label' then $.said(child, key) else child for child in object.children] },
 
   // `primary` gives it the amber of the main action. `clicked` is a bound event (scene.call).
   button(name, text, frame, clicked=[], primary=false, size=28)::

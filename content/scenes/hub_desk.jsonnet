@@ -70,9 +70,8 @@ local logWords = std.foldl(function(all, info) all + {
 }, logInfo, {});
 // Shows the text of `key`: on a button's label, or on the label itself.
 local said(widget, key) =
-  local tag = s.component('LocalizationUIText', { key: key, RegisteLocalizationMgr: true });
   if std.length([c for c in std.get(widget, 'children', []) if c.name == 'Label']) > 0 then ui.labelled(widget, key)
-  else widget { components+: [tag] };
+  else ui.said(widget, key);
 
 local block(name, position, scale, colour) =
   s.object(name, [s.component('MeshRenderer', { shape: 'Cube', color: colour })], more={ position: position, scale: scale });

@@ -15,7 +15,7 @@
 // office leads back into the harbour.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', t = import 'lib/timeline.libsonnet';
 local sound = import 'lib/sound.libsonnet', a = import 'lib/animation.libsonnet';
-local said = ui.said, keyed = ui.keyed;
+local said = ui.said, keyed = ui.labelled;
 
 // This walk leads back into itself, by its place in the build list.
 local selfIndex = std.find('HubWalk', import 'build_order.libsonnet')[0];

@@ -8,7 +8,7 @@ local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = 
 local line(name, language, text) = sound.voice(sound.speech(name, language, text, sound.voices.alto));
 local keeper = '/Screen/StartPanel';
 // Labels and buttons whose texts follow the language; their texts are in `texts` below.
-local said = ui.said, keyed = ui.keyed;
+local said = ui.said, keyed = ui.labelled;
 // Made clickable when its narration ends.
 local waiting(button) = button + { components: [if c.type == 'Button' then c + { interactable: false } else c for c in button.components] };
 
