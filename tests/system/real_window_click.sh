@@ -21,19 +21,25 @@ grep -q -- "--headless" "$scratch/no_display.txt" || { cat "$scratch/no_display.
 display=:$((RANDOM % 500 + 100))
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp &
 export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 1200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
-cat >"$scratch/wait.play" <<'PLAY'
+# The picture tells the test that the gallery is loaded and drawn, so the clicks below meet its buttons.
+cat >"$scratch/wait.play" <<PLAY
+screenshot "$scratch/drawn.png"
 until field Screen/Status Text.text Play
 until field NameField TextField.text Ada
 PLAY
-LIBGL_ALWAYS_SOFTWARE=1 timeout 60 "$game" --content "$content" --save-dir "$scratch/data" --windowed --size 1280x720 \
+LIBGL_ALWAYS_SOFTWARE=1 timeout 600 "$game" --content "$content" --save-dir "$scratch/data" --windowed --size 1280x720 \
   --script "$scratch/wait.play" --stats >"$scratch/stats.json" &
 game_pid=$!
 
 window=$(xdotool search --sync --onlyvisible --name Quietorium | head -n 1)
+# Waits only for the game's own sign; a loaded machine may take long, and the bound is the game's timeout.
+while [[ ! -s $scratch/drawn.png ]]; do
+  kill -0 "$game_pid" 2>/dev/null || { echo "the game ended before it drew its first frame" >&2; exit 1; }
+  sleep 0.05
+done
 # Play lies at (276, 852) of the 1920x1080 reference screen, counted from the bottom left; the window is 2/3 of that.
-sleep 1.5
 xdotool mousemove --window "$window" 184 152
 sleep 0.3
 xdotool click --window "$window" 1

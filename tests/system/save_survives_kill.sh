@@ -16,13 +16,25 @@ cat > "$work/content/Resources/Scenes/Rewrite.scene" <<'SCENE'
 SCENE
 
 save="$work/data/GameSaveData.data"
+log="$work/data/game.log"
 for round in $(seq 1 25); do
+  rm -f "$log"
   "$game" --headless --content "$work/content" --save-dir "$work/data" --scene Rewrite >/dev/null 2>&1 &
   pid=$!
-  sleep "0.$((RANDOM % 9 + 1))"
+  # The kill lands while the scene rewrites the save, however slow the machine: the game says that the scene is
+  # loaded, the scene's loop writes the save once more, and then a random moment of its writing passes.
+  until grep -qs "Scene loaded: Rewrite" "$log"; do
+    kill -0 "$pid" 2>/dev/null || { echo "round $round: the game ended before its scene loaded"; cat "$log"; exit 1; }
+    sleep 0.02
+  done
+  touch "$work/seen"
+  until [ "$save" -nt "$work/seen" ]; do
+    kill -0 "$pid" 2>/dev/null || { echo "round $round: the game ended before it wrote its save"; exit 1; }
+    sleep 0.02
+  done
+  sleep "0.$((RANDOM % 3))$((RANDOM % 10))"
   kill -9 "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
-  [ -f "$save" ] || continue
   if ! python3 - "$save" <<'CHECK'
 import json, sys
 record = json.load(open(sys.argv[1], encoding="utf-8"))
