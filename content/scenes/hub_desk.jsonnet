@@ -3,8 +3,9 @@
 // afresh. A click flies the camera to what it hits: a second click on the computer zooms into it and opens the level
 // choice by audio logs (a level's opening log plays as its unlock narration, and Play fades into the level; a level
 // can also be given by its number); a second click on a piece of the board shows its picture, which "Put it down" or
-// right clicks put away; a second click on the book, or the diary button, opens the diary. Back from a level, the
-// diary's page of that level opens by itself; closing it pins the level's part on the board and flies there.
+// right clicks put away; a second click on the book, or the diary button, opens the diary's book at the page of the
+// last level played. Back from a level, the diary's page of that level opens by itself; closing it pins the level's
+// part on the board and flies there, and the level's closing log plays.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = import 'lib/sound.libsonnet';
 local g = import 'lib/graph.libsonnet';
 
@@ -179,7 +180,7 @@ local language = ui.panel('Language', ui.fill(), [
 local diary = ui.panel('DeskDiary', ui.at(0, 0, 1100, 640), [
   ui.title('DeskDiaryTitle', '', ui.at(40, -30, 900, 60, 'top_left')),
   ui.label('DeskDiaryDate', '', ui.at(40, -100, 900, 40, 'top_left'), color=ui.colors.dim),
-  ui.label('DeskDiaryText', '', ui.at(40, -160, 1000, 300, 'top_left')),
+  ui.label('DeskDiaryText', '', ui.at(40, -160, 1000, 300, 'top_left'), align='TopLeft'),
 ] + [
   said(ui.label('DeskDiaryClue%d' % i, '', ui.at(40, 120, 800, 40, 'bottom_left'), color=ui.colors.amber), 'HubDeskClue%d' % i) + { active: false }
   for i in [0, 1]
@@ -197,7 +198,7 @@ local diary = ui.panel('DeskDiary', ui.at(0, 0, 1100, 640), [
 local bookPage = ui.panel('DeskBook', ui.at(0, 0, 1100, 640), [
   ui.title('DeskBookTitle', '', ui.at(40, -30, 900, 60, 'top_left')),
   ui.label('DeskBookDate', '', ui.at(40, -100, 900, 40, 'top_left'), color=ui.colors.dim),
-  ui.label('DeskBookText', '', ui.at(40, -160, 1000, 300, 'top_left')),
+  ui.label('DeskBookText', '', ui.at(40, -160, 1000, 300, 'top_left'), align='TopLeft'),
   said(ui.button('CloseDeskBook', '', ui.at(-40, 40, 300, 70, 'bottom_right'), s.call('/DeskCanvas/DeskBook', 'ClosePage'), primary=true), 'HubDeskCloseDiary'),
 ], raised=true) + { active: false, components+: [s.component('DiaryBookPage', {
   TxtTitle: './DeskBookTitle', TxtDate: './DeskBookDate', TxtText: './DeskBookText', KeyTitle: 'HubDeskDiaryTitle',
