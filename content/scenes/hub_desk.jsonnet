@@ -92,6 +92,10 @@ local logButton(name, key, x, number) =
   { components: [if c.type == 'Button' then c { interactable: false } else c for c in super.components] +
                 [s.component('UILevelChooseAudioButton')] };
 
+// "Back to the desk", or a right click, closes the level choice (with the number's panel) and flies the camera home.
+local backToDesk = s.call(choose, 'OnCloseButtonClick') + s.call(typed, 'SceneObject.SetActive', false) +
+                   s.call('/Eye', 'MouseSelectZoomIn.ExistCurrentTransition');
+
 // Three levels side by side, each with its two logs below it; a level not reached yet shows its lock.
 local levelX = [-380, 0, 380];
 local levelChoose = ui.panel('LevelChoose', ui.at(0, 0, 1200, 700), [
@@ -129,9 +133,9 @@ local levelChoose = ui.panel('LevelChoose', ui.at(0, 0, 1200, 700), [
   })], [ui.label('TipText', '', ui.fill(), align='Center', color=ui.colors.amber)]),
   said(ui.button('Play', '', ui.at(0, 60, 360, 80, 'bottom'), s.call(choose, 'OnBtnPlayClick'), primary=true), 'HubDeskPlay') + { active: false },
   said(ui.button('ByNumber', '', ui.at(40, 60, 240, 70, 'bottom_left'), s.call(typed, 'SceneObject.SetActive', true), size=24), 'HubDeskByNumber'),
-  said(ui.button('CloseChoose', '', ui.at(-40, 60, 300, 70, 'bottom_right'),
-                 s.call(choose, 'OnCloseButtonClick') + s.call('/Eye', 'MouseSelectZoomIn.ExistCurrentTransition')), 'HubDeskBack'),
-], raised=true) + { active: false, components+: [s.component('UI3DLevelChooseWaveVersion', {
+  said(ui.button('CloseChoose', '', ui.at(-40, 60, 300, 70, 'bottom_right'), backToDesk), 'HubDeskBack'),
+], raised=true) + { active: false, components+: [s.component('DeskPanelRightClick', { EventHandler: backToDesk }),
+                                                  s.component('UI3DLevelChooseWaveVersion', {
   LstSceneMapper: [2, 3, 4], LstButtonLevel: ['./Level0', './Level1', './Level2'], LstButtonLock: ['./Lock0', './Lock1', './Lock2'],
   LstButtonText: ['./Level0/Label', './Level1/Label', './Level2/Label'],
   LstAudioButtons: ['./Log%d' % k for k in std.range(0, 5)], BtnPlayLevel: './Play', LoadingObject: './Tips', TextCurrentTime: './TimeNow',

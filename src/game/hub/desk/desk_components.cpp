@@ -190,6 +190,14 @@ void DiaryBookPage::OnFrame() {
   if (engine::Input::WasPressed(engine::MouseButton::Right)) ClosePage();
 }
 
+void DeskPanelRightClick::Describe(engine::Type<DeskPanelRightClick>& type) {
+  type.Field("EventHandler", &DeskPanelRightClick::EventHandler);
+}
+
+void DeskPanelRightClick::OnFrame() {
+  if (engine::Input::WasPressed(engine::MouseButton::Right)) EventHandler();
+}
+
 // ---- the canvas
 
 void Canvas3DSceneComponent::Describe(engine::Type<Canvas3DSceneComponent>& type) {

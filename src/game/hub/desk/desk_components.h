@@ -119,6 +119,16 @@ class DiaryBookPage final : public engine::Component {
   std::vector<DiaryInfoData> LstPages;
 };
 
+/// Fires its event on a right click while its object is shown: the desk's panels close by it, as the camera steps back.
+class DeskPanelRightClick final : public engine::Component {
+ public:
+  static void Describe(engine::Type<DeskPanelRightClick>& type);
+
+  void OnFrame() override;
+
+  engine::Event<> EventHandler;
+};
+
 /// The desk's screen canvas: new-game and diary buttons, background, level choice and evidence detail.
 class Canvas3DSceneComponent final : public engine::Component {
  public:
