@@ -74,17 +74,18 @@ void UIDiaryComponent::OpenDiary() { object().SetActive(true); }
 void UIDiaryComponent::CloseDiary(bool openEvidenceDetail) {
   Show(DiaryButton.Get());
   object().SetActive(false);
-  if (PlayerSavingData* record = HubRecord(SaveComponent.Get())) {
-    const bool heard = record->DiaryListened;
+  PlayerSavingData* record = HubRecord(SaveComponent.Get());
+  const bool heard = !record || record->DiaryListened;
+  if (record) {
     record->DiaryListened = true;
     SaveComponent->SaveGameData();
-    Show(EvidenceDetailObject.Get(), openEvidenceDetail);
-    // The first closing on a level unlocks the next one and pins this one's part on the desk's wall, whatever page
-    // was open; the new unlock reaches the file with the next write.
-    if (!heard && EvidenceGroup) {
-      record->UnlockLevelID = record->CurrentLevelID + 1;
-      EvidenceGroup->ShowEvidenceParts();
-    }
+  }
+  Show(EvidenceDetailObject.Get(), openEvidenceDetail);
+  // The first closing on a level unlocks the next one and pins this one's part on the desk's wall, whatever page was
+  // open; the new unlock reaches the file with the next write.
+  if (!heard && EvidenceGroup) {
+    record->UnlockLevelID = record->CurrentLevelID + 1;
+    EvidenceGroup->ShowEvidenceParts();
   }
   Show(SmallComputer.Get());
   Show(SmallDiary.Get());
