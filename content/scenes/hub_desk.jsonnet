@@ -3,8 +3,9 @@
 // afresh. A click flies the camera to what it hits: a second click on the computer zooms into it and opens the level
 // choice by audio logs (a level's opening log plays as its unlock narration, and Play fades into the level; a level
 // can also be given by its number); a second click on a piece of the board shows its picture, which "Put it down" or
-// right clicks put away; a second click on the book, or the diary button, opens the diary. Back from a level, the
-// diary's page of that level opens by itself; closing it pins the level's part on the board and flies there.
+// right clicks put away; a second click on the book, or the diary button, opens the diary's book at the page of the
+// last level played. Back from a level, the diary's page of that level opens by itself; closing it pins the level's
+// part on the board and flies there, and the level's closing log plays.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = import 'lib/sound.libsonnet';
 local g = import 'lib/graph.libsonnet';
 
@@ -50,6 +51,13 @@ local words = {
   HubDeskPutDown: { en: 'Put it down', zh: '放下' },
   HubDeskClue0: { en: 'A crate number, circled twice.', zh: '一个木箱编号，圈了两遍。' },
   HubDeskClue1: { en: 'A brass four, kept in an apron.', zh: '一个铜字四，藏在围裙里。' },
+  // The names on the board's pieces.
+  HubDeskPiece00: { en: 'The ledger', zh: '账簿' },
+  HubDeskPiece01: { en: 'The crate', zh: '木箱' },
+  HubDeskPiece10: { en: 'The proof', zh: '校样' },
+  HubDeskPiece11: { en: 'The type', zh: '铅字' },
+  HubDeskDiaryEmptyDate: { en: 'No page yet', zh: '还没有一页' },
+  HubDeskDiaryEmpty: { en: 'Nothing is written here yet. Play the harbour from the computer, and its page will be here when you come back.', zh: '这里还什么都没写。从电脑进入港口，回来时这里就会有它的一页。' },
   HubDeskAbout: { en: 'About the log', zh: '关于这段录音' },
   HubDeskWhen: { en: 'When', zh: '时间' },
   HubDeskWho: { en: 'Who', zh: '人物' },
@@ -84,6 +92,10 @@ local logButton(name, key, x, number) =
   { components: [if c.type == 'Button' then c { interactable: false } else c for c in super.components] +
                 [s.component('UILevelChooseAudioButton')] };
 
+// "Back to the desk", or a right click, closes the level choice (with the number's panel) and flies the camera home.
+local backToDesk = s.call(choose, 'OnCloseButtonClick') + s.call(typed, 'SceneObject.SetActive', false) +
+                   s.call('/Eye', 'MouseSelectZoomIn.ExistCurrentTransition');
+
 // Three levels side by side, each with its two logs below it; a level not reached yet shows its lock.
 local levelX = [-380, 0, 380];
 local levelChoose = ui.panel('LevelChoose', ui.at(0, 0, 1200, 700), [
@@ -107,17 +119,23 @@ local levelChoose = ui.panel('LevelChoose', ui.at(0, 0, 1200, 700), [
     ui.label(row[0] + 'Title', '', ui.at(0, -38 - 36 * row[1], 160, 34, 'top_left'), 24, color=ui.colors.dim),
     ui.label(row[0], '', ui.at(170, -38 - 36 * row[1], 930, 34, 'top_left'), 24),
   ] for row in [['When', 0], ['Who', 1], ['Where', 2]]])),
-  ui.label('TimeNow', '00:00', ui.at(-200, 160, 200, 40, 'bottom'), align='Center', color=ui.colors.dim),
-  ui.label('TimeAll', '00:00', ui.at(200, 160, 200, 40, 'bottom'), align='Center', color=ui.colors.dim),
+  // The log's progress: its running time, a bar that fills while it plays, and its whole length.
+  ui.label('TimeNow', '00:00', ui.at(-380, 160, 120, 40, 'bottom'), align='Center', color=ui.colors.dim),
+  s.object('Progress', [ui.at(0, 176, 600, 8, 'bottom')], [
+    ui.image('Rail', ui.fill(), color=ui.colors.faint),
+    ui.image('Fill', ui.fill(), color=ui.colors.amber) + { components: [c + (if c.type == 'Image' then { fill: 'FromLeft', fill_amount: 0 } else {}) for c in super.components] },
+  ], more={ active: false }),
+  ui.label('TimeAll', '00:00', ui.at(380, 160, 120, 40, 'bottom'), align='Center', color=ui.colors.dim),
   s.object('Tips', [ui.at(0, 60, 900, 60, 'bottom'), s.component('UILevelChooseLoadingComponent', {
-    TextOfLoadingTips: './TipText',
+    TextOfLoadingTips: './TipText', BackgroundOfLoading: '../Progress', ImageOfLoading: '../Progress/Fill',
     LstLevelTipsInfo: [{ LevelID: 0, LstOfLevelTag: ['HubDeskTip0', 'HubDeskTip1'] },
                        { LevelID: 1, LstOfLevelTag: ['HubDeskTip2', 'HubDeskTip3'] }],
   })], [ui.label('TipText', '', ui.fill(), align='Center', color=ui.colors.amber)]),
   said(ui.button('Play', '', ui.at(0, 60, 360, 80, 'bottom'), s.call(choose, 'OnBtnPlayClick'), primary=true), 'HubDeskPlay') + { active: false },
   said(ui.button('ByNumber', '', ui.at(40, 60, 240, 70, 'bottom_left'), s.call(typed, 'SceneObject.SetActive', true), size=24), 'HubDeskByNumber'),
-  said(ui.button('CloseChoose', '', ui.at(-40, 60, 300, 70, 'bottom_right'), s.call(choose, 'OnCloseButtonClick')), 'HubDeskBack'),
-], raised=true) + { active: false, components+: [s.component('UI3DLevelChooseWaveVersion', {
+  said(ui.button('CloseChoose', '', ui.at(-40, 60, 300, 70, 'bottom_right'), backToDesk), 'HubDeskBack'),
+], raised=true) + { active: false, components+: [s.component('DeskPanelRightClick', { EventHandler: backToDesk }),
+                                                  s.component('UI3DLevelChooseWaveVersion', {
   LstSceneMapper: [2, 3, 4], LstButtonLevel: ['./Level0', './Level1', './Level2'], LstButtonLock: ['./Lock0', './Lock1', './Lock2'],
   LstButtonText: ['./Level0/Label', './Level1/Label', './Level2/Label'],
   LstAudioButtons: ['./Log%d' % k for k in std.range(0, 5)], BtnPlayLevel: './Play', LoadingObject: './Tips', TextCurrentTime: './TimeNow',
@@ -156,14 +174,17 @@ local language = ui.panel('Language', ui.fill(), [
   s.component('UITimeExecuteHandler', { TimeForMoving: 2, EventHandler: s.call('/DeskCanvas/Language', 'ShowLanguage') }),
 ] };
 
-// The diary, one page per level. The desk opens the page of the level just played by itself, back from that level;
-// the diary button or the book opens it again later, at the page of the last level played. Closing the page of the
-// level just played pins that level's part on the board and flies the camera there. It also hides the start panel
-// (as the object it hides on closing), which the language choice shows on every visit.
+// The diary, one page per level. The desk opens the page of the level just played by itself, back from that level,
+// and so do the book and the diary button until it is closed. Its first closing on a level unlocks the next one and
+// pins the level's part on the board, flying the camera there, whichever page was open: so the desk lets it be read
+// only then, and every other reading is the book's page below. Closing it also hides the start panel (as the object
+// it hides on closing), which the language choice shows on every visit, and wakes the log player (as the small
+// computer it shows), so that the level's closing log, which moves the hub on to the next level, plays once the
+// diary is put away and never moves the hub on under an open diary.
 local diary = ui.panel('DeskDiary', ui.at(0, 0, 1100, 640), [
   ui.title('DeskDiaryTitle', '', ui.at(40, -30, 900, 60, 'top_left')),
   ui.label('DeskDiaryDate', '', ui.at(40, -100, 900, 40, 'top_left'), color=ui.colors.dim),
-  ui.label('DeskDiaryText', '', ui.at(40, -160, 1000, 300, 'top_left')),
+  ui.label('DeskDiaryText', '', ui.at(40, -160, 1000, 300, 'top_left'), align='TopLeft'),
 ] + [
   said(ui.label('DeskDiaryClue%d' % i, '', ui.at(40, 120, 800, 40, 'bottom_left'), color=ui.colors.amber), 'HubDeskClue%d' % i) + { active: false }
   for i in [0, 1]
@@ -174,6 +195,19 @@ local diary = ui.panel('DeskDiary', ui.at(0, 0, 1100, 640), [
   LstDiaryInfo: [{ KeyDiaryTitle: 'HubDeskDiaryDate%d' % i, KeyDiaryLeftContent: 'HubDeskDiaryPage%d' % i } for i in [0, 1]],
   ListEventDiary: ['Play_DeskLog0b', 'Play_DeskLog1b', 'Play_DeskLog2b'],
   LstEvidenceInDiary: ['./DeskDiaryClue0', './DeskDiaryClue1'], DiaryButton: '/DeskCanvas/BtnDiary', EvidenceDetailObject: '/DeskCanvas/Background',
+  SmallComputer: '/Logs',
+})] };
+
+// The book's page: the diary read again, which changes nothing. Before the first level it is empty.
+local bookPage = ui.panel('DeskBook', ui.at(0, 0, 1100, 640), [
+  ui.title('DeskBookTitle', '', ui.at(40, -30, 900, 60, 'top_left')),
+  ui.label('DeskBookDate', '', ui.at(40, -100, 900, 40, 'top_left'), color=ui.colors.dim),
+  ui.label('DeskBookText', '', ui.at(40, -160, 1000, 300, 'top_left'), align='TopLeft'),
+  said(ui.button('CloseDeskBook', '', ui.at(-40, 40, 300, 70, 'bottom_right'), s.call('/DeskCanvas/DeskBook', 'ClosePage'), primary=true), 'HubDeskCloseDiary'),
+], raised=true) + { active: false, components+: [s.component('DiaryBookPage', {
+  TxtTitle: './DeskBookTitle', TxtDate: './DeskBookDate', TxtText: './DeskBookText', KeyTitle: 'HubDeskDiaryTitle',
+  KeyEmptyDate: 'HubDeskDiaryEmptyDate', KeyEmptyText: 'HubDeskDiaryEmpty',
+  LstPages: [{ KeyDiaryTitle: 'HubDeskDiaryDate%d' % i, KeyDiaryLeftContent: 'HubDeskDiaryPage%d' % i } for i in [0, 1]],
 })] };
 
 local canvas = ui.canvas('DeskCanvas', [
@@ -194,28 +228,40 @@ local canvas = ui.canvas('DeskCanvas', [
                      s.call('/DeskCanvas', 'Canvas3DSceneComponent.CloseEvidence') + s.call('/Keeper', 'MovableSpeakComponent.CloseClueUI'), size=24), 'HubDeskPutDown'),
     ] },
   ]),
-  // Goes on with the record the keeper read, or starts the hub afresh. Back from a level, the keeper hides the
-  // fresh start, so that the only way on keeps the record.
-  ui.panel('Background', ui.fill(), [
-    said(ui.title('DeskTitle', '', ui.at(0, 160, 600, 60)), 'HubDeskTitle') + { components: [c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components] },
-    said(ui.button('BtnLoad', '', ui.at(0, 20, 360, 80), s.call('/DeskCanvas/Background', 'SceneObject.SetActive', false), primary=true), 'HubDeskGoOn'),
-    said(ui.button('BtnNew', '', ui.at(0, -90, 360, 80), s.call('/DeskCanvas', 'Canvas3DSceneComponent.NewGame')), 'HubDeskAfresh'),
-  ]) + { active: false },
   levelChoose,
   typedChoose,
+  // Goes on with the record the keeper read, or starts the hub afresh. Back from a level, the keeper hides the
+  // fresh start, so that the only way on keeps the record. Either way wakes the log player; it lies over the level
+  // choice, which the desk may open by itself before it.
+  ui.panel('Background', ui.fill(), [
+    said(ui.title('DeskTitle', '', ui.at(0, 160, 600, 60)), 'HubDeskTitle') + { components: [c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components] },
+    said(ui.button('BtnLoad', '', ui.at(0, 20, 360, 80),
+                   s.call('/DeskCanvas/Background', 'SceneObject.SetActive', false) + s.call('/Logs', 'SceneObject.SetActive', true), primary=true), 'HubDeskGoOn'),
+    said(ui.button('BtnNew', '', ui.at(0, -90, 360, 80),
+                   s.call('/DeskCanvas', 'Canvas3DSceneComponent.NewGame') + s.call('/Logs', 'SceneObject.SetActive', true)), 'HubDeskAfresh'),
+  ]) + { active: false },
   diary,
+  bookPage,
   language,
 ]) + { components+: [s.component('Canvas3DSceneComponent', {
   BtnNew: './Background/BtnNew', BtnDiary: './BtnDiary', Background: './Background', Choose3dlevelWave: './LevelChoose',
   BackgroundImage: './Fade', LerpOfAlpha: 0.08, EvidenceDetail3d: './EvidenceDetail', bookController: '/Book',
 })] };
 
-// A piece of the board: a click on it flies to the board, a second one shows its picture. A part's pieces start
-// hidden when the part is pinned on later.
-local piece(name, x, index, shown=true) =
-  s.object(name, [s.component('MeshRenderer', { shape: 'Cube', color: '#e9e1cf' }), s.component('BoxCollider'),
-                  s.component('EvidenceSubPartComponent', { parentTargetPos: '..', IndexOfEvidenceGroup: index })],
-           more={ position: [x, 0, -0.06], scale: [0.6, 0.45, 0.04], layer: 'ClickableLayer', active: shown });
+// A piece of the board: a click on it flies to the board, a second one shows its picture. It carries the picture
+// small, with its name below, so that the board reads from the desk. A part's pieces start hidden when the part is
+// pinned on later.
+local piecePictures = [['Ledger', 'Crate'], ['Proof', 'Type']];
+local piece(name, level, x, index, shown=true) =
+  s.object(name, [s.component('BoxCollider', { size: [0.76, 0.62, 0.04] }),
+                  s.component('EvidenceSubPartComponent', { parentTargetPos: '..', IndexOfEvidenceGroup: index })], [
+    block('Card', [0, 0, 0], [0.76, 0.62, 0.04], '#e9e1cf'),
+    s.object('Picture', [s.component('SpriteRenderer', { sprite: 'Pictures/Hub/' + piecePictures[level][index], size: [0.6, 0.4], color: '#ffffff' })],
+             more={ position: [0, 0.07, -0.03] }),
+    s.object('Name', [{ type: 'WorldText', text: '', size: 0.09, alignment: 'Center', color: '#2b2118', bold: true },
+                      { type: 'LocalizationUIText', key: 'HubDeskPiece%d%d' % [level, index], RegisteLocalizationMgr: true }],
+             more={ position: [0, -0.22, -0.03] }),
+  ], more={ position: [x, 0, -0.06], layer: 'ClickableLayer', active: shown });
 
 // A level's board, with its two pieces that pin themselves on from its corner.
 local part(level, position, shown) =
@@ -225,10 +271,10 @@ local part(level, position, shown) =
                                            LstAttachTime: [{ AttachTime: 0.2, IndexOfAttach: 0 }, { AttachTime: 0.8, IndexOfAttach: 1 }] }),
     s.component('CameraTargetPos', { TargetPosition: './View' }),
   ], [
-    block('Cork', [0, 0, 0], [1.8, 1.2, 0.05], '#7a5b3a'),
-    piece('Piece0', -0.4, 0, shown),
-    piece('Piece1', 0.4, 1, shown),
-    s.object('Corner', more={ position: [0.9, 0.6, -0.1] }),
+    block('Cork', [0, 0, 0], [1.9, 1.0, 0.05], '#7a5b3a'),
+    piece('Piece0', level, -0.45, 0, shown),
+    piece('Piece1', level, 0.45, 1, shown),
+    s.object('Corner', more={ position: [0.95, 0.5, -0.1] }),
     s.object('View', more={ position: [0, 0, -1.8] }),
   ], more={ position: position, active: shown });
 
@@ -287,18 +333,20 @@ local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvide
              more={ position: [0, 1.3, 5], layer: 'ClickableLayer' }),
     s.object('Book', [s.component('BoxCollider', { size: [0.5, 0.1, 0.4] }),
                       s.component('CameraTargetPos', { TargetPosition: './View',
-                                                       EventNext: s.call('/Desk', 'ShowDiaryObject') + s.call('/Wall', 'ShowEvidenceParts') }),
+                                                       EventNext: s.call('/Desk', 'ShowDiaryObject') }),
                       s.component('BookController', { BtnDiary: '/DeskCanvas/BtnDiary' })],
              [block('Cover', [0, 0, 0], [0.5, 0.08, 0.4], '#8c2a1c'), s.object('View', more={ position: [0, 0.9, -0.6], rotation: [55, 0, 0] })],
              more={ position: [1, 0.84, 4.8], layer: 'ClickableLayer' }),
     board,
     s.object('Desk', [s.component('MainScene3DComponent', { ComputerTarget: '/Computer', ZoomInTime: 1, TargetFOV: 40,
                                                                   LERP_VALUE: 0.08, FadeInTime: 0.3, DampValue: 2 })]),
+    // The log player sleeps until the start panel's way on or the diary's closing wakes it: back from a level, the
+    // closing log plays once the diary of that level is put away.
     s.object('Logs', [s.component('Scene3DSoundComponent', {
       DelayPlaySound: 0.5,
       LstLevelAsideData: [{ LevelID: i, Audio01: 'Play_DeskLog%da' % i, Audio02: 'Play_DeskLog%db' % i } for i in [0, 1, 2]],
       LstLevelAsideDataCHN: [{ LevelID: i, Audio01: 'Play_DeskLog%da_zh' % i, Audio02: 'Play_DeskLog%db_zh' % i } for i in [0, 1, 2]],
-    })]),
+    })], more={ active: false }),
     s.object('Eye', [s.component('Camera', { background: '#0b1626' }), s.component('BlinkEffect'),
                      s.component('MouseSelectZoomIn', { MainCameraAssigned: '.', LayerMaskForCasting: ['ClickableLayer'],
                                                         DistanceForCasting: 30, LerpForwardPos: 0.15, turnForwardSpeed: 0.15,

@@ -33,7 +33,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
             ImageFillTwoSide>();
   types.Add<EvidenceGroupComponent, EvidencePartComponent, EvidenceSubPartComponent, EvidenceDetail3D>();
   types.Add<CameraTargetPos, MouseSelectZoomIn, MouseSelectComponent, MainScene3DComponent, BookController,
-            Canvas3DSceneComponent>();
+            DiaryBookPage, DeskPanelRightClick, Canvas3DSceneComponent>();
   types.Add<Scene3DSoundComponent, MovableSpeakComponent, UI3DLevelChooseWaveVersion, UILevelChooseAudioDesc,
             UILevelChooseLoadingComponent, UILevelChooseAudioButton, UI3DLevelChooseComponent>();
   types.Add<KeyWordData, LevelMemoryPieceData, AudioMemoryPieceData, InteractItemData, KeyWordsSystem,

@@ -237,36 +237,79 @@ struct DeskDiaryCase {
   const char* name;
   int level;
   bool just_finished, listened;
-  /// The closing log ends, and the desk moves on to the next level, while the page is open.
+  /// The closing log ends, and the desk moves on to the next level, while the diary is open.
   bool moves_on_while_open;
-  bool offered;
-  // After the page is closed:
+  /// What the desk's diary step opens: the diary, or else the book's page.
+  bool diary;
+  const char* date;
+  // After it is closed:
   int unlocked;
   bool heard, pinned;
 };
 
-/// The desk's canvas beside a hidden diary page and a wall of one part, over a stored record.
+/// The desk's canvas beside a hidden diary, the book's page and a wall of two parts, over a stored record.
 class DeskDiaryTest : public testing_support::ScreenTest, public testing::WithParamInterface<DeskDiaryCase> {
  protected:
   DeskDiaryTest() {
     RegisterFrameworkTypes(world.types);
     RegisterHubTypes(world.types);
+    world.types.Add<engine::Text>();
   }
 
   void Open(const PlayerSavingData& stored) {
-    ASSERT_TRUE(engine::ReplaceFile(scratch.path + "/data/Quietorium/playerInfo.data", EncodePlayerSavingData(stored)));
+    ASSERT_TRUE(engine::ReplaceFile(SavePath(), EncodePlayerSavingData(stored)));
     Spawn(R"([
       {"name": "Keeper", "components": [{"type": "GameSaveAndLoadComponent"}]},
       {"name": "Canvas", "components": [{"type": "Canvas3DSceneComponent"}]},
       {"name": "Diary", "active": false, "components": [{"type": "UIDiaryComponent",
-        "LstDiaryInfo": [{"KeyDiaryTitle": "", "KeyDiaryLeftContent": ""}]}]},
-      {"name": "Wall", "components": [{"type": "EvidenceGroupComponent", "LstEvidencePart": ["/Part"]}]},
-      {"name": "Part", "components": [{"type": "EvidencePartComponent", "LstAttachTime": [{"AttachTime": 100}]}]}])");
+        "LstDiaryInfo": [{"KeyDiaryTitle": "Harbour", "KeyDiaryLeftContent": ""}]}]},
+      {"name": "Book", "active": false, "components": [{"type": "DiaryBookPage", "TxtDate": "/Date",
+        "KeyEmptyDate": "Empty", "LstPages": [{"KeyDiaryTitle": "Harbour", "KeyDiaryLeftContent": ""},
+                                              {"KeyDiaryTitle": "Printshop", "KeyDiaryLeftContent": ""}]}]},
+      {"name": "Date", "components": [{"type": "Text"}]},
+      {"name": "Wall", "components": [{"type": "EvidenceGroupComponent", "LstEvidencePart": ["/Part0", "/Part1"]}]},
+      {"name": "Part0", "components": [{"type": "EvidencePartComponent", "LstAttachTime": [{"AttachTime": 100}]}]},
+      {"name": "Part1", "active": false, "components": [{"type": "EvidencePartComponent",
+        "GroupIndexOfEvidence": 1, "LstAttachTime": [{"AttachTime": 100}]}]}])");
     RunFrames(2);
+  }
+  std::string SavePath() const { return scratch.path + "/data/Quietorium/playerInfo.data"; }
+  static EvidencePartComponent* Part(int i) {
+    return engine::FindObject(fmt::format("/Part{}", i))->Get<EvidencePartComponent>();
   }
 };
 
-TEST_P(DeskDiaryTest, TheDeskOpensThePageOfTheLastLevelAndOnlyItsFirstClosingPinsThatLevelsPart) {
+TEST_F(DeskDiaryTest, EveryClosingMarksTheDiaryHeardAndTheFirstUnlocksTheNextLevelWhateverWasPlayed) {
+  // On the printshop's level, not just played: the first closing still unlocks the ferry and pins the printshop's part.
+  PlayerSavingData stored;
+  stored.CurrentLevelID = stored.UnlockLevelID = 1;
+  Open(stored);
+  auto* diary = engine::FindComponent<UIDiaryComponent>(engine::Inactive::Include);
+  diary->OpenDiary();
+  RunFrames();
+  diary->CloseDiary(false);
+  RunFrames();
+  PlayerSavingData* record = HubRecord(FindHubKeeper());
+  EXPECT_TRUE(record->DiaryListened);
+  EXPECT_EQ(record->UnlockLevelID, 2);
+  EXPECT_TRUE(Part(1)->object().IsActiveSelf());
+  EXPECT_TRUE(Part(1)->NeedAttach());
+  EXPECT_FALSE(Part(0)->NeedAttach());
+  const PlayerSavingData written = *DecodePlayerSavingData(*engine::ReadFile(SavePath()));
+  EXPECT_TRUE(written.DiaryListened);
+  EXPECT_EQ(written.UnlockLevelID, 1) << "the unlock waits for the next write";
+
+  // A second closing on the same level writes again and unlocks nothing more.
+  record->CurrentLevelID = 3;
+  ASSERT_TRUE(engine::ReplaceFile(SavePath(), ""));
+  diary->OpenDiary();
+  RunFrames();
+  diary->CloseDiary(false);
+  EXPECT_EQ(record->UnlockLevelID, 2);
+  EXPECT_EQ(DecodePlayerSavingData(*engine::ReadFile(SavePath()))->UnlockLevelID, 2);
+}
+
+TEST_P(DeskDiaryTest, TheDeskOpensTheDiaryOnlyForTheFirstReadingOfTheLevelJustPlayedAndElseTheBooksPage) {
   const DeskDiaryCase& c = GetParam();
   PlayerSavingData stored;
   stored.CurrentLevelID = stored.UnlockLevelID = c.level;
@@ -276,34 +319,40 @@ TEST_P(DeskDiaryTest, TheDeskOpensThePageOfTheLastLevelAndOnlyItsFirstClosingPin
   engine::FindComponent<Canvas3DSceneComponent>()->OpenDiaryBookUI();
   RunFrames();
   auto* diary = engine::FindComponent<UIDiaryComponent>(engine::Inactive::Include);
-  ASSERT_TRUE(diary);
-  EXPECT_EQ(diary->object().IsActiveSelf(), c.offered);
+  auto* book = engine::FindComponent<DiaryBookPage>(engine::Inactive::Include);
+  ASSERT_TRUE(diary && book);
+  EXPECT_EQ(diary->object().IsActiveSelf(), c.diary);
+  EXPECT_EQ(book->object().IsActiveSelf(), !c.diary);
   PlayerSavingData* record = HubRecord(FindHubKeeper());
   ASSERT_TRUE(record);
-  if (!c.offered) {
-    EXPECT_EQ(record->UnlockLevelID, c.unlocked) << "nothing unlocks without the diary";
-    return;
-  }
   if (c.moves_on_while_open) record->NextLevel();
-  diary->CloseDiary(false);
+  if (c.diary) {
+    diary->CloseDiary(false);
+  } else {
+    EXPECT_EQ(engine::FindObject("/Date")->Get<engine::Text>()->GetText(), c.date);
+    engine::InputFeed::Tap(engine::MouseButton::Right);
+    RunFrames();
+  }
   RunFrames();
   EXPECT_FALSE(diary->object().IsActiveSelf());
+  EXPECT_FALSE(book->object().IsActiveSelf());
   EXPECT_EQ(record->UnlockLevelID, c.unlocked);
   EXPECT_EQ(record->DiaryListened, c.heard);
-  EXPECT_EQ(engine::FindComponent<EvidencePartComponent>()->NeedAttach(), c.pinned);
+  EXPECT_EQ(Part(0)->NeedAttach(), c.pinned);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Visits, DeskDiaryTest,
     testing::Values(
-        // Before the first level there is no page: closing one would unlock the next level unplayed.
-        DeskDiaryCase{"FirstVisit", 0, false, false, false, false, 0, false, false},
-        DeskDiaryCase{"BackFromALevel", 0, true, false, false, true, 1, true, true},
-        DeskDiaryCase{"AlreadyHeard", 0, true, true, false, true, 0, true, false},
-        // The harbour's page, read again on the next level, leaves that level's diary unheard and unlocks nothing.
-        DeskDiaryCase{"AnEarlierLevel", 1, false, false, false, true, 1, false, false},
-        // Moved on meanwhile: the harbour's part is still pinned, and the printshop's diary is not heard by it.
-        DeskDiaryCase{"MovedOnWhileOpen", 0, true, false, true, true, 1, false, true}),
+        // Before the first level the book shows its empty page, and nothing unlocks.
+        DeskDiaryCase{"FirstVisit", 0, false, false, false, false, "Empty", 0, false, false},
+        DeskDiaryCase{"BackFromALevel", 0, true, false, false, true, "", 1, true, true},
+        DeskDiaryCase{"AlreadyHeard", 0, true, true, false, false, "Harbour", 0, true, false},
+        // The harbour's page, read again on the printshop's level, leaves the printshop's diary unheard.
+        DeskDiaryCase{"AnEarlierLevel", 1, false, false, false, false, "Harbour", 1, false, false},
+        // The diary's rule: a first closing after the hub moved on unlocks beyond the new level. The desk's closing
+        // log waits for the diary, so that a player never meets this.
+        DeskDiaryCase{"MovedOnWhileOpen", 0, true, false, true, true, "", 2, true, false}),
     [](const testing::TestParamInfo<DeskDiaryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

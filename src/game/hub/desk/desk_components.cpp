@@ -1,9 +1,12 @@
 #include "game/hub/desk/desk_components.h"
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/framework/fader.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/hub/desk/evidence_group_component.h"
 #include "game/hub/desk/mouse_select_zoom_in.h"
 #include "game/hub/hub_helpers.h"
@@ -154,6 +157,47 @@ void BookController::OpenBook() {
   // The pictures of the levels in CaseImagesDic would be refreshed here; nothing registers any.
 }
 
+// ---- the book's page
+
+void DiaryBookPage::Describe(engine::Type<DiaryBookPage>& type) {
+  type.Field("TxtTitle", &DiaryBookPage::TxtTitle)
+      .Field("TxtDate", &DiaryBookPage::TxtDate)
+      .Field("TxtText", &DiaryBookPage::TxtText)
+      .Field("KeyTitle", &DiaryBookPage::KeyTitle)
+      .Field("KeyEmptyDate", &DiaryBookPage::KeyEmptyDate)
+      .Field("KeyEmptyText", &DiaryBookPage::KeyEmptyText)
+      .Field("LstPages", &DiaryBookPage::LstPages)
+      .Method("OpenPage", &DiaryBookPage::OpenPage)
+      .Method("ClosePage", &DiaryBookPage::ClosePage);
+}
+
+void DiaryBookPage::OpenPage(int page) {
+  const bool written = page >= 0 && page < static_cast<int>(LstPages.size());
+  SetText(TxtTitle.Get(), LocalizedOrKey(KeyTitle));
+  SetText(TxtDate.Get(), LocalizedOrKey(written ? LstPages[page].KeyDiaryTitle : KeyEmptyDate));
+  SetText(TxtText.Get(), LocalizedOrKey(written ? LstPages[page].KeyDiaryLeftContent : KeyEmptyText));
+  object().SetActive(true);
+}
+
+void DiaryBookPage::ClosePage() {
+  object().SetActive(false);
+  if (auto* canvas = engine::FindComponent<Canvas3DSceneComponent>(engine::Inactive::Include)) {
+    canvas->SaveDataFinishLoad();
+  }
+}
+
+void DiaryBookPage::OnFrame() {
+  if (engine::Input::WasPressed(engine::MouseButton::Right)) ClosePage();
+}
+
+void DeskPanelRightClick::Describe(engine::Type<DeskPanelRightClick>& type) {
+  type.Field("EventHandler", &DeskPanelRightClick::EventHandler);
+}
+
+void DeskPanelRightClick::OnFrame() {
+  if (engine::Input::WasPressed(engine::MouseButton::Right)) EventHandler();
+}
+
 // ---- the canvas
 
 void Canvas3DSceneComponent::Describe(engine::Type<Canvas3DSceneComponent>& type) {
@@ -202,11 +246,16 @@ void Canvas3DSceneComponent::OpenDiaryBookUI() {
   if (m_zoomSelect) m_zoomSelect->DailyBookOpenRequest();
   Show(BtnDiary.Get(), false);
   if (bookController) bookController->OpenBook();
-  // The diary opens at the page of the level just played, or later at that of the last level played, which closing
-  // only puts away. Before the first level there is no page to read.
+  // The first reading of the level just played is the diary's, whose first closing unlocks the next level. Any other
+  // reading is the book's page, which closes without touching the record: the diary's closing would unlock a level
+  // not played yet.
   const PlayerSavingData* record = HubRecord(m_saveCom ? m_saveCom.Get() : FindHubKeeper());
-  if (!record || HubPageIndex(*record) < 0) return;
-  if (auto* diary = engine::FindComponent<UIDiaryComponent>(engine::Inactive::Include)) diary->OpenDiary();
+  if (!record) return;
+  if (record->JustFinished && !record->DiaryListened) {
+    if (auto* diary = engine::FindComponent<UIDiaryComponent>(engine::Inactive::Include)) diary->OpenDiary();
+  } else if (auto* book = engine::FindComponent<DiaryBookPage>(engine::Inactive::Include)) {
+    book->OpenPage(HubPageIndex(*record));
+  }
 }
 
 void Canvas3DSceneComponent::CloseBtnDiary() { Show(BtnDiary.Get(), false); }

@@ -6,11 +6,13 @@
 #include "engine/audio/sound_id.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "game/hub/room/ui_diary_component.h"
 
 namespace engine {
 class Button;
 class Camera;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -96,6 +98,35 @@ class BookController final : public engine::Component {
  private:
   engine::Ref<GameSaveAndLoadComponent> m_saveCom;
   int m_nDiaryLevel = 0;
+};
+
+/// The book's page: the diary read again, which changes nothing in the hub's record. The desk opens it whenever its
+/// diary step is not the first reading of the level just played; before the first level it shows its empty page.
+/// Its close, or a right click, puts it away and gives the desk its diary button back where the desk shows one.
+class DiaryBookPage final : public engine::Component {
+ public:
+  static void Describe(engine::Type<DiaryBookPage>& type);
+
+  void OpenPage(int page);
+  void ClosePage();
+
+  void OnFrame() override;
+
+  engine::Ref<engine::Text> TxtTitle, TxtDate, TxtText;
+  std::string KeyTitle;
+  /// The date and text of the page before the first level.
+  std::string KeyEmptyDate, KeyEmptyText;
+  std::vector<DiaryInfoData> LstPages;
+};
+
+/// Fires its event on a right click while its object is shown: the desk's panels close by it, as the camera steps back.
+class DeskPanelRightClick final : public engine::Component {
+ public:
+  static void Describe(engine::Type<DeskPanelRightClick>& type);
+
+  void OnFrame() override;
+
+  engine::Event<> EventHandler;
 };
 
 /// The desk's screen canvas: new-game and diary buttons, background, level choice and evidence detail.

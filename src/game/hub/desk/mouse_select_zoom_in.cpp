@@ -20,6 +20,7 @@ void CameraTargetPos::Describe(engine::Type<CameraTargetPos>& type) {
       .Field("MoveForwardFinished", &CameraTargetPos::MoveForwardFinished)
       .Field("MoveOut", &CameraTargetPos::MoveOut)
       .Method("NextAction", &CameraTargetPos::NextAction)
+      .Method("IsInitActionIndex", &CameraTargetPos::IsInitActionIndex)
       .Method("ClearAction", &CameraTargetPos::ClearAction);
 }
 

@@ -47,7 +47,6 @@ void UIDiaryComponent::OnEnable() {
   const PlayerSavingData* record = HubRecord(SaveComponent.Get());
   if (!record) return;
   m_nCurLevelID = HubPageIndex(*record);
-  m_bFirstReading = record->JustFinished && !record->DiaryListened;
   if (!record->DiaryListened && record->CurrentLevelID >= static_cast<int>(ListEventDiary.size())) {
     engine::LogWarning("UIDiaryComponent onenable levelid not exist");
   }
@@ -72,33 +71,22 @@ void UIDiaryComponent::OnFrame() {
 
 void UIDiaryComponent::OpenDiary() { object().SetActive(true); }
 
-void UIDiaryComponent::MarkHeard(PlayerSavingData& record) {
-  const bool heard = record.DiaryListened;
-  record.DiaryListened = true;
-  SaveComponent->SaveGameData();
-  if (!heard && EvidenceGroup) {
-    // Reaches the file with the next write.
-    record.UnlockLevelID = record.CurrentLevelID + 1;
-    EvidenceGroup->ShowEvidenceParts();
-  }
-}
-
 void UIDiaryComponent::CloseDiary(bool openEvidenceDetail) {
   Show(DiaryButton.Get());
   object().SetActive(false);
   PlayerSavingData* record = HubRecord(SaveComponent.Get());
+  const bool heard = !record || record->DiaryListened;
   if (record) {
-    Show(EvidenceDetailObject.Get(), openEvidenceDetail);
-    if (!EvidenceGroup || m_nCurLevelID == record->CurrentLevelID) {
-      MarkHeard(*record);
-    } else if (m_bFirstReading && record->UnlockLevelID == m_nCurLevelID + 1) {
-      // The desk moved on to the next level while the page of the one just played was open: that level's part is
-      // still to be pinned, and the new level's diary is not heard by it.
-      EvidenceGroup->ShowEvidenceParts();
-    }
-    // Otherwise the desk only read a page of an earlier level again, which unlocks nothing.
+    record->DiaryListened = true;
+    SaveComponent->SaveGameData();
   }
-  m_bFirstReading = false;
+  Show(EvidenceDetailObject.Get(), openEvidenceDetail);
+  // The first closing on a level unlocks the next one and pins this one's part on the desk's wall, whatever page was
+  // open; the new unlock reaches the file with the next write.
+  if (!heard && EvidenceGroup) {
+    record->UnlockLevelID = record->CurrentLevelID + 1;
+    EvidenceGroup->ShowEvidenceParts();
+  }
   Show(SmallComputer.Get());
   Show(SmallDiary.Get());
 }

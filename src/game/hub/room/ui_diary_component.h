@@ -15,7 +15,6 @@ namespace game {
 
 class EvidenceGroupComponent;
 class GameSaveAndLoadComponent;
-struct PlayerSavingData;
 
 /// One diary page.
 struct DiaryInfoData {
@@ -25,8 +24,8 @@ struct DiaryInfoData {
   std::string KeyDiaryLeftContent;
 };
 
-/// The diary, one page per level. Closing it the first time for a level attaches that level's part to the desk's
-/// evidence wall, when the scene has one.
+/// The diary, one page per level. Every closing marks the current level's diary heard; the first one on a level also
+/// unlocks the next level and attaches the current level's part to the desk's evidence wall, when the scene has one.
 class UIDiaryComponent final : public engine::Component {
  public:
   static void Describe(engine::Type<UIDiaryComponent>& type);
@@ -52,12 +51,9 @@ class UIDiaryComponent final : public engine::Component {
   engine::Ref<EvidenceGroupComponent> EvidenceGroup;
   engine::Ref<GameSaveAndLoadComponent> SaveComponent;
   int m_nCurLevelID = 0;
-  /// Opened at the unheard page of the level just played.
-  bool m_bFirstReading = false;
 
  private:
   void ShowPage(int page);
-  void MarkHeard(PlayerSavingData& record);
 };
 
 }  // namespace game
