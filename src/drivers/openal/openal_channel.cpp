@@ -12,8 +12,8 @@ namespace {
 using engine::Vec3;
 
 constexpr float kFadeFrames = 0.010f * engine::kMixRate;
-/// A clip's own end is faded out this long before it comes, so that the last gain of the fade is reached in time
-/// however the blocks fall.
+/// A clip's own end is faded to silence this many frames before it comes: two of the short blocks that the mixer
+/// renders while a channel fades, so that the fade's last gain is reached in time however the blocks fall.
 constexpr float kEndMarginFrames = 128;
 constexpr float kGlideFrames = 0.015f * engine::kMixRate;
 constexpr float kSettled = 1e-4f;

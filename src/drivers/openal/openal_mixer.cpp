@@ -12,7 +12,7 @@ namespace {
 
 using engine::kMixChannels;
 
-/// Long blocks are cheaper; short ones let a fade follow its curve.
+/// Long blocks are cheaper; short ones let a fade follow its curve. A channel fades its end out two short blocks early.
 constexpr std::size_t kLongBlockFrames = 512;
 constexpr std::size_t kShortBlockFrames = 64;
 constexpr float kModeFadePerFrame = 1 / (0.02f * engine::kMixRate);
