@@ -144,7 +144,7 @@ TEST(OpenAlMixerTest, TheMuffledCopyIsWhereTheClearOneIs) {
   const std::vector<double> joined_muffled = Left(RecordChannel(kHeard, Spatial(Pips(), kFrom, 0)), 0, kHeard);
   const double offset = PlaceInPips(joined_muffled) - PlaceInPips(muffled);
   EXPECT_EQ(offset, 0) << "frames by which the muffled copy started mid-way is ahead in its clip";
-  RecordProperty("offset_frames", std::to_string(offset));
+  RecordProperty("offset frames", fmt::format("{}", offset));
 
   // The rest is compared once the channel has faded in and its balance has settled.
   constexpr double kSettled = 0.2;
@@ -166,7 +166,7 @@ TEST(OpenAlMixerTest, TheMuffledCopyIsWhereTheClearOneIs) {
   for (const auto& [name, start] : starts) {
     const double difference = Difference(after(Left(Record(kHeard, start), 0, kHeard)), after(doorway));
     EXPECT_LT(difference, -40) << name;
-    RecordProperty(std::string(name) + "_difference_db", std::to_string(difference));
+    RecordProperty(fmt::format("{} difference dB", name), fmt::format("{:.1f}", difference));
   }
 }
 
@@ -181,7 +181,8 @@ TEST(OpenAlMixerTest, ALoopThroughADoorwayJoinsUpWithItself) {
       for (const double join : {1 - from, 2 - from}) {
         const double step = LargestStep(heard, join - 0.01, join + 0.01);
         EXPECT_LT(step / own, 1.05) << "from " << from << " treble " << treble << " join at " << join;
-        RecordProperty("join_" + std::to_string(from) + "_" + std::to_string(treble), std::to_string(step / own));
+        RecordProperty(fmt::format("join from {} treble {}", from, treble),
+                       fmt::format("{:.4f} against {:.4f}", step, own));
       }
     }
   }
@@ -198,7 +199,8 @@ TEST(OpenAlMixerTest, AChannelEndsWithoutAJump) {
       ASSERT_GT(own, 0.005);
       const double largest = LargestStep(heard, end - 0.05, end + 0.3);
       EXPECT_LT(largest / own, 1.05) << "from " << from << " treble " << treble;
-      RecordProperty("end_" + std::to_string(from) + "_" + std::to_string(treble), std::to_string(largest / own));
+      RecordProperty(fmt::format("end from {} treble {}", from, treble),
+                     fmt::format("{:.4f} against {:.4f}", largest, own));
       EXPECT_EQ(LargestStep(heard, end + 0.05, end + 0.3), 0) << "from " << from << " treble " << treble;
     }
   }
