@@ -63,12 +63,11 @@ std::vector<std::int16_t> Record(double seconds, const std::function<void(engine
   return samples;
 }
 
+/// A sound a little ahead and to the side, with `treble` of it clear.
+engine::ChannelMix Ahead(float treble) { return {.gain = 1, .offset = {1, 0, 2}, .treble = treble}; }
+
 engine::ChannelStart Spatial(std::shared_ptr<const engine::Pcm> pcm, double seconds, float treble, bool loop = false) {
-  return {.pcm = std::move(pcm),
-          .seconds = seconds,
-          .loop = loop,
-          .spatial = true,
-          .mix = {.gain = 1, .offset = {1, 0, 2}, .treble = treble}};
+  return {.pcm = std::move(pcm), .seconds = seconds, .loop = loop, .spatial = true, .mix = Ahead(treble)};
 }
 
 /// A channel started with `start` on the first frame.
@@ -160,7 +159,7 @@ TEST(OpenAlMixerTest, TheMuffledCopyIsWhereTheClearOneIs) {
       {"muffled mid-way",
        [&](engine::Mixer& mixer, double now) {
          if (now == 0) steered = mixer.Start(Spatial(Pips(), kFrom, 1));
-         if (std::abs(now - 0.05) < 0.01) mixer.Steer(*steered, Spatial(Pips(), 0, kThroughADoorway).mix);
+         if (std::abs(now - 0.05) < 0.01) mixer.Steer(*steered, Ahead(kThroughADoorway));
        }},
   };
   for (const auto& [name, start] : starts) {
