@@ -58,7 +58,8 @@ through, seek = mono(sys.argv[1]), mono(sys.argv[2])
 played, target = float(sys.argv[3]), float(sys.argv[4])
 
 # The runs are the same until the seek.
-seek_at = next(i for i, (a, b) in enumerate(zip(through, seek)) if a != b)
+seek_at = next((i for i, (a, b) in enumerate(zip(through, seek)) if a != b), None)
+assert seek_at is not None, "the seek changed nothing"
 # A window from a little after the seek, once the old sound has faded out and the new one in.
 first = seek_at + int(0.1 * RATE)
 heard = seek[first:first + int(0.5 * RATE)]
