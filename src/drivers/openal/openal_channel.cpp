@@ -1,5 +1,6 @@
 #include "drivers/openal/openal_channel.h"
 
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -11,6 +12,9 @@ namespace {
 using engine::Vec3;
 
 constexpr float kFadeFrames = 0.010f * engine::kMixRate;
+/// A clip's own end is faded to silence this many frames before it comes: two of the short blocks that the mixer
+/// renders while a channel fades, so that the fade's last gain is reached in time however the blocks fall.
+constexpr float kEndMarginFrames = 128;
 constexpr float kGlideFrames = 0.015f * engine::kMixRate;
 constexpr float kSettled = 1e-4f;
 constexpr float kHighestGain = 4;
@@ -35,22 +39,31 @@ std::vector<std::int16_t> OtherLayout(const engine::Pcm& pcm) {
   return samples;
 }
 
-/// A second-order low pass, run forward over each channel of interleaved samples.
-void Muffle(std::vector<std::int16_t>& samples, int channels, int rate) {
+/// A second-order low pass, run forward over each channel of interleaved samples. Round a loop the filter first runs
+/// until it has settled, so that it enters the clip as it leaves it at the join.
+void Muffle(std::vector<std::int16_t>& samples, int channels, int rate, bool circular) {
   const double k = std::tan(engine::kPi * kMuffleHertz / rate);
   const double q = 1 / std::sqrt(2.0);
   const double norm = 1 / (1 + k / q + k * k);
   const double b0 = k * k * norm, b1 = 2 * b0, b2 = b0;
   const double a1 = 2 * (k * k - 1) * norm, a2 = (1 - k / q + k * k) * norm;
+  // The filter forgets its start within a few dozen samples; a twentieth of a second is ample.
+  const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+  const std::size_t settling = circular && frames > 0 ? static_cast<std::size_t>(rate / 20) / frames + 1 : 0;
   for (int channel = 0; channel < channels; ++channel) {
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    for (std::size_t index = static_cast<std::size_t>(channel); index < samples.size();
-         index += static_cast<std::size_t>(channels)) {
-      const double x = samples[index];
+    const auto filter = [&](double x) {
       const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
       x2 = std::exchange(x1, x);
       y2 = std::exchange(y1, y);
-      samples[index] = static_cast<std::int16_t>(std::lrint(std::clamp(y, -32768.0, 32767.0)));
+      return y;
+    };
+    const auto first = static_cast<std::size_t>(channel), step = static_cast<std::size_t>(channels);
+    for (std::size_t round = 0; round < settling; ++round) {
+      for (std::size_t index = first; index < samples.size(); index += step) filter(samples[index]);
+    }
+    for (std::size_t index = first; index < samples.size(); index += step) {
+      samples[index] = static_cast<std::int16_t>(std::lrint(std::clamp(filter(samples[index]), -32768.0, 32767.0)));
     }
   }
 }
@@ -74,11 +87,11 @@ float Glide(float now, float target, int frames) {
 
 }  // namespace
 
-OpenAlBuffer::OpenAlBuffer(std::shared_ptr<const engine::Pcm> pcm, bool spatial, bool muffled)
-    : pcm_(std::move(pcm)), spatial_(spatial), muffled_(muffled) {
+OpenAlBuffer::OpenAlBuffer(std::shared_ptr<const engine::Pcm> pcm, bool spatial, bool muffled, bool looped)
+    : pcm_(std::move(pcm)), spatial_(spatial), muffled_(muffled), looped_(muffled && looped) {
   const int channels = spatial_ ? 1 : 2;
   std::vector<std::int16_t> samples = pcm_->channels == channels ? pcm_->samples : OtherLayout(*pcm_);
-  if (muffled_) Muffle(samples, channels, pcm_->rate);
+  if (muffled_) Muffle(samples, channels, pcm_->rate, looped_);
   alGenBuffers(1, &name_);
   alBufferData(name_, spatial_ ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), pcm_->rate);
@@ -124,19 +137,26 @@ void OpenAlChannel::Lane::Place(const engine::ChannelMix& mix, Vec3 offset, bool
   alSource3i(source, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(reverb_slot), 0, static_cast<ALint>(filter));
 }
 
+void OpenAlChannel::Lane::Seek(double frame) { alSourcedSOFT(source, AL_SAMPLE_OFFSET, frame); }
+
+bool OpenAlChannel::Lane::IsStopped() const {
+  ALint state = AL_STOPPED;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  return state == AL_STOPPED;
+}
+
 OpenAlChannel::OpenAlChannel(std::shared_ptr<OpenAlBuffer> buffer, const engine::ChannelStart& start,
                              unsigned reverb_slot)
     : clear_(std::move(buffer), start.loop, reverb_slot),
       reverb_slot_(reverb_slot),
       loop_(start.loop),
-      start_seconds_(start.seconds),
+      start_frame_(std::clamp(start.seconds * clear_.buffer->Samples().rate, 0.0,
+                              std::max(static_cast<double>(clear_.buffer->Samples().Frames()) - 1, 0.0))),
       mix_(start.mix),
       gain_(start.mix.gain),
       treble_(engine::Clamp01(start.mix.treble)),
       envelope_(start.seconds > 0 || start.loop ? 0.0f : 1.0f) {
-  const auto last_frame = static_cast<double>(clear_.buffer->Samples().Frames()) - 1;
-  alSourcedSOFT(clear_.source, AL_SAMPLE_OFFSET,
-                std::clamp(start.seconds * clear_.buffer->Samples().rate, 0.0, std::max(last_frame, 0.0)));
+  clear_.Seek(start_frame_);
 }
 
 void OpenAlChannel::Steer(const engine::ChannelMix& mix) {
@@ -163,11 +183,10 @@ bool OpenAlChannel::WantsMuffled() const {
   return !muffled_ && spare_ && !cut_ && TrebleShare() < 1 && !(started_ && HasEnded());
 }
 
+// Before the clear source plays, the library tells no offset for it: the frame it was set to is the channel's own.
 void OpenAlChannel::AddMuffled() {
   muffled_.emplace(std::move(spare_), loop_, reverb_slot_);
-  ALdouble offset = 0;
-  alGetSourcedSOFT(clear_.source, AL_SAMPLE_OFFSET, &offset);
-  alSourcedSOFT(muffled_->source, AL_SAMPLE_OFFSET, offset);
+  muffled_->Seek(Frame());
   stale_ = true;
   if (started_) alSourcePlay(muffled_->source);
 }
@@ -184,7 +203,8 @@ void OpenAlChannel::PrepareBlock(int frames, bool binaural) {
   if (started_) envelope_ = engine::Clamp01(envelope_ + (cut_ ? -frames : frames) / kFadeFrames);
   gain_ = Glide(gain_, mix_.gain, frames);
   const float trim = clear_.buffer->IsSpatial() && !binaural ? kStereoTrim : 1;
-  const float gain = gain_ * trim * glm::smoothstep(0.0f, 1.0f, envelope_);
+  const float tail = engine::Clamp01(static_cast<float>(FramesLeft() - kEndMarginFrames) / kFadeFrames);
+  const float gain = gain_ * trim * glm::smoothstep(0.0f, 1.0f, envelope_) * glm::smoothstep(0.0f, 1.0f, tail);
   clear_.SetGain(gain * treble_);
   if (muffled_) muffled_->SetGain(gain * (1 - treble_));
   // A lane that has just been added starts silent, and the balance moves from the next block on.
@@ -205,20 +225,33 @@ void OpenAlChannel::ApplyPlacement(bool binaural) {
   if (muffled_) muffled_->Place(mix_, offset, binaural);
 }
 
-bool OpenAlChannel::HasEnded() const {
-  ALint state = AL_STOPPED;
-  alGetSourcei(clear_.source, AL_SOURCE_STATE, &state);
-  return state == AL_STOPPED;
-}
+bool OpenAlChannel::HasEnded() const { return clear_.IsStopped(); }
 
-bool OpenAlChannel::IsSpent() const { return cut_ ? envelope_ == 0 : abandoned_ && HasEnded(); }
-
-double OpenAlChannel::Position() const {
-  if (!started_) return start_seconds_;
-  if (HasEnded()) return clear_.buffer->Samples().Seconds();
+double OpenAlChannel::Frame() const {
+  if (!started_) return start_frame_;
+  if (HasEnded()) return static_cast<double>(clear_.buffer->Samples().Frames());
   ALdouble frame = 0;
   alGetSourcedSOFT(clear_.source, AL_SAMPLE_OFFSET, &frame);
-  return frame / clear_.buffer->Samples().rate;
+  return frame;
 }
+
+double OpenAlChannel::FramesLeft() const {
+  if (loop_) return std::numeric_limits<double>::infinity();
+  const double left = static_cast<double>(clear_.buffer->Samples().Frames()) - Frame();
+  return left / clear_.buffer->Samples().rate * engine::kMixRate / std::max(mix_.rate, 1e-3f);
+}
+
+bool OpenAlChannel::IsFading(int frames) const {
+  if (cut_) return envelope_ > 0;
+  return envelope_ < 1 || (!HasEnded() && FramesLeft() < kEndMarginFrames + kFadeFrames + frames);
+}
+
+// Only a channel that has gone quiet is let go: the library would stop a sounding source with a jump.
+bool OpenAlChannel::IsSpent() const {
+  if (cut_) return envelope_ == 0;
+  return abandoned_ && HasEnded() && (!muffled_ || muffled_->IsStopped());
+}
+
+double OpenAlChannel::Position() const { return Frame() / clear_.buffer->Samples().rate; }
 
 }  // namespace drivers

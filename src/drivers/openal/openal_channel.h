@@ -8,15 +8,16 @@
 namespace drivers {
 
 /// A sound handed over to the library: mono when it is to be placed, stereo when it goes straight to the ears. A
-/// muffled copy has its treble taken off, as a voice through a doorway or from a small loudspeaker.
+/// muffled copy has its treble taken off, as a voice through a doorway or from a small loudspeaker; the muffled copy of
+/// a loop is filtered as the circle it is, so that its end runs on into its start.
 class OpenAlBuffer {
  public:
-  OpenAlBuffer(std::shared_ptr<const engine::Pcm> pcm, bool spatial, bool muffled = false);
+  OpenAlBuffer(std::shared_ptr<const engine::Pcm> pcm, bool spatial, bool muffled = false, bool looped = false);
   OpenAlBuffer(const OpenAlBuffer&) = delete;
   ~OpenAlBuffer();
 
-  bool Suits(const std::shared_ptr<const engine::Pcm>& pcm, bool spatial, bool muffled) const {
-    return pcm == pcm_ && spatial == spatial_ && muffled == muffled_;
+  bool Suits(const std::shared_ptr<const engine::Pcm>& pcm, bool spatial, bool muffled, bool looped) const {
+    return pcm == pcm_ && spatial == spatial_ && muffled == muffled_ && (muffled && looped) == looped_;
   }
   const std::shared_ptr<const engine::Pcm>& Pcm() const { return pcm_; }
   const engine::Pcm& Samples() const { return *pcm_; }
@@ -28,12 +29,14 @@ class OpenAlBuffer {
   std::shared_ptr<const engine::Pcm> pcm_;
   bool spatial_;
   bool muffled_;
+  bool looped_;
   unsigned name_ = 0;
 };
 
-/// One playing sound, with the short fades that keep its edges from clicking. A spatial sound whose treble is turned
-/// down plays on two sources in lockstep, the clear one and a muffled copy, and the treble is the balance between
-/// them: changing a filter on a playing source would click.
+/// One playing sound, with the short fades that keep its edges from clicking: it fades in when it starts mid-way, and
+/// out when it is cut or comes to the end of its clip. A spatial sound whose treble is turned down plays on two sources
+/// in lockstep, the clear one and a muffled copy, and the treble is the balance between them: changing a filter on a
+/// playing source would click. Both are set to one frame of the clip, whenever the muffled copy joins.
 class OpenAlChannel {
  public:
   OpenAlChannel(std::shared_ptr<OpenAlBuffer> buffer, const engine::ChannelStart& start, unsigned reverb_slot);
@@ -51,9 +54,10 @@ class OpenAlChannel {
   /// Brings the sources up to date for a block of `frames` that is about to be rendered.
   void PrepareBlock(int frames, bool binaural);
 
-  /// While this holds, blocks must be short for the fade to be smooth.
-  bool IsFading() const { return cut_ || envelope_ < 1; }
+  /// While this holds, blocks must be short for a fade within the next `frames` to be smooth.
+  bool IsFading(int frames) const;
   bool IsSpent() const;
+  bool IsLooping() const { return loop_; }
   double Position() const;
   const std::shared_ptr<OpenAlBuffer>& Buffer() const { return clear_.buffer; }
   const std::shared_ptr<OpenAlBuffer>* MuffledBuffer() const {
@@ -69,6 +73,8 @@ class OpenAlChannel {
 
     void SetGain(float gain);
     void Place(const engine::ChannelMix& mix, engine::Vec3 offset, bool binaural);
+    void Seek(double frame);
+    bool IsStopped() const;
 
     std::shared_ptr<OpenAlBuffer> buffer;
     unsigned reverb_slot;
@@ -78,6 +84,10 @@ class OpenAlChannel {
   };
 
   bool HasEnded() const;
+  /// Where the clear source is in its clip, also before it plays.
+  double Frame() const;
+  /// Frames of the mix until the clip runs out; a loop does not.
+  double FramesLeft() const;
   bool WantsMuffled() const;
   void AddMuffled();
   void ApplyPlacement(bool binaural);
@@ -89,7 +99,7 @@ class OpenAlChannel {
   std::shared_ptr<OpenAlBuffer> spare_;
   unsigned reverb_slot_;
   bool loop_;
-  double start_seconds_;
+  double start_frame_;
   engine::ChannelMix mix_;
   float gain_;
   float treble_;

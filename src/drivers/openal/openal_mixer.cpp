@@ -12,7 +12,7 @@ namespace {
 
 using engine::kMixChannels;
 
-/// Long blocks are cheaper; short ones let a fade follow its curve.
+/// Long blocks are cheaper; short ones let a fade follow its curve. A channel fades its end out two short blocks early.
 constexpr std::size_t kLongBlockFrames = 512;
 constexpr std::size_t kShortBlockFrames = 64;
 constexpr float kModeFadePerFrame = 1 / (0.02f * engine::kMixRate);
@@ -46,8 +46,9 @@ class OpenAlMixer final : public engine::Mixer {
   explicit OpenAlMixer(std::unique_ptr<LoopbackDevice> device) : device_(std::move(device)) {}
 
   std::optional<Channel> Start(const engine::ChannelStart& start) override {
-    std::shared_ptr<OpenAlBuffer> clear = Shared(start.pcm, start.spatial, false);
-    std::shared_ptr<OpenAlBuffer> muffled = start.mix.treble < 1 ? Shared(start.pcm, start.spatial, true) : nullptr;
+    std::shared_ptr<OpenAlBuffer> clear = Shared(start.pcm, start.spatial, false, start.loop);
+    std::shared_ptr<OpenAlBuffer> muffled =
+        start.mix.treble < 1 ? Shared(start.pcm, start.spatial, true, start.loop) : nullptr;
     const std::scoped_lock lock(mutex_);
     const auto free = std::ranges::find_if(channels_, [](const auto& channel) { return !channel; });
     if (free == channels_.end()) return std::nullopt;
@@ -58,15 +59,16 @@ class OpenAlMixer final : public engine::Mixer {
 
   void Steer(Channel channel, const engine::ChannelMix& mix) override {
     std::shared_ptr<const engine::Pcm> pcm;
-    bool spatial = false;
+    bool spatial = false, loop = false;
     {
       const std::scoped_lock lock(mutex_);
       At(channel).Steer(mix);
       if (!At(channel).NeedsMuffled()) return;
       pcm = At(channel).Buffer()->Pcm();
       spatial = At(channel).Buffer()->IsSpatial();
+      loop = At(channel).IsLooping();
     }
-    std::shared_ptr<OpenAlBuffer> muffled = Shared(pcm, spatial, true);
+    std::shared_ptr<OpenAlBuffer> muffled = Shared(pcm, spatial, true, loop);
     const std::scoped_lock lock(mutex_);
     At(channel).OfferMuffled(std::move(muffled));
   }
@@ -110,21 +112,24 @@ class OpenAlMixer final : public engine::Mixer {
 
   /// A buffer that a channel already has, or else a new one, which is made outside the lock: rendering must not wait
   /// for a long clip to be copied or muffled.
-  std::shared_ptr<OpenAlBuffer> Shared(const std::shared_ptr<const engine::Pcm>& pcm, bool spatial, bool muffled) {
+  std::shared_ptr<OpenAlBuffer> Shared(const std::shared_ptr<const engine::Pcm>& pcm, bool spatial, bool muffled,
+                                       bool loop) {
     {
       const std::scoped_lock lock(mutex_);
       for (const auto& channel : channels_) {
         if (!channel) continue;
-        if (channel->Buffer()->Suits(pcm, spatial, muffled)) return channel->Buffer();
+        if (channel->Buffer()->Suits(pcm, spatial, muffled, loop)) return channel->Buffer();
         const std::shared_ptr<OpenAlBuffer>* other = channel->MuffledBuffer();
-        if (other && (*other)->Suits(pcm, spatial, muffled)) return *other;
+        if (other && (*other)->Suits(pcm, spatial, muffled, loop)) return *other;
       }
     }
-    return std::make_shared<OpenAlBuffer>(pcm, spatial, muffled);
+    return std::make_shared<OpenAlBuffer>(pcm, spatial, muffled, loop);
   }
 
   std::size_t BlockFrames() const {
-    const bool fading = std::ranges::any_of(channels_, [](const auto& each) { return each && each->IsFading(); });
+    const auto coming = static_cast<int>(kLongBlockFrames);
+    const bool fading =
+        std::ranges::any_of(channels_, [&](const auto& each) { return each && each->IsFading(coming); });
     return fading ? kShortBlockFrames : kLongBlockFrames;
   }
 
