@@ -12,6 +12,8 @@ sound.bank('Menu', {
   Mus_Credits: sound.score(sound.music('bright', 4)),
   // Posted with the credits music as the credits film starts: the same chords at the same pace, held softly, once.
   Mus_Credits_Movie: sound.score(sound.pad('bright', 4)),
+  // Struck as the film before the credits begins.
+  UI_Credit_Start: sound.ui(sound.chime([67, 74, 79])),
 }, {
   // The credits music ends with the credits; the menu's music, back after them, takes over from whatever still plays.
   Stop_Mus_Credits: stopCredits(0, false),
