@@ -64,6 +64,10 @@ local globalManager = s.object('GlobalManager', [s.component('GlobalManager', {
   },
 })]);
 
+// The command log's recorder, which wakes once a run: in the first scene, or from its template on a start straight into
+// a scene. It keeps itself across scenes, so one command log spans the run.
+local recorder = s.object('RecordManager', [s.component('RecordManager')]);
+
 // The first scene opens the two start bundles before anything else; each says what it is for.
 local startBundle(name, purpose) = s.bundled('StreamingAssets/AssetBundles/' + name, 'About.txt', purpose);
 
@@ -74,9 +78,10 @@ local startBundle(name, purpose) = s.bundled('StreamingAssets/AssetBundles/' + n
   startBundle('finuiexbundle', 'The pictures of the screens.'),
   startBundle('templatebundle', 'The templates of the screens.'),
   startBundle('fontbundle', 'The fonts.'),
-  s.scene('Entry', [s.object('GameEntry', [s.component('GameEntry')])]),
+  s.scene('Entry', [s.object('GameEntry', [s.component('GameEntry')]), recorder]),
   s.scene('BeforeGameSetting', [globalManager] + frontend.startScreen),
   s.template('Templates/GlobalManager', globalManager),
+  s.template('Templates/RecordManager', recorder),
   s.template('Templates/LocalizationManager', localizationManager),
   // The version line of the options screen; the same number as the project's in CMakeLists.txt.
   s.asset('Data/VersionGenerate', { Version: 'v1.0.0', IsPublish: true, TagYear: 2026, TagMonth: 12, TagDay: 29, VersionCounts: 1 }),

@@ -50,6 +50,7 @@ local films(language, suffix) = [
       PathOfCreditVideo: 'credits.webm',
       Music_Control_Credit_Group: 'Credits',
       Music_Control_Credit_EndState: 'End',
+      UIEventCreditStart: 'Play_UI_Credit_Start',
     }),
   ])),
   s.bundledScene(levelScenes, 'MovieEstimationScene', [

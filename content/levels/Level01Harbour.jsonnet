@@ -71,8 +71,6 @@ local play = {
     tobin: { name: { en: 'Tobin', zh: '托宾' }, voice: chapter.voices.bass, home: 'quay', floor: 'wood', guide: 'TipsCindel' },
   },
   listener: { room: 'office' },
-  // The first chapter opens the command log of the playthrough.
-  recorder: true,
   // Each thread runs from the start at the same time as the others.
   threads: [
     // The office, then the store: Tobin brings the news and goes to ask.

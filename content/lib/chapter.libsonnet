@@ -576,7 +576,7 @@ local lookup(level, kind, table, key) =
         Start: [g.set('$GlobalManager', 'GotoMovieSceneAfterFinishingLv', true)],
         ToHub: [g.until(g.ne(g.find('PostCard'), null)), g.set('$GlobalManager', 'GotoMovieSceneAfterFinishingLv', false)],
       }) + std.get(play, 'graph', {}))]),
-    ] + (if std.objectHas(play, 'recorder') && play.recorder then [s.object('RecordManager', [s.component('RecordManager')])] else [])
+    ]
       // The level's screens: its canvas, play panel and naming panels, and the pointer's controller.
       // Without them, a pointer that walks the listener to where the floor is clicked.
       + screens + secondStage + (if post == null then [] else [

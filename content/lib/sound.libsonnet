@@ -159,6 +159,25 @@ local moods = {
     layers: std.flattenArrays(each(chords, function(i, chord) held(i, chord) + plucked(i, chord))),
   },
 
+  // Held chords alone, once through and fading out: soft enough to lie under another piece of the same mood.
+  pad(mood='calm', bar=4, transpose=0):: {
+    local chords = if std.isString(mood) then moods[mood] else mood,
+    seconds: (std.length(chords) + 1) * bar,
+    stereo: true,
+    rms: -32,
+    reverb: 0.5,
+    layers: std.flattenArrays(each(chords, function(i, chord) each(chord, function(k, note) {
+      at: i * bar,
+      seconds: bar * 1.5,
+      hz: hz(note + 12 + transpose),
+      partials: felt,
+      attack: bar * 0.4,
+      release: bar * 0.6,
+      gain: 0.1,
+      pan: k % 2 - 0.5,
+    }))),
+  },
+
   // Sounds: a clip, or a list of clips that take turns, with the way it is played. Add further fields with +.
 
   sound(clips, bus):: {

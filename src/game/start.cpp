@@ -3,6 +3,7 @@
 #include "engine/scene/asset.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "game/framework/command_log/record_manager.h"
 #include "game/framework/global_manager.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/frontend/startup/start_menu_setting_component.h"
@@ -35,6 +36,14 @@ void CreateGlobalManager() {
   }
   engine::SceneObject& holder = engine::CreateObject("GlobalManager");
   ApplySceneOverrides(holder.Add<GlobalManager>());
+}
+
+/// The command log's recorder of the first scene, which keeps itself across scenes once it has started.
+void CreateRecorder() {
+  if (RecordManager::GetInstance()) return;
+  if (const engine::SceneObject* made = engine::Resources().Load<engine::SceneObject>("Templates/RecordManager")) {
+    if (engine::SceneObject* copy = engine::Instantiate(made)) copy->name = "RecordManager";
+  }
 }
 
 /// The bundles that the start-up scene would have opened: the levels', and each chapter set's scenes and resources.
@@ -72,6 +81,7 @@ void ApplyLanguage() {
 
 bool StartAtScene(const std::string& name) {
   CreateGlobalManager();
+  CreateRecorder();
   OpenSceneBundles();
   if (name.empty()) return true;
   // The managers are made during the first frame's start calls and the scene comes at that frame's end, so the

@@ -73,7 +73,14 @@ TEST_F(ScriptPlayerTest, SetOverridesAValueOfEverySceneThatIsRead) {
 TEST_F(ScriptPlayerTest, DamagedStoredSettingsAreNamedAndPassedOver) {
   const std::string settings = scratch.Write("data/settings.json", "{\"Bindings\": ");
   EXPECT_EQ(Play("until scene FadeHall\nexpect log \"are damaged\"\n"), 0);
+  EXPECT_EQ(Play("until scene FadeHall\nexpect unlogged \"are damaged\"\n"), 1);
+  EXPECT_THAT(error, HasSubstr("the log has it"));
   EXPECT_THAT(engine::ReadFile(scratch.path + "/data/game.log").value_or(""), HasSubstr(settings));
+}
+
+TEST_F(ScriptPlayerTest, AnUnloggedTextHoldsUntilTheLogHasIt) {
+  EXPECT_EQ(Play("until scene FadeHall\nwait 0.1\nexpect unlogged \"Scene loaded: FadeCellar\"\n"), 0);
+  EXPECT_EQ(Play("until scene FadeHall\nwait 0.1\nexpect unlogged \"Scene loaded: FadeHall\"\n"), 1);
 }
 
 TEST_F(ScriptPlayerTest, ASaveFolderThatCannotBeMadeLeavesTheGameWithoutALog) {

@@ -11,8 +11,12 @@ trap 'rm -rf "$scratch"' EXIT
 
 cp -r "$content" "$scratch/content"
 rm -f "$scratch"/content/StreamingAssets/video/*
+# Without films the film before the credits never plays, and a video asked for is never ready: the scripts' steps that
+# say otherwise are left out.
+cp -r "$here" "$scratch/playthroughs"
 cd "$scratch"
 for script in campaign_medicine.play campaign_door.play ending_ashtray.play; do
+  sed -i '/_LogoVideoPlayAction\|unlogged "prepared fail"/d' "playthroughs/$script"
   rm -rf "$scratch/data"
-  "$game" --headless --content "$scratch/content" --save-dir "$scratch/data" --script "$here/$script"
+  "$game" --headless --content "$scratch/content" --save-dir "$scratch/data" --script "playthroughs/$script"
 done

@@ -61,8 +61,10 @@ Condition ReadCondition(StepRun& run) {
   if (run.Take("hidden")) return [target = run.NextTarget()] { return Unless(!target.Find(), "it is shown"); };
   if (run.Take("log"))
     return [&run, text = run.Word()] { return Unless(run.logged.contains(text), "the log lacks it"); };
+  if (run.Take("unlogged"))
+    return [&run, text = run.Word()] { return Unless(!run.logged.contains(text), "the log has it"); };
   if (run.Take("field")) return FieldCondition(run);
-  run.Fail("a condition is scene, shown, hidden, log or field");
+  run.Fail("a condition is scene, shown, hidden, log, unlogged or field");
   return [] { return std::nullopt; };
 }
 

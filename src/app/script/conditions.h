@@ -12,7 +12,8 @@ namespace app {
 /// Says why the condition does not hold right now; nothing when it does.
 using Condition = std::function<std::optional<std::string>()>;
 
-/// Takes the words of a condition: scene, shown, hidden, log or field.
+/// Takes the words of a condition: scene, shown, hidden, log (a text the log has had since the script began), unlogged
+/// (one it has not had) or field.
 Condition ReadCondition(StepRun& run);
 
 /// The word as JSON, or else as a text.

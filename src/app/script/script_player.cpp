@@ -17,7 +17,8 @@ engine::Journal& Log() { return engine::World::Current().journal(); }
 
 ScriptPlayer::ScriptPlayer(Script script) : script_(std::move(script)) {
   for (const Step& step : script_.steps) {
-    if (step.words.size() == 2 && step.words[0] == "log") awaited_texts_.insert(step.words[1]);
+    if (step.words.size() == 2 && (step.words[0] == "log" || step.words[0] == "unlogged"))
+      awaited_texts_.insert(step.words[1]);
   }
 }
 

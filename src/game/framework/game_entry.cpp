@@ -13,6 +13,8 @@ constexpr int kLinesHigh = 1080;
 constexpr float kAskAgain = 0.1f;
 constexpr std::string_view kLevelPictureBundle = "StreamingAssets/AssetBundles/levelpicturebundle";
 constexpr std::string_view kSceneBundle = "StreamingAssets/AssetBundles/scenebundle";
+/// Not opened for the start itself, but without it no chapter could play its story: it is looked for with them.
+constexpr std::string_view kTimelineBundle = "StreamingAssets/AssetBundles/timelinebundle";
 
 }  // namespace
 
@@ -52,6 +54,7 @@ void GameEntry::StartGame() {
   engine::LogInfo(" StartGame()");
   StartRoutine(_loadAssetAsyn(std::string(kLevelPictureBundle), {this, &GameEntry::OnLevelPictureLoaded}));
   StartRoutine(_loadAssetAsyn(std::string(kSceneBundle), {this, &GameEntry::OnSceneBundleLoaded}));
+  StartRoutine(_loadAssetAsyn(std::string(kTimelineBundle), {this, &GameEntry::OnTimelineBundleFound}));
 }
 
 void GameEntry::OnLevelPictureLoaded() {
@@ -61,6 +64,11 @@ void GameEntry::OnLevelPictureLoaded() {
 
 void GameEntry::OnSceneBundleLoaded() {
   m_bScene = true;
+  _acABLoaded();
+}
+
+void GameEntry::OnTimelineBundleFound() {
+  m_bTimelines = true;
   _acABLoaded();
 }
 
@@ -91,10 +99,12 @@ engine::Routine GameEntry::_loadAssetAsyn(std::string strPath, engine::Callback<
 }
 
 void GameEntry::_acABLoaded() {
-  if (!m_bLevelPicture || !m_bScene) return;
+  if (!m_bLevelPicture || !m_bScene || !m_bTimelines) return;
   _changeStep();
   UnloadAssetBundle(std::string(kLevelPictureBundle), {});
   UnloadAssetBundle(std::string(kSceneBundle), {});
+  // The resource manager opens it again when a chapter needs its story.
+  UnloadAssetBundle(std::string(kTimelineBundle), {});
 }
 
 void GameEntry::_changeStep() {

@@ -12,8 +12,8 @@
 namespace game {
 
 /// The first scene's whole logic: it fixes the frame rate and resolution, makes sure the store's files are there, opens
-/// the two start bundles, loads the start-up scene and closes them again. Content that is missing ends the game with a
-/// word to the player rather than a dead screen.
+/// the two start bundles, loads the start-up scene and closes them again. Content that is missing, a start bundle or
+/// the bundle of the chapters' stories, ends the game with a word to the player rather than a dead screen.
 class GameEntry final : public engine::Component {
  public:
   static constexpr std::string_view kStreamingAssetsPrefix = "StreamingAssets/";
@@ -31,6 +31,8 @@ class GameEntry final : public engine::Component {
 
   bool m_bLevelPicture = false;
   bool m_bScene = false;
+  /// The bundle of the chapters' story timelines is there.
+  bool m_bTimelines = false;
   int NextScreenWidth = 0;
   int NextScreenHeight = 0;
   /// The application's key at the store, for platforms with expansion files; none here.
@@ -43,6 +45,7 @@ class GameEntry final : public engine::Component {
   void _changeStep();
   void OnLevelPictureLoaded();
   void OnSceneBundleLoaded();
+  void OnTimelineBundleFound();
 
   std::shared_ptr<engine::SceneLoad> ao;
   std::map<std::string, engine::Ref<engine::Bundle>> m_dictAssetBundle;

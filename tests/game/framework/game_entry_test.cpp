@@ -23,7 +23,7 @@ TEST_F(GameEntryTest, AMissingStartBundleEndsTheGameWithAWordToThePlayer) {
   testing_support::RunFrames(3);
   EXPECT_EQ(world.exit_status, 2);
   EXPECT_THAT(world.exit_message, testing::HasSubstr("bundle"));
-  EXPECT_EQ(testing_support::Logged("[AssetBundleManager] _loadAssetAsyn fail"), 2);
+  EXPECT_EQ(testing_support::Logged("[AssetBundleManager] _loadAssetAsyn fail"), 3);
   EXPECT_EQ(engine::Scenes().ActiveName(), "Entry");
 }
 

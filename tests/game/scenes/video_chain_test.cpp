@@ -74,12 +74,28 @@ TEST_F(VideoChainTest, AnActionWhoseOwnerIsGoneDoesNotRun) {
   EXPECT_FALSE(ran);
 }
 
-TEST_F(VideoChainTest, ALevelWithoutAVideoDoesNotShowThePreviousOne) {
-  videos->LstLevelVideoClipName = {"probe.webm"};
+TEST_F(VideoChainTest, ALevelWithoutAVideoLeavesTheFilmBeforeTheCreditsPrepared) {
+  // The second and third endings prepare that film as they start, then ask for their own level's video, which they
+  // do not have.
+  videos->LstLevelVideoClipName = {"missing.webm"};
+  videos->StrBeforeCreditMovie = "probe.webm";
+  videos->PrepareLogoVideoWaitMovieScene();
+  for (const int level : {6, -1}) videos->PrepareLevelVideo(level);
+  ASSERT_TRUE(RunUntil([&] { return videos->IsPrepared(); }, 5));
+  Spawn(R"({"name": "Movie", "components": [{"type": "MovieEstimationComponent"}]})");
+  RunFrames(2);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_EQ(testing_support::Logged("[GameVideoManager]_LogoVideoPlayAction"), 1);
+  EXPECT_EQ(testing_support::Logged("prepared fail"), 0);
+}
+
+TEST_F(VideoChainTest, ALevelWhoseVideoFailsDoesNotShowThePreviousOne) {
+  videos->LstLevelVideoClipName = {"probe.webm", "missing.webm"};
   videos->PrepareLevelVideo(0);
   ASSERT_TRUE(RunUntil([&] { return play->IsPrepared(); }, 5));
   play->SetVideoCompleteAction(CountEnds());
   videos->PrepareLevelVideo(1);
+  RunSeconds(0.5);
   EXPECT_FALSE(videos->IsPrepared());
   videos->PlayVideo(nullptr);
   EXPECT_FALSE(player->isPlaying());

@@ -1,12 +1,10 @@
 #include "game/devtools/replay/replay_manager.h"
 
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/scene/asset.h"
 #include "game/devtools/replay/replay_markers.h"
 #include "game/devtools/replay/replay_play_controller.h"
 #include "game/devtools/replay/replay_record_controller.h"
-#include "game/devtools/replay/replay_system_define.h"
 #include "game/world/sound/sound_manager.h"
 
 namespace game {
@@ -26,7 +24,6 @@ void ReplayManager::Describe(engine::Type<ReplayManager>& type) {
       .Method("StartRecording", &ReplayManager::StartRecording)
       .Method("SaveRecordToFile", &ReplayManager::SaveRecordToFile)
       .Method("LoadRecordFromFile", &ReplayManager::LoadRecordFromFile)
-      .Method("PublishRecording", &ReplayManager::PublishRecording)
       .Method("RefreshTimePosition", &ReplayManager::RefreshTimePosition)
       .Method("OnReplayBegin", &ReplayManager::OnReplayBegin)
       .Method("OnReplayEnd", &ReplayManager::OnReplayEnd);
@@ -83,26 +80,6 @@ void ReplayManager::LoadRecordFromFile() {
   if (playController) playController->StopReplaying();
   if (SoundManager* sound = SoundManager::Instance()) sound->ClearText();
   StartRoutine(PrepareToReplay(), "PrepareToReplay");
-}
-
-void ReplayManager::PublishRecording() {
-  if (recordController && recordController->IsRecording()) {
-    engine::LogWarning("system is recording now can not load replay file.");
-    return;
-  }
-  const std::pair<std::string, std::string> files[] = {
-      {ReplaySystemDefine::GetStrEntityStateSaveFilePath(), ReplaySystemDefine::GetPlayModeSaveFilePath()},
-      {ReplaySystemDefine::GetStrReplayProcessFilePath(), ReplaySystemDefine::GetPlayModeProcessFilePath()},
-  };
-  for (const auto& [from, to] : files) {
-    const std::optional<std::string> bytes = engine::ReadFile(from);
-    if (!bytes) {
-      engine::LogError("replay file is not exist, please check it.");
-      return;
-    }
-    if (!engine::ReplaceFile(to, *bytes)) return;
-  }
-  ShowStatus("Published.");
 }
 
 engine::Routine ReplayManager::PrepareToReplay() {

@@ -21,7 +21,6 @@ class ReplayManager final : public engine::Component {
   void SaveRecordToFile();
   void LoadRecordFromFile();
   /// Copies the last recording to where the player reads it, for trying it out at once.
-  void PublishRecording();
 
   void RefreshTimePosition(int tick);
   void OnRecordBegin(const std::string& message);

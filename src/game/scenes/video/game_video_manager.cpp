@@ -95,15 +95,15 @@ void GameVideoManager::PrepareLevelVideo(int nLevelID) {
     engine::LogInfo("GameVideoManager::PrepareLevelVideo() CurrentDlcID = {}", save ? save->GetCurrentDlcID() : 0);
     const KestrumDLCData* dlc = CurrentDlc();
     const KestrumDlcLevelData* level = dlc ? dlc->GetDlcLevelData(nLevelID) : nullptr;
-    if (!level) return play->PrepareNoVideo(fmt::format("no DLC level {}", nLevelID));
+    if (!level) return;
     const std::string url = DlcVideoUrl(*dlc, level->PathOfLevelVideo);
     engine::LogInfo("GameVideoManager::PrepareLevelVideo() video strResPath = {}", url);
     return play->PrepareVideoByUrl(url);
   }
+  // A level without a video prepares nothing: what was prepared before it, such as the film before the credits of an
+  // ending, stays prepared.
   const std::string name = LevelVideoName(nLevelID);
-  // A level without a video must not show the one prepared before it.
-  if (name.empty()) return play->PrepareNoVideo(fmt::format("level {} has no video", nLevelID));
-  play->PrepareVideoByUrl(name);
+  if (!name.empty()) play->PrepareVideoByUrl(name);
 }
 
 void GameVideoManager::PrepareDLCFlowStatusVideo(engine::Callback<> completeFinishCall, bool Next) {
@@ -139,8 +139,7 @@ void GameVideoManager::PrepareLogoVideo() {
   play->SetVideoReadyAction({this, &GameVideoManager::_playLogoVideoImmediately});
   play->SetVideoCompleteAction({this, &GameVideoManager::_AfterLogoVideoMedicine});
   play->PrepareVideoByUrl(StrBeforeCreditMovie);
-  // Asked for at once, so that a file that fails counts as ended and the chain goes on.
-  if (m_cacheRawImage) play->PlayVideo(m_cacheRawImage.Get());
+  if (m_cacheRawImage) play->EndIfItFails();
 }
 
 void GameVideoManager::_playLogoVideoImmediately() {
@@ -150,6 +149,7 @@ void GameVideoManager::_playLogoVideoImmediately() {
 }
 
 void GameVideoManager::_LogoVideoPlayAction() {
+  engine::LogInfo("[GameVideoManager]_LogoVideoPlayAction");
   if (KestrumVideoPlay* play = Play()) engine::Audio::Get().PostEvent(UIEventCreditStart, &play->object());
 }
 
@@ -172,7 +172,7 @@ void GameVideoManager::_PrepareCreditVideo() {
   play->SetVideoCompleteAction({this, &GameVideoManager::_CreditVideoComplete});
   play->PrepareVideoByUrl(PathOfCreditVideo);
   play->SetSoundPlayDeny(true);
-  if (m_cacheRawImage) play->PlayVideo(m_cacheRawImage.Get());
+  if (m_cacheRawImage) play->EndIfItFails();
 }
 
 void GameVideoManager::_PlayCreditVideo() {

@@ -52,15 +52,9 @@ void KestrumVideoPlay::PrepareVideoByUrl(const std::string& strUrl) {
   StartRoutine(_prepareVideo(strUrl), "_prepareVideo");
 }
 
-void KestrumVideoPlay::PrepareNoVideo(const std::string& reason) {
-  engine::LogWarning("[VideoLog] no video to prepare: {}", reason);
-  StopRoutine("_prepareVideo");
-  if (MoviePlayer* player = movie_player()) player->Stop();
-  m_bRequested = true;
-  m_bVideoPrepared = false;
-  m_bVideoError = true;
-  m_bPlayWanted = false;
-  m_bEnded = false;
+void KestrumVideoPlay::EndIfItFails() {
+  if (m_bVideoError) return FinishVideoOnce();
+  m_bEndIfFails = true;
 }
 
 engine::Routine KestrumVideoPlay::_prepareVideo(std::string strUrl) {
@@ -68,6 +62,7 @@ engine::Routine KestrumVideoPlay::_prepareVideo(std::string strUrl) {
   m_bVideoPrepared = false;
   m_bVideoError = false;
   m_bPlayWanted = false;
+  m_bEndIfFails = false;
   m_bEnded = false;
   MoviePlayer* player = movie_player();
   if (!GameSaveManager::Instance() || !player) co_return;
@@ -95,9 +90,9 @@ void KestrumVideoPlay::_videoPrepareCompleted(MoviePlayer* player) {
 void KestrumVideoPlay::_errorHandler(MoviePlayer* player, const std::string& message) {
   if (player) player->RemoveErrorCallback({this, &KestrumVideoPlay::_errorHandler});
   m_bVideoError = true;
-  // A scene that already waits for this video must not wait for ever.
-  if (m_bPlayWanted) {
-    m_bPlayWanted = false;
+  // A scene or a chain that already waits for this video must not wait for ever.
+  if (m_bPlayWanted || m_bEndIfFails) {
+    m_bPlayWanted = m_bEndIfFails = false;
     engine::LogError("[VideoLog] VideoPlay playvideo video error: {}", message);
     FinishVideoOnce();
   }
@@ -272,7 +267,7 @@ void KestrumVideoPlay::CleanVideoInfo() {
   m_VideoReadyAction = nullptr;
   m_VideoPlayAction = nullptr;
   m_bJustSetCompleteAction = false;
-  m_bPlayWanted = false;
+  m_bPlayWanted = m_bEndIfFails = false;
   if (GlobalManager* global = GlobalManager::Instance()) global->NeedPlayEndingVideo = false;
 }
 

@@ -22,8 +22,9 @@ class KestrumVideoPlay final : public engine::Component {
 
   MoviePlayer* movie_player();
   void PrepareVideoByUrl(const std::string& strUrl);
-  /// Nothing is to be shown: a later PlayVideo counts the video as ended.
-  void PrepareNoVideo(const std::string& reason);
+  /// For a chained video that its ready action plays: should its preparation fail, it counts as ended at once, so the
+  /// chain goes on.
+  void EndIfItFails();
   void PlayVideo(engine::RawImage* img);
   void SetVideoCompleteAction(engine::Callback<> action);
   void SetVideoReadyAction(engine::Callback<> action) { m_VideoReadyAction = std::move(action); }
@@ -31,7 +32,7 @@ class KestrumVideoPlay final : public engine::Component {
   void SetSoundPlayDeny(bool bDeny) { m_bSoundPlayDeny = bDeny; }
   void SetAudioSourceVolumn(float fVolumn);
   bool IsPrepared();
-  /// The last preparation failed, there was nothing to prepare, or no video was ever asked for.
+  /// The last preparation failed, or no video was ever asked for.
   bool IsVideoFailed() const { return m_bVideoError || !m_bRequested; }
   /// The current video has run its end-of-video logic; a later skip of it does nothing.
   bool HasEnded() const { return m_bEnded; }
@@ -62,6 +63,8 @@ class KestrumVideoPlay final : public engine::Component {
   bool m_bVideoError = false;
   /// PlayVideo was asked for while the preparation still ran.
   bool m_bPlayWanted = false;
+  /// A failure of the current preparation counts as the video's end.
+  bool m_bEndIfFails = false;
   bool m_bEnded = false;
   bool m_bRequested = false;
   engine::Callback<> m_VideoCompleteAction;
