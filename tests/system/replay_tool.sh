@@ -12,6 +12,8 @@ trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
 
 cp -rs "$content" "$scratch/content"
+# A content folder that an older build of the game wrote into may still hold a recording: this copy starts without.
+rm -f "$scratch/content/StreamingAssets/Quietorium"{entityStateData.txt,replayProcess.json}
 "$game" --headless --content "$scratch/content" --save-dir "$scratch/data/Quietorium" --script "$here/replay_tool.play"
 # The tool writes its files beside the data folder, their names appended to its path.
 for name in entityStateData.txt replayProcess.json; do
