@@ -95,7 +95,7 @@ void ReplayManager::PublishRecording() {
       {ReplaySystemDefine::GetStrReplayProcessFilePath(), ReplaySystemDefine::GetPlayModeProcessFilePath()},
   };
   for (const auto& [from, to] : files) {
-    const std::optional<std::string> bytes = engine::ReadFile(from);
+    const std::optional<std::string> bytes = engine::ReadPlayerFile(from);
     if (!bytes) {
       engine::LogError("replay file is not exist, please check it.");
       return;
