@@ -55,7 +55,7 @@ bool IsTemporaryName(std::string_view name) {
   const std::size_t tail = 1 + kTemporaryMark.size() + std::strlen(kTemporarySuffix);
   if (name.size() <= tail || !name.ends_with(kTemporarySuffix)) return false;
   const std::string_view mark = name.substr(name.size() - tail, tail - std::strlen(kTemporarySuffix));
-  return mark[0] == '.' && std::ranges::all_of(mark.substr(1), [](char c) { return std::isalnum(c) != 0; });
+  return mark[0] == '.' && std::ranges::all_of(mark.substr(1), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 /// What the process's umask takes away from a new file's permissions, read without changing it.
@@ -80,7 +80,7 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t most_by
     return std::nullopt;
   }
   const auto too_large = [&] {
-    LogWarning("Not read: {} is larger than {} bytes", path, most_bytes);
+    LogWarning("Not read: {} is larger than {} MiB", path, most_bytes >> 20);
     return std::nullopt;
   };
   if (static_cast<std::uintmax_t>(status.st_size) > most_bytes) return too_large();
