@@ -28,7 +28,11 @@ namespace {
 
 constexpr double kHeadlessFrameSeconds = 1.0 / 60;
 
-engine::WorldOptions WorldOptionsOf(const Options& options) {
+/// One data folder serves one running game, which holds its lock: a second would write the same files.
+engine::WorldOptions WorldOptionsOf(const Options& options, const engine::FolderLock& lock) {
+  if (lock.state() == engine::FolderLock::State::HeldElsewhere) {
+    throw LaunchError("the game is already running with the data folder " + options.save_dir);
+  }
   if (!engine::FileExists(options.content + "/settings.json")) {
     throw LaunchError("there is no built content in " + options.content);
   }
@@ -46,7 +50,11 @@ struct Runtime::Drivers {
 };
 
 Runtime::Runtime(const Options& options)
-    : options_(options), drivers_(std::make_unique<Drivers>()), world_(WorldOptionsOf(options)) {
+    : options_(options),
+      data_folder_lock_(options.save_dir),
+      drivers_(std::make_unique<Drivers>()),
+      world_(WorldOptionsOf(options, data_folder_lock_)) {
+  if (data_folder_lock_.state() == engine::FolderLock::State::Held) engine::RemoveLeftoverTemporaries(options.save_dir);
   if (options_.stats) stats_.Watch(world_);
   RegisterTypes();
   LoadContentSettings();

@@ -4,6 +4,7 @@
 
 #include "app/frame_stats.h"
 #include "app/options.h"
+#include "engine/core/files.h"
 #include "engine/scene/world.h"
 
 namespace app {
@@ -30,6 +31,8 @@ class Runtime {
   void LoadContentSettings();
 
   const Options options_;
+  /// Taken before anything in the data folder is read or written.
+  engine::FolderLock data_folder_lock_;
   /// They outlive the world.
   std::unique_ptr<Drivers> drivers_;
   engine::World world_;

@@ -1,9 +1,13 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -43,25 +47,62 @@ void SyncFolderOf(const std::string& path) {
   if (opened.descriptor >= 0) fsync(opened.descriptor);
 }
 
+constexpr std::string_view kTemporaryMark = "XXXXXX";
+constexpr const char* kTemporarySuffix = ".tmp";
+
+/// NAME.XXXXXX.tmp, as ReplaceFile makes them.
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t tail = 1 + kTemporaryMark.size() + std::strlen(kTemporarySuffix);
+  if (name.size() <= tail || !name.ends_with(kTemporarySuffix)) return false;
+  const std::string_view mark = name.substr(name.size() - tail, tail - std::strlen(kTemporarySuffix));
+  return mark[0] == '.' && std::ranges::all_of(mark.substr(1), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+/// What the process's umask takes away from a new file's permissions, read without changing it.
+mode_t CreationMask() {
+  static const mode_t mask = [] {
+    const std::string status = ReadFile("/proc/self/status").value_or("");
+    const std::size_t at = status.find("Umask:");
+    return at == status.npos ? mode_t{022} : static_cast<mode_t>(std::strtoul(status.c_str() + at + 6, nullptr, 8));
+  }();
+  return mask;
+}
+
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  const OpenFile file(path, O_RDONLY);
+std::optional<std::string> ReadFile(const std::string& path, std::size_t most_bytes) {
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (file.descriptor < 0) return std::nullopt;
+  struct stat status {};
+  if (fstat(file.descriptor, &status) != 0) return std::nullopt;
+  if (!S_ISREG(status.st_mode)) {
+    LogWarning("Not read: {} is no regular file", path);
+    return std::nullopt;
+  }
+  const auto too_large = [&] {
+    LogWarning("Not read: {} is larger than {} MiB", path, most_bytes >> 20);
+    return std::nullopt;
+  };
+  if (static_cast<std::uintmax_t>(status.st_size) > most_bytes) return too_large();
   std::string bytes;
+  bytes.reserve(status.st_size);
+  // The size can change while the file is read, and files such as those of /proc tell none.
   for (char block[1 << 16];;) {
     const ssize_t count = read(file.descriptor, block, sizeof block);
     if (count == 0) return bytes;
     if (count < 0 && errno != EINTR) return std::nullopt;
     bytes.append(block, std::max<ssize_t>(count, 0));
+    if (bytes.size() > most_bytes) return too_large();
   }
 }
 
+std::optional<std::string> ReadPlayerFile(const std::string& path) { return ReadFile(path, kMostPlayerFileBytes); }
+
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
-  // One name for the temporary file, so that one left by a crash is simply written over next time.
-  const std::string temporary = path + ".tmp";
-  const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  bool written = descriptor >= 0 && WriteAll(descriptor, bytes);
+  // A name of its own, so that another run, or anything else that stands beside the file, cannot write into it.
+  std::string temporary = path + "." + std::string(kTemporaryMark) + kTemporarySuffix;
+  const int descriptor = mkostemps(temporary.data(), std::strlen(kTemporarySuffix), O_CLOEXEC);
+  bool written = descriptor >= 0 && fchmod(descriptor, 0666 & ~CreationMask()) == 0 && WriteAll(descriptor, bytes);
   int error = errno;
   if (descriptor >= 0 && close(descriptor) != 0 && written) {
     written = false;
@@ -75,6 +116,84 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
   if (descriptor >= 0) unlink(temporary.c_str());
   LogError("Cannot write {}: {}", path, std::strerror(error));
   return false;
+}
+
+void RemoveLeftoverTemporaries(const std::string& folder) {
+  for (const std::string& name : FilesBelow(folder)) {
+    if (IsTemporaryName(name) && unlink((folder + "/" + name).c_str()) == 0) {
+      LogInfo("Removed {}, left half-written when a run was cut short", name);
+    }
+  }
+}
+
+bool WrittenFile::Open(const std::string& path) {
+  Close();
+  failed_ = false;
+  error_.clear();
+  struct stat old {};
+  const bool link = lstat(path.c_str(), &old) == 0 && S_ISLNK(old.st_mode);
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+    error_ = std::strerror(errno);
+    return false;
+  }
+  // Should anything be put at the name again in between, the open fails rather than follow it.
+  descriptor_ = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+  if (descriptor_ < 0) {
+    error_ = std::strerror(errno);
+    return false;
+  }
+  if (link) LogWarning("{} was a link; a new file stands in its place, and what it led to is untouched", path);
+  return true;
+}
+
+void WrittenFile::Write(std::string_view bytes) {
+  constexpr std::size_t kMostKept = 1 << 16;
+  if (descriptor_ < 0 || failed_) return;
+  kept_.append(bytes);
+  if (kept_.size() >= kMostKept) Flush();
+}
+
+bool WrittenFile::Flush() {
+  std::string_view rest = kept_;
+  while (!rest.empty() && !failed_) {
+    const ssize_t written = write(descriptor_, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      failed_ = true;
+      error_ = std::strerror(written < 0 ? errno : ENOSPC);
+    } else {
+      rest.remove_prefix(written);
+    }
+  }
+  kept_.clear();
+  return !failed_;
+}
+
+void WrittenFile::Close() {
+  if (descriptor_ < 0) return;
+  Flush();
+  close(descriptor_);
+  descriptor_ = -1;
+}
+
+FolderLock::FolderLock(const std::string& folder) {
+  if (!CreateFolders(folder)) return;
+  // Never removed: a second run could then lock a new file while the first still holds the old one.
+  const std::string path = folder + "/" + std::string(kFileName);
+  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  descriptor_ = open(path.c_str(), kFlags | O_CREAT, 0666);
+  if (descriptor_ < 0) descriptor_ = open(path.c_str(), kFlags);
+  struct stat status {};
+  if (descriptor_ < 0 || fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return;
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+    state_ = State::Held;
+  } else if (errno == EWOULDBLOCK) {
+    state_ = State::HeldElsewhere;
+  }
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) close(descriptor_);
 }
 
 bool FileExists(const std::string& path) {

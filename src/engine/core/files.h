@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,12 +8,78 @@
 
 namespace engine {
 
-/// Nothing when the file is missing or cannot be read.
-std::optional<std::string> ReadFile(const std::string& path);
+/// No file of a player's data folder comes near this: a save or a comment file holds kilobytes, a screen capture a few
+/// megabytes. It keeps a planted or damaged file from taking the memory of the machine.
+inline constexpr std::size_t kMostPlayerFileBytes = std::size_t{16} << 20;
+/// Nor does any file the game ships: a sound bank, the largest, holds some tens of megabytes.
+inline constexpr std::size_t kMostFileBytes = std::size_t{1} << 30;
 
-/// Writes a temporary file beside `path`, flushes it to the disk and renames it, so that the file is always whole. On
-/// failure it logs an error, returns false and leaves the old file as it was.
+/// The whole file. The open never waits, so a FIFO in its place cannot hold the game up. Nothing when the file is
+/// missing or cannot be read, and, after a warning in the log, when it is no regular file (a FIFO, a device, a folder)
+/// or holds more than `most_bytes`.
+std::optional<std::string> ReadFile(const std::string& path, std::size_t most_bytes = kMostFileBytes);
+/// Every file of the player's data folder is read through this: ReadFile within kMostPlayerFileBytes.
+std::optional<std::string> ReadPlayerFile(const std::string& path);
+
+/// Writes a temporary file of its own name beside `path`, flushes it to the disk and renames it, so that the file is
+/// always whole. On failure it logs an error, returns false and leaves the old file as it was.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
+/// Removes the temporary files that ReplaceFile left below the folder when a run was cut short. Only for a folder that
+/// no other run can be writing in (see FolderLock).
+void RemoveLeftoverTemporaries(const std::string& folder);
+
+/// A file written from its start onwards, such as a log. It is created afresh: whatever stood at its name (a link
+/// planted to another file, a second name of one, a FIFO) is removed, never written through, and a link is logged.
+/// Writes are kept until Flush, or until enough have gathered. Writing never logs, so that the log itself can use it.
+class WrittenFile {
+ public:
+  WrittenFile() = default;
+  WrittenFile(const WrittenFile&) = delete;
+  WrittenFile& operator=(const WrittenFile&) = delete;
+  ~WrittenFile() { Close(); }
+
+  /// Closes the file that was open. False, with the reason in `Error()`, when the new one cannot be created.
+  bool Open(const std::string& path);
+  bool IsOpen() const { return descriptor_ >= 0; }
+  /// Dropped while no file is open, and after a failed write.
+  void Write(std::string_view bytes);
+  /// False once any write has failed.
+  bool Flush();
+  void Close();
+  const std::string& Error() const { return error_; }
+
+ private:
+  int descriptor_ = -1;
+  bool failed_ = false;
+  std::string kept_;
+  std::string error_;
+};
+
+/// An exclusive lock on a folder for as long as it lives, through a lock file in it (`flock`), so that two runs never
+/// write the same files. The system lets go of it when the process ends, however it ends.
+class FolderLock {
+ public:
+  enum class State {
+    Held,
+    /// Another process holds it.
+    HeldElsewhere,
+    /// The lock file cannot be made, as in a read-only folder, where nothing can be written either.
+    Unavailable,
+  };
+  static constexpr std::string_view kFileName = "game.lock";
+
+  /// Creates the folder when it is missing.
+  explicit FolderLock(const std::string& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+  State state() const { return state_; }
+
+ private:
+  int descriptor_ = -1;
+  State state_ = State::Unavailable;
+};
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);

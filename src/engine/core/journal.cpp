@@ -22,8 +22,8 @@ void Echo(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str());
 }  // namespace
 
 Journal::Journal(const std::string& path, bool echo) : echo_(echo) {
-  if (!path.empty()) file_.open(path);
   current_journal = this;
+  if (!path.empty() && !file_.Open(path)) LogWarning("The log cannot be written to {}: {}", path, file_.Error());
 }
 
 Journal::~Journal() { current_journal = nullptr; }
@@ -32,7 +32,8 @@ void Journal::Write(LogLevel level, std::string_view text) {
   std::string line = LineOf(level, text);
   if (level == LogLevel::Fault) faults_.push_back(line += fault_suffix);
   if (echo_) Echo(line);
-  file_ << line << '\n';
+  file_.Write(line);
+  file_.Write("\n");
   unflushed_ = true;
   if (level >= LogLevel::Error) Flush();
 
@@ -42,7 +43,7 @@ void Journal::Write(LogLevel level, std::string_view text) {
 }
 
 void Journal::Flush() {
-  if (std::exchange(unflushed_, false)) file_.flush();
+  if (std::exchange(unflushed_, false)) file_.Flush();
 }
 
 int Journal::Count(std::string_view text, long long first_line) const {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <deque>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ namespace engine {
 /// The log of one run. While it exists, WriteLog goes here.
 class Journal {
  public:
-  /// An empty or unwritable `path` means no file.
+  /// An empty or unwritable `path` means no file. The file is made afresh (see WrittenFile).
   Journal(const std::string& path, bool echo);
   ~Journal();
 
@@ -33,7 +33,7 @@ class Journal {
   std::string fault_suffix;
 
  private:
-  std::ofstream file_;
+  WrittenFile file_;
   bool echo_;
   bool unflushed_ = false;
   std::deque<std::string> lines_;

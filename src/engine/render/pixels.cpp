@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr int kLongestSide = 16384;
+/// An 8K screen's capture fits; decoding more would take hundreds of megabytes for a file of a few.
+constexpr long long kMostPixels = 1 << 25;
 constexpr int kAlpha = 3;
 constexpr int kFull = 255;
 
@@ -69,7 +71,7 @@ std::optional<glm::ivec2> MeasurePng(std::string_view png) {
   glm::ivec2 size{0};
   if (!IsWholePng(png)) return std::nullopt;
   if (!stbi_info_from_memory(Bytes(png), static_cast<int>(png.size()), &size.x, &size.y, nullptr)) return std::nullopt;
-  if (std::max(size.x, size.y) > kLongestSide) return std::nullopt;
+  if (std::max(size.x, size.y) > kLongestSide || 1LL * size.x * size.y > kMostPixels) return std::nullopt;
   return size;
 }
 

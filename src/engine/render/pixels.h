@@ -35,8 +35,8 @@ struct Pixels {
   std::vector<std::uint8_t> bytes;
 };
 
-/// Reads only the header and the chunk lengths. Nothing for bytes that are not a whole PNG file, or an absurdly large
-/// picture.
+/// Reads only the header and the chunk lengths. Nothing for bytes that are not a whole PNG file, or a picture of more
+/// than 32 million pixels (the capture of an 8K screen fits).
 std::optional<glm::ivec2> MeasurePng(std::string_view png);
 std::optional<Pixels> DecodePng(std::string_view png);
 /// Leaves alpha out.

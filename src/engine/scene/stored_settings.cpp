@@ -13,9 +13,10 @@ void StoredSettings::Open(Texts initial, std::string path) {
   initial_ = std::move(initial);
   path_ = std::move(path);
   if (!FileExists(path_)) return;
-  const std::string text = ReadFile(path_).value_or("");
-  const Value stored = ParseJson(text).value_or(Value());
-  if (!stored.IsRecord()) return KeepDamaged(text);
+  const std::optional<std::string> text = ReadPlayerFile(path_);
+  if (!text) return LogError("The settings in {} cannot be read and are passed over", path_);
+  const Value stored = ParseJson(*text).value_or(Value());
+  if (!stored.IsRecord()) return KeepDamaged(*text);
   for (const auto& [key, value] : stored.AsRecord()) {
     if (value.IsString()) own_[key] = value.AsString();
   }

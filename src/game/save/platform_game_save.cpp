@@ -31,7 +31,7 @@ KestrumGameSaveData SaveFile::Read(const SaveLogLines& log) {
     Step(log.not_found);
     return record;
   }
-  const std::optional<std::string> text = engine::ReadFile(path);
+  const std::optional<std::string> text = engine::ReadPlayerFile(path);
   if (!text) {
     engine::LogError("{} the save {} cannot be read; it is kept as it is and this run saves nothing", log.name, path);
     keep_unreadable_file_ = true;

@@ -1,9 +1,16 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <future>
+#include <thread>
 
+#include "engine/core/journal.h"
 #include "support/world_fixture.h"
 
 namespace engine {
@@ -15,6 +22,38 @@ class FilesTest : public WorldTest {
  protected:
   bool made = CreateFolders(scratch.path + "/saves");
   std::string path = scratch.path + "/saves/save.json";
+  /// A file of the player's elsewhere, which no link planted in the folder may lead the game to write.
+  std::string victim = scratch.Write("elsewhere/notes.txt", "the player's own notes");
+};
+
+bool IsRegularFile(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool IsLink(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+/// Lets a reader that waits for a writer to a FIFO go after a while, so that a reader that waits fails the test rather
+/// than hang it.
+class FifoWatch {
+ public:
+  explicit FifoWatch(std::string fifo)
+      : thread_([this, fifo = std::move(fifo)] {
+          if (done_.get_future().wait_for(std::chrono::seconds(3)) == std::future_status::ready) return;
+          const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+          if (writer >= 0) close(writer);
+        }) {}
+  ~FifoWatch() {
+    done_.set_value();
+    thread_.join();
+  }
+
+ private:
+  std::promise<void> done_;
+  std::thread thread_;
 };
 
 TEST_F(FilesTest, ReplacingWritesTheWholeFileAndLeavesNothingBeside) {
@@ -45,6 +84,100 @@ TEST_F(FilesTest, AFailedReplacementIsReportedAndKeepsTheOldFile) {
   // A folder that is not there.
   EXPECT_FALSE(ReplaceFile(scratch.path + "/missing/save.json", "x"));
   EXPECT_EQ(Logged("missing/save.json"), 1);
+}
+
+// What stands in a player's folder under a file's name can be anything: a FIFO would hold the start up for ever, a link
+// to /dev/zero or a huge file would be read until the memory ran out.
+TEST_F(FilesTest, ReadingTakesOnlyRegularFilesOfABoundedSize) {
+  const std::string folder = scratch.path + "/saves/";
+  ASSERT_EQ(mkfifo((folder + "fifo").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", (folder + "zero").c_str()), 0);
+  ASSERT_TRUE(CreateFolders(folder + "folder"));
+  for (const auto& [name, size] : {std::pair{"huge", kMostPlayerFileBytes + 1}, {"largest", kMostPlayerFileBytes}}) {
+    const std::string sparse = scratch.Write("saves/" + std::string(name), "");
+    ASSERT_EQ(truncate(sparse.c_str(), static_cast<off_t>(size)), 0);
+  }
+  ASSERT_EQ(symlink(victim.c_str(), (folder + "linked").c_str()), 0);
+
+  for (const char* refused : {"fifo", "zero", "folder", "huge"}) {
+    const FifoWatch watch(folder + "fifo");
+    EXPECT_EQ(ReadPlayerFile(folder + refused), std::nullopt) << refused;
+    EXPECT_EQ(Logged("Not read: " + folder + refused + " is"), 1) << refused;
+  }
+  EXPECT_EQ(ReadPlayerFile(folder + "largest").value_or("").size(), kMostPlayerFileBytes);
+  EXPECT_EQ(ReadPlayerFile(folder + "linked"), "the player's own notes");
+  EXPECT_EQ(ReadPlayerFile(folder + "missing"), std::nullopt);
+  EXPECT_EQ(Logged("Not read"), 4);
+}
+
+// The temporary file once had one name, NAME.tmp: a second run writing at the same time could truncate what the first
+// was about to rename into place, and a link at that name made every write fail.
+TEST_F(FilesTest, EachReplacementWritesATemporaryFileOfItsOwn) {
+  const std::string planted = path + ".tmp";
+  ASSERT_EQ(symlink(victim.c_str(), planted.c_str()), 0);
+  ASSERT_TRUE(ReplaceFile(path, "whole"));
+  EXPECT_EQ(ReadFile(path), "whole");
+  EXPECT_EQ(ReadFile(victim), "the player's own notes");
+
+  // What a cut-short run leaves is removed by the next one that holds the folder, and nothing else is.
+  scratch.Write("saves/save.json.Ab3xZ9.tmp", "half");
+  scratch.Write("saves/recordings/take.wav.000000.tmp", "half");
+  scratch.Write("saves/notes.tmp", "the player's");
+  RemoveLeftoverTemporaries(scratch.path + "/saves");
+  EXPECT_EQ(FilesBelow(scratch.path + "/saves"), (std::vector<std::string>{"notes.tmp", "save.json", "save.json.tmp"}));
+  EXPECT_TRUE(IsLink(planted)) << "the planted link is left alone";
+}
+
+// A link planted at the name of a file that the game writes, to a file of the player's elsewhere, or a second name of
+// that file: the game writes its own file in its place and never through it.
+TEST_F(FilesTest, APlantedLinkIsReplacedAndNeverWrittenThrough) {
+  const auto plant = [&](const std::string& at, bool hard) {
+    RemoveFile(at);
+    ASSERT_EQ(hard ? link(victim.c_str(), at.c_str()) : symlink(victim.c_str(), at.c_str()), 0) << at;
+  };
+  for (const bool hard : {false, true}) {
+    plant(path, hard);
+    ASSERT_TRUE(ReplaceFile(path, "replaced"));
+    EXPECT_EQ(ReadFile(path), "replaced");
+
+    const std::string log = scratch.path + "/saves/game.log";
+    plant(log, hard);
+    {
+      WrittenFile file;
+      ASSERT_TRUE(file.Open(log)) << file.Error();
+      file.Write("written");
+    }
+    EXPECT_EQ(ReadFile(log), "written");
+    EXPECT_TRUE(IsRegularFile(log) && IsRegularFile(path));
+    EXPECT_EQ(ReadFile(victim), "the player's own notes") << (hard ? "a second name" : "a link");
+  }
+  EXPECT_EQ(Logged("game.log was a link"), 1);
+}
+
+TEST(JournalTest, TheLogIsWrittenInPlaceOfALinkPlantedAtItsName) {
+  const ScratchFolder scratch;
+  const std::string victim = scratch.Write("elsewhere.txt", "the player's own notes");
+  const std::string log = scratch.path + "/game.log";
+  ASSERT_EQ(symlink(victim.c_str(), log.c_str()), 0);
+  {
+    Journal journal(log, false);
+    WriteLog(LogLevel::Info, "a line of the run");
+  }
+  EXPECT_EQ(ReadFile(victim), "the player's own notes");
+  EXPECT_THAT(ReadFile(log).value_or(""), testing::HasSubstr("a line of the run"));
+  EXPECT_THAT(ReadFile(log).value_or(""), testing::HasSubstr("was a link"));
+}
+
+// One data folder serves one run; the lock goes with the process however it ends (see tests/system).
+TEST_F(FilesTest, AFolderIsLockedByOneHolderAtATime) {
+  const std::string folder = scratch.path + "/lockable";
+  {
+    const FolderLock first(folder);
+    EXPECT_EQ(first.state(), FolderLock::State::Held);
+    EXPECT_EQ(FolderLock(folder).state(), FolderLock::State::HeldElsewhere);
+  }
+  EXPECT_EQ(FolderLock(folder).state(), FolderLock::State::Held);
+  EXPECT_EQ(FilesBelow(folder), std::vector<std::string>{std::string(FolderLock::kFileName)});
 }
 
 TEST(FolderTest, ANameStaysInsideItsFolder) {

@@ -33,7 +33,11 @@ TEST(PixelsTest, DamagedFilesAreNoPicturesAndAskForNoMemory) {
   std::string cut = whole.substr(0, whole.size() - 12);
   std::string no_signature = whole;
   no_signature[1] = 'Q';
-  for (const std::string& bytes : {lying, cut, no_signature, std::string(), std::string("\x89PNG\r\n\x1a\n")}) {
+  // A header that claims 16000 by 16000, a gigabyte once decoded, in a file of a few bytes.
+  std::string huge = whole;
+  const std::size_t sides = huge.find("IHDR") + 4;
+  for (const std::size_t at : {sides, sides + 4}) huge.replace(at, 4, std::string("\0\0\x3e\x80", 4));
+  for (const std::string& bytes : {lying, cut, no_signature, huge, std::string(), std::string("\x89PNG\r\n\x1a\n")}) {
     EXPECT_FALSE(MeasurePng(bytes));
     EXPECT_FALSE(DecodePng(bytes));
   }

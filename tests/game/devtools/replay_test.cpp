@@ -131,6 +131,15 @@ TEST_F(ReplayTest, ASecondRecordingCountsItsLinesFromNothing) {
   EXPECT_LT(header->mMaxTimePosition, 20);
 }
 
+TEST_F(ReplayTest, ALinkPlantedAtTheStateFilesNameIsReplacedAndNeverWrittenThrough) {
+  const std::string victim = scratch.Write("elsewhere.txt", "the player's own notes");
+  std::filesystem::create_symlink(victim, ReplaySystemDefine::GetStrEntityStateSaveFilePath());
+  Record(2);
+  EXPECT_EQ(engine::ReadFile(victim), "the player's own notes");
+  EXPECT_FALSE(std::filesystem::is_symlink(ReplaySystemDefine::GetStrEntityStateSaveFilePath()));
+  EXPECT_FALSE(Lines(ReplaySystemDefine::GetStrEntityStateSaveFilePath()).empty());
+}
+
 TEST_F(ReplayTest, PlayedBackTheHandPassesThroughTheRecordedPlaces) {
   const std::vector<float> xs = Record(4);
   Publish();

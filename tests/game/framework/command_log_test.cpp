@@ -1,5 +1,8 @@
 #include "game/framework/command_log/record_manager.h"
 
+#include <fmt/chrono.h>
+
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <locale>
@@ -87,6 +90,27 @@ TEST_F(CommandLogTest, ANewStartEndsTheRunningRecording) {
   std::string all;
   for (const fs::path& log : Logs()) all += engine::ReadFile(log).value_or("");
   EXPECT_NE(all.find("Move:1,2"), std::string::npos);
+}
+
+// Links planted at the names the next recordings will take lead to a file of the player's elsewhere.
+TEST_F(CommandLogTest, ALinkPlantedAtTheLogsNameIsReplacedAndNeverWrittenThrough) {
+  const std::string victim = scratch.Write("elsewhere.txt", "the player's own notes");
+  const std::time_t now = std::time(nullptr);
+  for (std::time_t second = now; second < now + 5; ++second) {
+    fs::create_symlink(
+        victim, fmt::format("{}/RecordFile{:%Y%m%d%H%M%S}.txt", engine::PersistentDataPath(), fmt::localtime(second)));
+  }
+  recorder->StartRecording();
+  ASSERT_TRUE(recorder->IsRecording());
+  Record(CommandPlayer(0, 2));
+  recorder->StopRecording();
+
+  EXPECT_EQ(engine::ReadFile(victim), "the player's own notes");
+  const std::vector<fs::path> logs = Logs();
+  const auto written = std::ranges::find_if(logs, [](const fs::path& log) { return !fs::is_symlink(log); });
+  ASSERT_NE(written, logs.end());
+  EXPECT_THAT(engine::ReadFile(*written).value_or(""), testing::HasSubstr("Move:0,2"));
+  EXPECT_EQ(Logged("was a link"), 1);
 }
 
 TEST_F(CommandLogTest, ALogThatCannotBeCreatedLeavesRecordingOff) {

@@ -114,7 +114,7 @@ void MicrophoneManager::PlayRecord(const engine::AudioClip* clip, engine::Vec3 p
 }
 
 std::shared_ptr<engine::AudioClip> MicrophoneManager::Read(const std::string& path) {
-  const std::optional<std::string> bytes = engine::ReadFile(path);
+  const std::optional<std::string> bytes = engine::ReadPlayerFile(path);
   return bytes ? ReadBytes(*bytes) : nullptr;
 }
 

@@ -1,7 +1,6 @@
 #include "game/devtools/replay/replay_play_controller.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -55,7 +54,7 @@ engine::Routine ReplayPlayController::_LoadReplayDataFromFile() {
   engine::LogInfo("@load file name is {}", header_path);
   engine::LogInfo("@start load time:{}", RealNow());
   const engine::Stopwatch watch;
-  const std::optional<std::string> header = engine::ReadFile(header_path);
+  const std::optional<std::string> header = engine::ReadPlayerFile(header_path);
   if (!header) {
     engine::LogError("replay file is not exist, please check it.");
     co_return;
@@ -82,14 +81,17 @@ engine::Routine ReplayPlayController::_LoadReplayDataFromFile() {
 
   LoadEntityDataBeforeReplay();
   const std::string state_path = ReplaySystemDefine::GetPlayModeSaveFilePath();
-  std::ifstream file(state_path);
-  if (!engine::FileExists(state_path) || !file) {
+  const std::optional<std::string> states = engine::ReadPlayerFile(state_path);
+  if (!states) {
     engine::LogError("replay progress data file is not exist.");
     co_return;
   }
   int counter = 0;
-  std::string line;
-  while (std::getline(file, line)) {
+  std::string_view rest = *states;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::string line(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     ++counter;
     if (!ParsingStateData(line, counter)) {
@@ -98,7 +100,6 @@ engine::Routine ReplayPlayController::_LoadReplayDataFromFile() {
     }
     if (mMinLoadLineDataCount > 0 && counter % mMinLoadLineDataCount == 0) co_await engine::EndOfFrame();
   }
-  file.close();
   engine::LogInfo("@LoadRecordFile__________take time is {} current Time is {}", watch.Seconds(), watch.Milliseconds());
   engine::LogInfo("@end load time:{}", RealNow());
   // A file shorter than its header says still plays what it holds.

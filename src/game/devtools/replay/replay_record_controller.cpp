@@ -31,9 +31,9 @@ void DescribeRecorder(engine::Type<T>& type) {
 void ReplayRecorder::StartRecording() {
   CloseStateFile();
   mIsRecording = mIsStartRecording = false;
-  mStreamWriter.open(ReplaySystemDefine::GetStrEntityStateSaveFilePath(), std::ios::out | std::ios::trunc);
-  if (!mStreamWriter) {
-    engine::LogError("cannot create {}", ReplaySystemDefine::GetStrEntityStateSaveFilePath());
+  if (!mStreamWriter.Open(ReplaySystemDefine::GetStrEntityStateSaveFilePath())) {
+    engine::LogError("cannot create {}: {}", ReplaySystemDefine::GetStrEntityStateSaveFilePath(),
+                     mStreamWriter.Error());
     return;
   }
   mIsRecording = mIsStartRecording = true;
@@ -90,8 +90,9 @@ void ReplayRecorder::WriteLines(int tick) {
 }
 
 void ReplayRecorder::SaveDataToLocalFile(const std::string& line) {
-  if (!mStreamWriter.is_open()) return;
-  mStreamWriter << line << '\n';
+  if (!mStreamWriter.IsOpen()) return;
+  mStreamWriter.Write(line);
+  mStreamWriter.Write("\n");
   if (mProgressController) ++mProgressController->mTotalSaveDatalineCount;
 }
 
@@ -126,10 +127,11 @@ void ReplayRecorder::ResumeRecording() {
 void ReplayRecorder::OnDisable() { CloseStateFile(); }
 
 void ReplayRecorder::CloseStateFile() {
-  if (!mStreamWriter.is_open()) return;
-  mStreamWriter.flush();
-  if (!mStreamWriter) engine::LogError("cannot write {}", ReplaySystemDefine::GetStrEntityStateSaveFilePath());
-  mStreamWriter.close();
+  if (!mStreamWriter.IsOpen()) return;
+  if (!mStreamWriter.Flush()) {
+    engine::LogError("cannot write {}: {}", ReplaySystemDefine::GetStrEntityStateSaveFilePath(), mStreamWriter.Error());
+  }
+  mStreamWriter.Close();
 }
 
 void ReplayRecordController::Describe(engine::Type<ReplayRecordController>& type) { DescribeRecorder(type); }

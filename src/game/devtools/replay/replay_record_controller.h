@@ -1,9 +1,9 @@
 #pragma once
 
-#include <fstream>
 #include <optional>
 #include <string>
 
+#include "engine/core/files.h"
 #include "engine/scene/component.h"
 #include "game/devtools/replay/replay_progress.h"
 
@@ -47,7 +47,7 @@ class ReplayRecorder : public engine::Component {
   void WriteLines(int tick);
   void CloseStateFile();
 
-  std::ofstream mStreamWriter;
+  engine::WrittenFile mStreamWriter;
 };
 
 /// The recorder of the tool scene, beside its ReplayManager.

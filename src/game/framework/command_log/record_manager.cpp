@@ -24,12 +24,10 @@ void RecordManager::StartRecording() {
   if (mIsRecording || mIsStartRecording) StopRecording();
   const std::string stamp = fmt::format("{:%Y%m%d%H%M%S}", fmt::localtime(std::time(nullptr)));
   const std::string path = ReplaySystemDefine::GetStrRecordFilePath() + stamp + ".txt";
-  auto file = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
-  if (!file->is_open()) {
-    engine::LogWarning("The command log {} cannot be created, so nothing is recorded", path);
+  if (!mStreamWriter.Open(path)) {
+    engine::LogWarning("The command log {} cannot be created, so nothing is recorded: {}", path, mStreamWriter.Error());
     return;
   }
-  mStreamWriter = std::move(file);
   mIsRecording = mIsStartRecording = true;
 }
 
@@ -47,13 +45,14 @@ void RecordManager::RecordCommand(const CommandBase& command) {
 }
 
 void RecordManager::SaveDataToLocalFile(const std::string& line) {
-  if (mStreamWriter) *mStreamWriter << line << '\n';
+  mStreamWriter.Write(line);
+  mStreamWriter.Write("\n");
 }
 
 void RecordManager::SaveRecordDataToLocalFile() {
-  if (!mStreamWriter) return;
-  mStreamWriter->flush();
-  mStreamWriter.reset();
+  if (!mStreamWriter.IsOpen()) return;
+  if (!mStreamWriter.Flush()) engine::LogError("The command log cannot be written: {}", mStreamWriter.Error());
+  mStreamWriter.Close();
 }
 
 void Record(const CommandBase& command) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <fstream>
-#include <memory>
 #include <string>
 
+#include "engine/core/files.h"
 #include "engine/scene/component.h"
 #include "game/framework/command_log/commands.h"
 
@@ -33,7 +32,7 @@ class RecordManager final : public engine::Component {
   void SaveDataToLocalFile(const std::string& line);
   void SaveRecordDataToLocalFile();
 
-  std::unique_ptr<std::ofstream> mStreamWriter;
+  engine::WrittenFile mStreamWriter;
   bool mIsRecording = false;
   bool mIsStartRecording = false;
 };

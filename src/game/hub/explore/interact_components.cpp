@@ -315,7 +315,7 @@ void ScreenShotLoader::Describe(engine::Type<ScreenShotLoader>& type) {
 
 bool ScreenShotLoader::AddSpriteToRender(engine::SpriteRenderer* renderer) {
   const std::optional<std::string> bytes =
-      engine::ReadFile(GlobalManager::GetPersistentDataPath() + "/" + StrScreenShotFileName + ".png");
+      engine::ReadPlayerFile(GlobalManager::GetPersistentDataPath() + "/" + StrScreenShotFileName + ".png");
   if (!bytes) return false;
   std::unique_ptr<engine::Texture> picture = engine::Texture::FromPng(*bytes);
   // A picture that cannot be read is no picture.

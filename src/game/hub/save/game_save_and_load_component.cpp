@@ -18,7 +18,7 @@ const char* Word(bool flag) { return flag ? "True" : "False"; }
 
 /// The record of a readable file; an unreadable one is reported and counts as none.
 std::unique_ptr<PlayerSavingData> ReadRecord(const std::string& path) {
-  const std::optional<std::string> bytes = engine::ReadFile(path);
+  const std::optional<std::string> bytes = engine::ReadPlayerFile(path);
   if (!bytes) return nullptr;
   std::optional<PlayerSavingData> record = DecodePlayerSavingData(*bytes);
   if (!record) {

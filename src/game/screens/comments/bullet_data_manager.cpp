@@ -130,7 +130,7 @@ void BulletDataManager::LoadBulletDataByLevel(int level) {
   loaded_level_ = level;
   loaded_path_ = path;
   BulletDic.clear();
-  const std::optional<std::string> text = engine::FileExists(path) ? engine::ReadFile(path) : std::nullopt;
+  const std::optional<std::string> text = engine::FileExists(path) ? engine::ReadPlayerFile(path) : std::nullopt;
   if (!text) {
     CurrentTimePos = -1;
     engine::LogInfo("Can not find bullet data file: {}", path);

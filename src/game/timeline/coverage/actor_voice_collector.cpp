@@ -46,7 +46,7 @@ bool PlayerCollectVoiceData::WriteToFile() const {
 void ActorVoiceCollectorDataManager::Describe(engine::Type<ActorVoiceCollectorDataManager>& /*type*/) {}
 
 bool ActorVoiceCollectorDataManager::Load(PlayerCollectVoiceData& record) const {
-  const std::optional<std::string> text = engine::ReadFile(PlayerCollectVoiceData::FilePath());
+  const std::optional<std::string> text = engine::ReadPlayerFile(PlayerCollectVoiceData::FilePath());
   if (!text || text->empty()) return false;
   const std::optional<engine::Value> parsed = engine::ParseJson(*text);
   PlayerCollectVoiceData read;
