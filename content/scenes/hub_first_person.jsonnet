@@ -95,6 +95,13 @@ local brain = s.object('SystemBrainUI', [ui.fill(), s.component('Image', { color
   said(ui.label('BrainHint', '', ui.at(-96, -150, 600, 40, 'top_right'), align='Right', color='#93a4b8'), 'HubWalkEscCloses'),
 ], more={ active: false });
 
+// What Tab brings out and Escape puts away.
+local panels = ['/CanvasEx/Monitor', '/CanvasEx/Radar', '/CanvasEx/MapToggle'];
+local bringOut = std.flattenArrays([s.call(p, 'SceneObject.SetActive', true) for p in panels]) +
+                 s.call('/CanvasEx/PanelsHint', 'SceneObject.SetActive', false) + s.call('/Player', 'FirstPersonController.ChangeCursor', true);
+local putAway = std.flattenArrays([s.call(p, 'SceneObject.SetActive', false) for p in panels]) +
+                s.call('/CanvasEx/PanelsHint', 'SceneObject.SetActive', true) + s.call('/Player', 'FirstPersonController.ChangeCursor', false);
+
 local canvas = ui.canvas('CanvasEx', [
   ui.label('Prompt', '', ui.at(0, 120, 900, 48, 'bottom'), align='Center'),
   ui.image('Crosshair', ui.at(0, 0, 8, 8), sprite='Pictures/UI/Dot'),
@@ -127,8 +134,12 @@ local canvas = ui.canvas('CanvasEx', [
     ui.label('Particle', '', ui.at(0, 0, 300, 50), size=34, align='Center', color='#f2a950') + { active: false, components+: [s.component('FloatingWordsComponent')] },
   ], more={ active: false }),
   brain,
-  // The radio's monitor and the map stay above the brain panels, so that the pointer that the panels free can work them.
+  // Tab brings out the radio's monitor and the map, and frees the pointer to work them; Escape puts them away and
+  // gives the pointer back to the view. They stay above the brain panels, so that the pointer that the panels free
+  // can work them too.
+  said(ui.label('PanelsHint', '', ui.at(40, 40, 600, 36, 'bottom_left'), size=22, color=ui.colors.dim), 'HubWalkPanelsHint'),
   s.object('Monitor', [ui.at(40, 40, 520, 200, 'bottom_left'), s.component('Image', { color: '#112036' }),
+                       s.component('KeyShortcut', { Key: 'Escape', Released: putAway }),
                        s.component('SignalMonitorComponent', {
                          BarTemplate: './Bar', TransTwoSideGroup: './Bars', TargetTransform: '/RoomSound/Signal', PlayerPosition: '/Player',
                          ColliderPlane: '/Floor', m_rcSignal: './Scope/Source', SignalSelfTransform: './Scope/You',
@@ -152,7 +163,7 @@ local canvas = ui.canvas('CanvasEx', [
           'HubWalkRaise'),
     keyed(ui.button('SignalPlay', '', ui.at(-16, -8, 120, 44, 'top_right'), s.call('/CanvasEx/Monitor', 'OnClickPlayButton'), size=22),
           'HubWalkPlay'),
-  ]),
+  ], more={ active: false }),
   s.object('Radar', [ui.at(-40, 40, 300, 300, 'bottom_right'), s.component('Image', { color: '#112036' }),
                      s.component('RadarMonitorComponent', { ImagePlayer: './Ground/You', UIRectTrans: '.', UIGroundTransform: './Ground',
                                                             VoicePointTemplate: './Ground/Point', FirstEnable: true,
@@ -172,10 +183,12 @@ local canvas = ui.canvas('CanvasEx', [
           'HubWalkReplay'),
     keyed(ui.button('RadarAgain', '', ui.at(-16, 8, 130, 44, 'bottom_right'), s.call('/CanvasEx/Radar', 'RadarMonitorComponent.OnClickPlayButton'), size=22),
           'HubWalkAgain'),
-  ]),
-  // Puts the map away and brings it back.
-  keyed(ui.button('MapToggle', '', ui.at(-40, 350, 140, 44, 'bottom_right'), s.call('/CanvasEx', 'RadarCanvasController.ToggleMonitor'), size=22),
-        'HubWalkMap'),
+  ], more={ active: false }),
+  // Puts the map away and brings it back while the radio is out; the map brought back would give the pointer back to
+  // the view, which keeps it.
+  keyed(ui.button('MapToggle', '', ui.at(-40, 350, 140, 44, 'bottom_right'),
+                  s.call('/CanvasEx', 'RadarCanvasController.ToggleMonitor') + s.call('/Player', 'FirstPersonController.ChangeCursor', true), size=22),
+        'HubWalkMap') + { active: false },
 ]) + { components+: [
   s.component('RadarCanvasController', { LstRaderMonitor: ['./Radar'], ImgInteract: './Clue', CloseBtn: './ClueFrame/Close', PlayerFPSPerson: '/Player',
                                          NeedTimeToOpen: 0.2, TimeToShowCloseBtn: 1, TimeToChangeScene: 1.5, IndexOfNextScene: selfIndex }),
@@ -235,7 +248,9 @@ local radioTracks(from) = [
 ] + [
   { texts: {
     HubWalkBrainTitle: { en: 'What the room remembers', zh: '房间记得的事' },
-    HubWalkEscCloses: { en: 'Esc closes. The radio and the map answer the pointer meanwhile.', zh: '按 Esc 关闭。打开时可用指针操作无线电和地图。' },
+    HubWalkEscCloses: { en: 'Esc closes. Tab brings out the radio and the map, which answer the pointer meanwhile.',
+                        zh: '按 Esc 关闭。按 Tab 拿出无线电和地图，打开时可用指针操作。' },
+    HubWalkPanelsHint: { en: 'Tab: the radio and the map · Esc puts them away', zh: 'Tab：无线电和地图 · Esc 收起' },
     HubWalkKeywords: { en: 'Keywords', zh: '关键词' },
     HubWalkAudioMemories: { en: 'Heard', zh: '听过的' },
     HubWalkLevelMemories: { en: 'Been there', zh: '去过的' },
@@ -255,6 +270,7 @@ local radioTracks(from) = [
   } },
   s.scene('HubWalk', [
     s.object('Brain', [s.component('KeyWordsSystem')]),
+    s.object('Keys', [s.component('KeyShortcut', { Key: 'Tab', Released: bringOut })]),
     s.object('Sun', [s.component('Light', { kind: 'Directional', intensity: 1.1 })], more={ rotation: [50, 30, 0] }),
     s.object('Fill', [s.component('Light', { kind: 'Ambient', intensity: 0.35 })]),
     s.object('Banks', [s.component('BankLoader', { bank: 'HubWalk' }),
@@ -328,7 +344,7 @@ local radioTracks(from) = [
       ], more={ position: [-0.8, 1, 2.2] }),
     ]),
     s.object('Player', [s.component('CharacterMover', { radius: 0.3, height: 1.8 }),
-                        s.component('FirstPersonController', { ViewCamera: './Eye' }),
+                        s.component('FirstPersonController', { ViewCamera: './Eye', MaxPitch: 60 }),
                         s.component('PlayerRaycastComponent', { LayerMaskToCheck: ['ClickableLayer'], MaxRaycastDistance: 8,
                                                                 TextInteract: '/CanvasEx/Prompt', InteractionObjectPoint: '/Player/Eye/Hand' }),
                         s.component('PlayerInRoom', { SounderList: ['/Radio'] })],
