@@ -280,7 +280,7 @@ local radioTracks(from) = [
     s.object('Note', [s.component('BoxCollider', { is_trigger: true, size: [2, 3, 2] }),
                       s.component('InteractObjectNotifyComponent', {
                         TriggerEnterShowObject: true, VoiceTimeDuration: 10, KeyItemID: 1, NoShowInteractingString: true,
-                        SpPicture: 'Pictures/Hub/Crate', InteractionObjectUnlockKeywordID: 3, SelfCanvas: '/CanvasEx/NotePrompt',
+                        SpPicture: 'Pictures/Hub/CrateFifteen', InteractionObjectUnlockKeywordID: 3, SelfCanvas: '/CanvasEx/NotePrompt',
                       })], [
       block('Crate', [0, -0.6, 0.6], [0.8, 0.8, 0.8], '#5a4a35'),
     ], more={ position: [3.8, 1, -1.5] }),
