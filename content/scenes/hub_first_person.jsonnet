@@ -1,7 +1,8 @@
 // The first-person walk of the hub: a lamp-lit store room with a notice board and a ledger. The radio's recording
 // plays from the signal monitor while the listener stands in the collector; the board opens the brain panels; the
-// ledger's picture unlocks the keyword "ledger", whose word floats up, and closing it brings the room back. The map in
-// the corner shows, once asked, where the listener and the radio stand in the room. On the right stands a model van:
+// ledger's picture unlocks the keyword "ledger", whose word floats up, and closing it brings the room back. The radio's
+// monitor and the map wait put away until Tab brings them out, and Escape puts them away again; the map in the corner
+// shows, once asked, where the listener and the radio stand in the room. The view stays upright, its pitch bounded. On the right stands a model van:
 // taken in hand, its boot opens, and turned round it gives the keyword "boot". Each visit starts with a wake-up: the
 // view widens and the head turns left and right, and the frame on the back wall shows the ticket's picture kept in
 // the back room. The office clock on the left turns once clicked; the photograph beside it is held up while looked at.
@@ -92,7 +93,7 @@ local brain = s.object('SystemBrainUI', [ui.fill(), s.component('Image', { color
   s.object('LevelTimelinePanel', [ui.at(200, 0, 700, 500), s.component('LevelTimelinePanel')], more={ active: false }),
   keyed(ui.button('Keywords', '', ui.at(-96, -80, 260, 56, 'top_right'), s.call('$KeyWordsSystem', 'OpenKeyWordsPanel'), size=22),
         'HubWalkKeywords'),
-  said(ui.label('BrainHint', '', ui.at(-96, -150, 600, 40, 'top_right'), align='Right', color='#93a4b8'), 'HubWalkEscCloses'),
+  said(ui.label('BrainHint', '', ui.at(-96, -150, 760, 40, 'top_right'), align='Right', color='#93a4b8'), 'HubWalkEscCloses'),
 ], more={ active: false });
 
 // What Tab brings out and Escape puts away.
@@ -248,8 +249,7 @@ local radioTracks(from) = [
 ] + [
   { texts: {
     HubWalkBrainTitle: { en: 'What the room remembers', zh: '房间记得的事' },
-    HubWalkEscCloses: { en: 'Esc closes. Tab brings out the radio and the map, which answer the pointer meanwhile.',
-                        zh: '按 Esc 关闭。按 Tab 拿出无线电和地图，打开时可用指针操作。' },
+    HubWalkEscCloses: { en: 'Esc closes. Tab brings out the radio and the map.', zh: '按 Esc 关闭，按 Tab 拿出无线电和地图。' },
     HubWalkPanelsHint: { en: 'Tab: the radio and the map · Esc puts them away', zh: 'Tab：无线电和地图 · Esc 收起' },
     HubWalkKeywords: { en: 'Keywords', zh: '关键词' },
     HubWalkAudioMemories: { en: 'Heard', zh: '听过的' },

@@ -20,7 +20,8 @@ local waiting(button) = button + { components: [if c.type == 'Button' then c + {
 local thing(name, picture, frame, clicked, tagWidth=260) =
   s.object(name, [frame,
                   { type: 'Image', sprite: 'Pictures/Hub/' + picture, color: '#ffffff' },
-                  { type: 'Button', clicked: clicked, navigable: true,
+                  // The outline goes with the click: the thing may hide and come back away from the pointer.
+                  { type: 'Button', clicked: s.call('./Hover', 'Image.enabled', false) + clicked, navigable: true,
                     tints: { normal: '#ffffff', hovered: '#ffffff', pressed: '#c9c9c9', selected: '#ffffff', disabled: '#8a8a8a80' } },
                   { type: 'EventTrigger', enter: s.call('./Hover', 'Image.enabled', true), exit: s.call('./Hover', 'Image.enabled', false) }], [
     ui.image('Tag', ui.at(0, -52, tagWidth, 44, 'bottom'), '#0b1626cc', 'Pictures/UI/Panel'),
@@ -190,9 +191,9 @@ local ticket = backdrop('TicketView', ui.at(0, 0, ticketSize[0], ticketSize[1]),
 ]) + { active: false };
 
 local startPanel = ui.panel('StartPanel', ui.at(0, 0, 700, 420), [
-  said(ui.title('StartTitle', '', ui.at(0, -50, 600, 60, 'top')) + { components: [c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components] }, 'HubRoomStartTitle'),
-  keyed(ui.button('NewBtn', '', ui.at(0, 40, 400, 80), s.call('/Screen/StartPanel', 'NewGame'), primary=true), 'HubRoomNewVisit'),
-  keyed(ui.button('LoadBtn', '', ui.at(0, -70, 400, 80), s.call('/Screen/StartPanel', 'LoadGame')), 'HubRoomGoOn'),
+  said(ui.title('StartTitle', '', ui.at(0, -60, 600, 60, 'top')) + { components: [c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components] }, 'HubRoomStartTitle'),
+  keyed(ui.button('NewBtn', '', ui.at(0, 10, 400, 80), s.call('/Screen/StartPanel', 'NewGame'), primary=true), 'HubRoomNewVisit'),
+  keyed(ui.button('LoadBtn', '', ui.at(0, -100, 400, 80), s.call('/Screen/StartPanel', 'LoadGame')), 'HubRoomGoOn'),
 ], raised=true) + { components+: [s.component('GameSaveAndLoadComponent', {
   BtnNewGame: './NewBtn', BtnLoadGame: './LoadBtn', ExpRoom: '/Screen/Room',
 })] };
