@@ -101,7 +101,8 @@ local panels = ['/CanvasEx/Monitor', '/CanvasEx/Radar', '/CanvasEx/MapToggle'];
 local bringOut = std.flattenArrays([s.call(p, 'SceneObject.SetActive', true) for p in panels]) +
                  s.call('/CanvasEx/PanelsHint', 'SceneObject.SetActive', false) + s.call('/Player', 'FirstPersonController.ChangeCursor', true);
 local putAway = std.flattenArrays([s.call(p, 'SceneObject.SetActive', false) for p in panels]) +
-                s.call('/CanvasEx/PanelsHint', 'SceneObject.SetActive', true) + s.call('/Player', 'FirstPersonController.ChangeCursor', false);
+                s.call('/CanvasEx/PanelsHint', 'SceneObject.SetActive', true) + s.call('/Player/Eye/Receiver', 'SignalCollectorController.Lower') +
+                s.call('/Player', 'FirstPersonController.ChangeCursor', false);
 
 local canvas = ui.canvas('CanvasEx', [
   ui.label('Prompt', '', ui.at(0, 120, 900, 48, 'bottom'), align='Center'),
