@@ -85,11 +85,11 @@ local desk = s.object('Desk', [ui.fill(), s.component('UIDeskComponent', {
 // The opened computer: its screen, what it says, the way to the level choice and the way back.
 local screenSize = [1000, 600];
 local computerView = backdrop('ComputerView', ui.at(0, 0, screenSize[0], screenSize[1]), [
-  said(ui.title('ScreenTitle', '', onCard(screenSize, [0, 0], 48, -40, 800, 56, 'top_left'), size=36), 'HubRoomComputer'),
+  said(ui.title('ScreenTitle', '', onCard(screenSize, [0, 0], 80, -64, 800, 56, 'top_left'), size=36), 'HubRoomComputer'),
   said(ui.label('ComputerText', '', onCard(screenSize, [0, 0], 0, -150, 860, 120, 'top'), align='Center', color=ui.colors.amber), 'HubRoomComputerText'),
-  keyed(ui.button('Choose', '', onCard(screenSize, [0, 0], 0, 110, 400, 80, 'bottom'), s.call('/Screen/Room', 'OpenLevelChooseUI'), primary=true), 'HubRoomChoose'),
-  said(ui.label('BackHint', '', onCard(screenSize, [0, 0], 0, 40, 860, 40, 'bottom'), size=22, align='Center', color=ui.colors.dim), 'HubRoomBackHint'),
-]) + { active: false, components+: [
+  keyed(ui.button('Choose', '', onCard(screenSize, [0, 0], 0, 140, 400, 80, 'bottom'), s.call('/Screen/Room', 'OpenLevelChooseUI'), primary=true), 'HubRoomChoose'),
+  said(ui.label('BackHint', '', onCard(screenSize, [0, 0], 0, 70, 860, 40, 'bottom'), size=22, align='Center', color=ui.colors.dim), 'HubRoomBackHint'),
+], cardSprite='Pictures/Hub/Screen', cardColor='#ffffff') + { active: false, components+: [
   s.component('Button'),
   s.component('UIComputerDetailComponent', { saveLoadcom: keeper, eventHandler: s.call('/Screen/Room', 'OnCloseComputerDetail') }),
   s.component('KeyShortcut', { Key: 'Escape', Released: s.call('/Screen/Room', 'OnCloseComputerDetail') }),
