@@ -1,7 +1,8 @@
 // The first-person walk of the hub: a lamp-lit store room with a notice board and a ledger. The radio's recording
 // plays from the signal monitor while the listener stands in the collector; the board opens the brain panels; the
-// ledger's picture unlocks the keyword "ledger", whose word floats up, and closing it brings the room back. The map in
-// the corner shows, once asked, where the listener and the radio stand in the room. On the right stands a model van:
+// ledger's picture unlocks the keyword "ledger", whose word floats up, and closing it brings the room back. The radio's
+// monitor and the map wait put away until Tab brings them out, and Escape puts them away again; the map in the corner
+// shows, once asked, where the listener and the radio stand in the room. The view stays upright, its pitch bounded. On the right stands a model van:
 // taken in hand, its boot opens, and turned round it gives the keyword "boot". Each visit starts with a wake-up: the
 // view widens and the head turns left and right, and the frame on the back wall shows the ticket's picture kept in
 // the back room. The office clock on the left turns once clicked; the photograph beside it is held up while looked at.
@@ -92,8 +93,16 @@ local brain = s.object('SystemBrainUI', [ui.fill(), s.component('Image', { color
   s.object('LevelTimelinePanel', [ui.at(200, 0, 700, 500), s.component('LevelTimelinePanel')], more={ active: false }),
   keyed(ui.button('Keywords', '', ui.at(-96, -80, 260, 56, 'top_right'), s.call('$KeyWordsSystem', 'OpenKeyWordsPanel'), size=22),
         'HubWalkKeywords'),
-  said(ui.label('BrainHint', '', ui.at(-96, -150, 600, 40, 'top_right'), align='Right', color='#93a4b8'), 'HubWalkEscCloses'),
+  said(ui.label('BrainHint', '', ui.at(-96, -150, 760, 40, 'top_right'), align='Right', color='#93a4b8'), 'HubWalkEscCloses'),
 ], more={ active: false });
+
+// What Tab brings out and Escape puts away.
+local panels = ['/CanvasEx/Monitor', '/CanvasEx/Radar', '/CanvasEx/MapToggle'];
+local bringOut = std.flattenArrays([s.call(p, 'SceneObject.SetActive', true) for p in panels]) +
+                 s.call('/CanvasEx/PanelsHint', 'SceneObject.SetActive', false) + s.call('/Player', 'FirstPersonController.ChangeCursor', true);
+local putAway = std.flattenArrays([s.call(p, 'SceneObject.SetActive', false) for p in panels]) +
+                s.call('/CanvasEx/PanelsHint', 'SceneObject.SetActive', true) + s.call('/Player/Eye/Receiver', 'SignalCollectorController.Lower') +
+                s.call('/Player', 'FirstPersonController.ChangeCursor', false);
 
 local canvas = ui.canvas('CanvasEx', [
   ui.label('Prompt', '', ui.at(0, 120, 900, 48, 'bottom'), align='Center'),
@@ -127,8 +136,12 @@ local canvas = ui.canvas('CanvasEx', [
     ui.label('Particle', '', ui.at(0, 0, 300, 50), size=34, align='Center', color='#f2a950') + { active: false, components+: [s.component('FloatingWordsComponent')] },
   ], more={ active: false }),
   brain,
-  // The radio's monitor and the map stay above the brain panels, so that the pointer that the panels free can work them.
+  // Tab brings out the radio's monitor and the map, and frees the pointer to work them; Escape puts them away and
+  // gives the pointer back to the view. They stay above the brain panels, so that the pointer that the panels free
+  // can work them too.
+  said(ui.label('PanelsHint', '', ui.at(40, 40, 600, 36, 'bottom_left'), size=22, color=ui.colors.dim), 'HubWalkPanelsHint'),
   s.object('Monitor', [ui.at(40, 40, 520, 200, 'bottom_left'), s.component('Image', { color: '#112036' }),
+                       s.component('KeyShortcut', { Key: 'Escape', Released: putAway }),
                        s.component('SignalMonitorComponent', {
                          BarTemplate: './Bar', TransTwoSideGroup: './Bars', TargetTransform: '/RoomSound/Signal', PlayerPosition: '/Player',
                          ColliderPlane: '/Floor', m_rcSignal: './Scope/Source', SignalSelfTransform: './Scope/You',
@@ -152,7 +165,7 @@ local canvas = ui.canvas('CanvasEx', [
           'HubWalkRaise'),
     keyed(ui.button('SignalPlay', '', ui.at(-16, -8, 120, 44, 'top_right'), s.call('/CanvasEx/Monitor', 'OnClickPlayButton'), size=22),
           'HubWalkPlay'),
-  ]),
+  ], more={ active: false }),
   s.object('Radar', [ui.at(-40, 40, 300, 300, 'bottom_right'), s.component('Image', { color: '#112036' }),
                      s.component('RadarMonitorComponent', { ImagePlayer: './Ground/You', UIRectTrans: '.', UIGroundTransform: './Ground',
                                                             VoicePointTemplate: './Ground/Point', FirstEnable: true,
@@ -172,10 +185,12 @@ local canvas = ui.canvas('CanvasEx', [
           'HubWalkReplay'),
     keyed(ui.button('RadarAgain', '', ui.at(-16, 8, 130, 44, 'bottom_right'), s.call('/CanvasEx/Radar', 'RadarMonitorComponent.OnClickPlayButton'), size=22),
           'HubWalkAgain'),
-  ]),
-  // Puts the map away and brings it back.
-  keyed(ui.button('MapToggle', '', ui.at(-40, 350, 140, 44, 'bottom_right'), s.call('/CanvasEx', 'RadarCanvasController.ToggleMonitor'), size=22),
-        'HubWalkMap'),
+  ], more={ active: false }),
+  // Puts the map away and brings it back while the radio is out; the map brought back would give the pointer back to
+  // the view, which keeps it.
+  keyed(ui.button('MapToggle', '', ui.at(-40, 350, 140, 44, 'bottom_right'),
+                  s.call('/CanvasEx', 'RadarCanvasController.ToggleMonitor') + s.call('/Player', 'FirstPersonController.ChangeCursor', true), size=22),
+        'HubWalkMap') + { active: false },
 ]) + { components+: [
   s.component('RadarCanvasController', { LstRaderMonitor: ['./Radar'], ImgInteract: './Clue', CloseBtn: './ClueFrame/Close', PlayerFPSPerson: '/Player',
                                          NeedTimeToOpen: 0.2, TimeToShowCloseBtn: 1, TimeToChangeScene: 1.5, IndexOfNextScene: selfIndex }),
@@ -235,7 +250,8 @@ local radioTracks(from) = [
 ] + [
   { texts: {
     HubWalkBrainTitle: { en: 'What the room remembers', zh: '房间记得的事' },
-    HubWalkEscCloses: { en: 'Esc closes. The radio and the map answer the pointer meanwhile.', zh: '按 Esc 关闭。打开时可用指针操作无线电和地图。' },
+    HubWalkEscCloses: { en: 'Esc closes. Tab brings out the radio and the map.', zh: '按 Esc 关闭，按 Tab 拿出无线电和地图。' },
+    HubWalkPanelsHint: { en: 'Tab: the radio and the map · Esc puts them away', zh: 'Tab：无线电和地图 · Esc 收起' },
     HubWalkKeywords: { en: 'Keywords', zh: '关键词' },
     HubWalkAudioMemories: { en: 'Heard', zh: '听过的' },
     HubWalkLevelMemories: { en: 'Been there', zh: '去过的' },
@@ -255,6 +271,7 @@ local radioTracks(from) = [
   } },
   s.scene('HubWalk', [
     s.object('Brain', [s.component('KeyWordsSystem')]),
+    s.object('Keys', [s.component('KeyShortcut', { Key: 'Tab', Released: bringOut })]),
     s.object('Sun', [s.component('Light', { kind: 'Directional', intensity: 1.1 })], more={ rotation: [50, 30, 0] }),
     s.object('Fill', [s.component('Light', { kind: 'Ambient', intensity: 0.35 })]),
     s.object('Banks', [s.component('BankLoader', { bank: 'HubWalk' }),
@@ -264,7 +281,7 @@ local radioTracks(from) = [
     s.object('Note', [s.component('BoxCollider', { is_trigger: true, size: [2, 3, 2] }),
                       s.component('InteractObjectNotifyComponent', {
                         TriggerEnterShowObject: true, VoiceTimeDuration: 10, KeyItemID: 1, NoShowInteractingString: true,
-                        SpPicture: 'Pictures/Hub/Crate', InteractionObjectUnlockKeywordID: 3, SelfCanvas: '/CanvasEx/NotePrompt',
+                        SpPicture: 'Pictures/Hub/CrateFifteen', InteractionObjectUnlockKeywordID: 3, SelfCanvas: '/CanvasEx/NotePrompt',
                       })], [
       block('Crate', [0, -0.6, 0.6], [0.8, 0.8, 0.8], '#5a4a35'),
     ], more={ position: [3.8, 1, -1.5] }),
@@ -328,7 +345,7 @@ local radioTracks(from) = [
       ], more={ position: [-0.8, 1, 2.2] }),
     ]),
     s.object('Player', [s.component('CharacterMover', { radius: 0.3, height: 1.8 }),
-                        s.component('FirstPersonController', { ViewCamera: './Eye' }),
+                        s.component('FirstPersonController', { ViewCamera: './Eye', MaxPitch: 60 }),
                         s.component('PlayerRaycastComponent', { LayerMaskToCheck: ['ClickableLayer'], MaxRaycastDistance: 8,
                                                                 TextInteract: '/CanvasEx/Prompt', InteractionObjectPoint: '/Player/Eye/Hand' }),
                         s.component('PlayerInRoom', { SounderList: ['/Radio'] })],

@@ -37,7 +37,7 @@ void RegisterScreensTypes(engine::TypeRegistry& types) {
   types.Add<ButtonUI, UIPressAnyKeyComponent, UISoundEffectComponent, UITextLocalizationComponent, UITimeExecuteHandler,
             UICameraOrthorGraphicSizeChange, UILerpMoveComponent, UICameraFollow, TextSpacing, SubtitleUpdate,
             LookAtCamera, LookAtLerpComponent, UIScaleComponent, UISubLevelComponent, ToolTipsController,
-            UIDebugEnableComponent, UICanvasExTopBarComponent>();
+            UIDebugEnableComponent, UICanvasExTopBarComponent, KeyShortcut>();
 }
 
 }  // namespace game

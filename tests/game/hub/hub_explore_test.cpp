@@ -1,6 +1,12 @@
+#include <cmath>
+
 #include "engine/core/files.h"
+#include "engine/input/input.h"
+#include "engine/input/input_feed.h"
+#include "engine/input/register.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/register.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/frame.h"
@@ -335,6 +341,57 @@ TEST_F(RadarTest, TheMemoryIconStandsHalfwayForItsFlightThenGoes) {
   RunSeconds(2.2);
   EXPECT_FALSE(point.MPFlyTrans) << "the finish callback destroyed it";
   EXPECT_FALSE(point.StartFly);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using namespace testing_support;
+
+class FirstPersonLookTest : public HubTest {
+ protected:
+  FirstPersonLookTest() {
+    engine::RegisterRenderTypes(world.types);
+    engine::InstallInput(world);
+    player = Spawn(R"({"name": "Player", "components": [{"type": "FirstPersonController", "MaxPitch": 60}],
+        "children": [{"name": "Eye", "components": [{"type": "Camera"}]}]})")
+                 .Get<FirstPersonController>();
+    RunFrames(2);
+  }
+  void Look(engine::Vec2 motion) {
+    engine::InputFeed::MoveMouse(engine::Input::MousePosition() + motion, motion);
+    RunFrames(2);
+  }
+
+  FirstPersonController* player = nullptr;
+};
+
+TEST_F(FirstPersonLookTest, TheViewNeverRollsAndItsPitchKeepsWithinBounds) {
+  // Whatever else turns the body (a turn given by angles, a push), the view stands upright again, on its heading.
+  player->object().SetEuler({12, 40, -25});
+  for (const engine::Vec2 motion : {engine::Vec2(300, 0), engine::Vec2(-120, 80), engine::Vec2(500, -60)}) {
+    Look(motion);
+    EXPECT_NEAR(player->ViewRoll(), 0, 1e-3);
+    const engine::Vec3 body = player->object().Euler();
+    EXPECT_NEAR(std::remainder(body.x, 360.0f), 0, 1e-3);
+    EXPECT_NEAR(std::remainder(body.z, 360.0f), 0, 1e-3);
+  }
+  EXPECT_NEAR(std::remainder(player->object().Euler().y - (40 + 680 * player->MouseSensitivity), 360.0f), 0, 0.01);
+  // Far up and far down, the pitch stops at its bound; the body stays level.
+  Look({0, 5000});
+  EXPECT_NEAR(std::abs(player->ViewPitch()), 60, 1e-2);
+  Look({0, -10000});
+  EXPECT_NEAR(std::abs(player->ViewPitch()), 60, 1e-2);
+  EXPECT_NEAR(player->ViewRoll(), 0, 1e-3);
+  // Held still, the view keeps its pitch and stands upright all the same.
+  player->SwitchToInteractMode(true);
+  player->object().SetEuler({0, 10, 30});
+  Look({0, 400});
+  EXPECT_NEAR(player->ViewRoll(), 0, 1e-3);
+  EXPECT_NEAR(std::abs(player->ViewPitch()), 60, 1e-2);
 }
 
 }  // namespace

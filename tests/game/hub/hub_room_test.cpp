@@ -168,17 +168,21 @@ TEST_F(HubRoomTest, ATypedLevelOutsideTheListIsIgnored) {
   Open(stored);
   auto& choice = The<UILevelChooseComponent>();
   choice.object().SetActive(true);
+  int told = 0;
+  choice.Finished.Add({&choice, [&told] { ++told; }});
   for (const char* typed : {"3", "-1", "x", "", "1.5"}) {
     choice.InputLevel->SetText(typed);
     choice.OnBtnFinishClick();
     EXPECT_EQ(Record().CurrentLevelID, 0) << typed;
     EXPECT_FALSE(Record().JustFinished) << typed;
   }
+  EXPECT_EQ(told, 0) << "nothing to tell the room";
   choice.InputLevel->SetText("2");
   choice.OnBtnFinishClick();
   EXPECT_EQ(Record().CurrentLevelID, 2);
   EXPECT_TRUE(Record().JustFinished);
   EXPECT_FALSE(choice.object().IsActive());
+  EXPECT_EQ(told, 1) << "once it has closed";
 }
 
 }  // namespace

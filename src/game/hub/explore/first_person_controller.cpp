@@ -1,6 +1,7 @@
 #include "game/hub/explore/first_person_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -21,7 +22,9 @@ void FirstPersonController::Describe(engine::Type<FirstPersonController>& type) 
       .Field("CantRotating", &FirstPersonController::CantRotating)
       .Method("SwitchToInteractMode", &FirstPersonController::SwitchToInteractMode)
       .Method("ChangeCursor", &FirstPersonController::ChangeCursor)
-      .Method("IsInteracting", &FirstPersonController::IsInteracting);
+      .Method("IsInteracting", &FirstPersonController::IsInteracting)
+      .Method("ViewRoll", &FirstPersonController::ViewRoll)
+      .Method("ViewPitch", &FirstPersonController::ViewPitch);
 }
 
 void FirstPersonController::RegisteStartCallBack(engine::Callback<> callback) {
@@ -60,13 +63,45 @@ void FirstPersonController::OnStart() {
 
 void FirstPersonController::OnFrame() {
   if (!CantRotating && !m_bInteract) Look();
+  Level();
   Walk();
+}
+
+namespace {
+
+/// The heading of a body, from where it faces across the ground; straight ahead for one that faces up or down.
+float Heading(const engine::SceneObject& body) {
+  const engine::Vec3 forward = body.Forward();
+  if (std::hypot(forward.x, forward.z) < 1e-4f) return 0;
+  return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+const engine::SceneObject& ViewOf(const engine::SceneObject& body, const engine::Camera* camera) {
+  return camera ? camera->object() : body;
+}
+
+}  // namespace
+
+float FirstPersonController::ViewRoll() const {
+  const engine::Vec3 right = ViewOf(object(), ViewCamera.Get()).Right();
+  return glm::degrees(std::asin(std::clamp(right.y, -1.0f, 1.0f)));
+}
+
+float FirstPersonController::ViewPitch() const {
+  const engine::Vec3 forward = ViewOf(object(), ViewCamera.Get()).Forward();
+  return glm::degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
 }
 
 void FirstPersonController::Look() {
   const engine::Vec2 turn = engine::Input::MouseDelta() * MouseSensitivity;
-  if (turn.x != 0) object().Rotate({0, turn.x, 0});
-  pitch_ = std::clamp(pitch_ - turn.y, -MaxPitch, MaxPitch);
+  if (turn.x != 0) object().SetEuler({0, Heading(object()) + turn.x, 0});
+  pitch_ = pitch_ - turn.y;
+}
+
+void FirstPersonController::Level() {
+  const engine::Vec3 euler = object().Euler();
+  if (euler.x != 0 || euler.z != 0) object().SetEuler({0, Heading(object()), 0});
+  pitch_ = std::clamp(pitch_, -MaxPitch, MaxPitch);
   if (ViewCamera && &ViewCamera->object() != &object()) ViewCamera->object().SetLocalEuler({pitch_, 0, 0});
 }
 

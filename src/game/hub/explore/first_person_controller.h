@@ -11,7 +11,8 @@ class CharacterMover;
 namespace game {
 
 /// Walking, jumping and mouse look for the exploration, with an interact mode in which the view stands still and the
-/// cursor is free. The view's pitch turns its camera, the yaw the whole body.
+/// cursor is free. The view's pitch turns its camera, the yaw the whole body, which stands upright whatever turns it:
+/// the view never rolls, and its pitch stays within `MaxPitch` of level.
 class FirstPersonController final : public engine::Component {
  public:
   static void Describe(engine::Type<FirstPersonController>& type);
@@ -25,6 +26,9 @@ class FirstPersonController final : public engine::Component {
   void ChangeCursor(bool bInteracting);
   bool IsCursorLocked() const { return m_bCursorLocked; }
   float Pitch() const { return pitch_; }
+  /// How far the view leans to a side, and how far it looks up (positive) or down, in degrees of the world.
+  float ViewRoll() const;
+  float ViewPitch() const;
 
   void OnStart() override;
   void OnFrame() override;
@@ -38,6 +42,8 @@ class FirstPersonController final : public engine::Component {
 
  private:
   void Look();
+  /// Stands the body upright about its own heading and gives the camera the view's pitch alone.
+  void Level();
   void Walk();
 
   engine::Ref<engine::CharacterMover> mover_;

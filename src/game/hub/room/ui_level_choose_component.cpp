@@ -20,7 +20,8 @@ constexpr float kEnterLevelDamp = 2;
 void UILevelChooseComponent::Describe(engine::Type<UILevelChooseComponent>& type) {
   type.Base<TypedLevelChoice>()
       .Method("OnBtnClickEnterLevel", &UILevelChooseComponent::OnBtnClickEnterLevel)
-      .Method("OnBtnFinishClick", &UILevelChooseComponent::OnBtnFinishClick);
+      .Method("OnBtnFinishClick", &UILevelChooseComponent::OnBtnFinishClick)
+      .Field("Finished", &UILevelChooseComponent::Finished);
 }
 
 void UILevelChooseComponent::OnBtnClickEnterLevel() {
@@ -38,6 +39,7 @@ void UILevelChooseComponent::OnBtnFinishClick() {
   record->JustFinished = true;
   object().SetActive(false);
   if (!record->LevelChooseListened) Show(DiaryCom.Get());
+  Finished();
 }
 
 void UILanguageComponent::Describe(engine::Type<UILanguageComponent>& type) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 #include "game/hub/typed_level_choice.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ class UILevelChooseComponent final : public TypedLevelChoice {
 
   void OnBtnClickEnterLevel();
   void OnBtnFinishClick();
+
+  /// Raised once a typed level has been marked played and the choice has closed, so that the room can say so.
+  engine::Event<> Finished;
 };
 
 /// The headphone notice and the language choice before the desk.

@@ -327,7 +327,9 @@ void SignalCollectorController::Describe(engine::Type<SignalCollectorController>
   type.Field("ControllerTrans", &SignalCollectorController::ControllerTrans)
       .Field("PlayerFPSPerson", &SignalCollectorController::PlayerFPSPerson)
       .Method("ToggleInteract", &SignalCollectorController::ToggleInteract)
-      .Method("BackToOriginalPos", &SignalCollectorController::BackToOriginalPos);
+      .Method("BackToOriginalPos", &SignalCollectorController::BackToOriginalPos)
+      .Method("Lower", &SignalCollectorController::Lower)
+      .Method("IsBigView", &SignalCollectorController::IsBigView);
 }
 
 void SignalCollectorController::OnStart() {
@@ -341,6 +343,10 @@ void SignalCollectorController::OnStart() {
 void SignalCollectorController::ToggleInteract() {
   m_bBigView = !m_bBigView;
   if (PlayerFPSPerson) PlayerFPSPerson->SwitchToInteractMode(m_bBigView);
+}
+
+void SignalCollectorController::Lower() {
+  if (m_bBigView) ToggleInteract();
 }
 
 void SignalCollectorController::BackToOriginalPos() {

@@ -177,6 +177,8 @@ class SignalCollectorController final : public engine::Component {
 
   void ToggleInteract();
   void BackToOriginalPos();
+  /// Lowers the receiver when it is raised, as putting the radio away does.
+  void Lower();
   bool IsBigView() const { return m_bBigView; }
   void OnStart() override;
 

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/controls.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -13,6 +15,16 @@ class Frame;
 }  // namespace engine
 
 namespace game {
+
+/// A screen's shortcut: runs its event when its key is let go while it is enabled, whatever has the focus.
+class KeyShortcut final : public engine::Component {
+ public:
+  static void Describe(engine::Type<KeyShortcut>& type);
+  void OnFrame() override;
+
+  engine::Key Key = engine::Key::Escape;
+  engine::Event<> Released;
+};
 
 /// Hides its object in the story's ending scenes.
 class UICanvasExTopBarComponent final : public engine::Component {

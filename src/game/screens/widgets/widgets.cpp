@@ -82,6 +82,14 @@ void UITextLocalizationComponent::ResetTagText(std::string _TagText) {
   m_bInitFail = false;
 }
 
+void KeyShortcut::Describe(engine::Type<KeyShortcut>& type) {
+  type.Field("Key", &KeyShortcut::Key).Field("Released", &KeyShortcut::Released);
+}
+
+void KeyShortcut::OnFrame() {
+  if (engine::Input::WasReleased(Key)) Released();
+}
+
 void UIBaseActionPlayComponent::Describe(engine::Type<UIBaseActionPlayComponent>& type) {
   type.Field("TimeForMoving", &UIBaseActionPlayComponent::TimeForMoving)
       .Method("StartPlay", &UIBaseActionPlayComponent::StartPlay);
