@@ -162,15 +162,21 @@ local creditGroup(name, title) =
                      more={ active: false })]);
 
 // The scrolling credits of a chapter set. `menu` puts them in the DLC menu's panel, whose close button ends them.
-local credits(menu) =
+// `skip` is the path of their skip hint (`creditSkip`), which stands still beside them: for a player who has seen the
+// set's ending, any key but Escape ends them, and the hint says so.
+local credits(menu, skip) =
   s.object('CreditView', [{ type: 'Frame', anchor_min: [0.5, 1], anchor_max: [0.5, 1], pivot: [0.5, 1], size_delta: [1200, 800] },
                           // The view takes the screen's width when it is built: the groups stay in its middle.
                           { type: 'StackLayout', spacing: 60, stretch_children: false, alignment: 'Top' },
                           { type: 'UICreditViewComponent', CreditGroup: './CreditGroup', CastGroup: './CastGroup',
                             ThanksGroup: './ThanksGroup', SpanOfTitle: 80, RestartYPosition: -1100, MaxDistanceDelta: 180,
-                            AutoPlay: true, IsMenuDlc: menu, Music_Control_Credit_Group: 'Credits',
+                            AutoPlay: true, IsMenuDlc: menu, CreditSkip: skip, Music_Control_Credit_Group: 'Credits',
                             Music_Control_Credit_StartState: 'Start', Music_Control_Credit_EndState: 'End' }],
            [creditGroup('CreditGroup', 'Credits'), creditGroup('CastGroup', 'Cast'), creditGroup('ThanksGroup', 'Thanks')]);
+
+local creditSkip =
+  ui.label('SkipHint', '', ui.at(-60, 50, 700, 50, 'bottom_right'), 24, 'Right', ui.colors.dim) +
+  { components+: [{ type: 'LocalizationUIText', key: 'Movie_Skip', RegisteLocalizationMgr: true }, { type: 'UICreditSkip' }] };
 
 // The bar's places, 80 above the bottom: `x` is where the pivot's side lies on a screen 1920 wide (16:9 and 4:3), and
 // each wider unit moves it `slope` units right. On a phone the list, bigger, reaches down to the bar, so the links
@@ -232,7 +238,8 @@ local mainMenu =
              dialog,
              // Showing the credits marks the game finished, so they wait until they are opened.
              ui.panel('Credits', ui.fill([120, 80, 120, 80]), [
-               s.object('Viewport', [ui.fill([0, 0, 0, 0]), { type: 'ClipArea' }], [credits(true)]),
+               s.object('Viewport', [ui.fill([0, 0, 0, 0]), { type: 'ClipArea' }], [credits(true, menuPath + '/Credits/SkipHint')]),
+               creditSkip,
                // On a phone it is placed 1320 left of its anchor, which lies past the panel's right edge where that
                // brings the button back to the panel's upper right corner, clear of the names.
                local closeAnchor = (2060 + 1320) / 2100;
@@ -277,6 +284,7 @@ local pauseMenu(path, top=-40, opening=[]) =
 {
   menuPath: menuPath,
   credits: credits,
+  creditSkip: creditSkip,
   pauseMenu: pauseMenu,
   startScreen: [
     ui.canvas('StartScreen', [
