@@ -92,8 +92,13 @@ local levelSelect =
     said('Menu_Back', ui.button('CloseBtn', 'Back', { type: 'Frame', anchor_min: [1, 0], anchor_max: [1, 0], pivot: [0, 0],
                                                       anchored_position: [60 - levelsSize[0], 40], size_delta: [260, 76] },
                                 s.call('..', 'OnClickClose'))),
+    // It stands beside the confirm dialog, which comes later and masks the whole screen: a canvas of its own sorts it
+    // over the dialog, so that it is drawn and takes the pointer there.
     said('LevelSelect_BackToList', ui.button('DoubleCheckClose', 'Back to the list', ui.at(-60, 40, 340, 76, 'bottom_right'),
-              s.call('..', 'OnClickLevelDoubleCheckCloseBtn'))) + { active: false },
+              s.call('..', 'OnClickLevelDoubleCheckCloseBtn'))) + {
+      active: false,
+      components+: [{ type: 'Canvas', mode: 'Screen', sorting_layer: 'UI', sorting_order: 1 }],
+    },
   ]) + {
     active: false,
     components+: [
