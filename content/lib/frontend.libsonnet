@@ -259,10 +259,11 @@ local mainMenu =
            ]);
 
 // The pause menu of a scene other than the start-up one, at `path`. Esc asks whether to go back to the start menu,
-// with the game held; its menu button, `top` below the upper right corner (a chapter keeps it inside its top bar),
-// opens its list after the calls of `opening` (a chapter pauses its story first). The list's Back to start menu asks
-// the same question; the options' own Back returns to the list.
-local pauseMenu(path, top=-40, opening=[]) =
+// with the game held. Without `opening` its menu button asks the same, and a Back button beside it shows the list; with
+// it (a chapter, which first pauses its story) the menu button alone stands `top` below the upper right corner, inside
+// the chapter's top bar, and opens the list after those calls. The list's Back to the start asks the question; the
+// options' own Back returns to the list.
+local pauseMenu(path, top=-40, opening=null) =
   s.object('Mainmenu', [ui.fill(),
                          { type: 'UIMainMenuComponent', IsStartMenu: false, ButtonLstObject: './MenuRoot', MainMenuTitle: './MenuRoot',
                            Background: './Background', MainMenuOption: './Options', DoubleCheckCom: './DoubleCheck',
@@ -281,7 +282,13 @@ local pauseMenu(path, top=-40, opening=[]) =
                ui.line('RedLine', ui.at(120, -260, 3, 420, 'top_left'), ui.colors.amber),
              // Shown at load, so that its frame knows its size for the phone layout; the menu hides it on its first frame.
              ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)], title_top=500),
+           ] + (if opening == null then [
+             said('Menu_Menu', ui.button('MenuButton', 'Menu', ui.at(-40, top, 160, 70, 'top_right'), s.call(path, 'OnEscButton'), size=24)),
+             // Steps back through the panels that the menu opened.
+             said('Menu_Back', ui.button('Back', 'Back', ui.at(-220, top, 160, 70, 'top_right'), s.call(path, 'BackToStartMenu'), size=24)),
+           ] else [
              said('Menu_Menu', ui.button('MenuButton', 'Menu', ui.at(-40, top, 160, 70, 'top_right'), opening + s.call(path, 'BackToStartMenu'), size=24)),
+           ]) + [
              options,
              dialog,
            ]);
