@@ -70,7 +70,7 @@ local films(language, suffix) = [
   // The credits of a chapter set in a scene of their own, where each set's last step leads.
   s.bundledScene(levelScenes, 'CreditScene', [
     s.object('Main Camera', [{ type: 'Camera', background: '#0b1626' }], more={ tag: 'MainCamera' }),
-    ui.canvas('Canvas', [frontend.credits(false)], ground=true),
+    ui.canvas('Canvas', [frontend.credits(false, '/Canvas/SkipHint'), frontend.creditSkip], ground=true),
     // The lighthouse set's achievement for reaching its credits. The object that raises the event wakes a moment
     // after the scene has started, so that the listener, which listens from its start, hears it.
     s.object('Achievements', [{ type: 'AchievementManager', AchievementManagerInit: true }]),

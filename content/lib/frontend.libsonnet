@@ -92,8 +92,13 @@ local levelSelect =
     said('Menu_Back', ui.button('CloseBtn', 'Back', { type: 'Frame', anchor_min: [1, 0], anchor_max: [1, 0], pivot: [0, 0],
                                                       anchored_position: [60 - levelsSize[0], 40], size_delta: [260, 76] },
                                 s.call('..', 'OnClickClose'))),
+    // It stands beside the confirm dialog, which comes later and masks the whole screen: a canvas of its own sorts it
+    // over the dialog, so that it is drawn and takes the pointer there.
     said('LevelSelect_BackToList', ui.button('DoubleCheckClose', 'Back to the list', ui.at(-60, 40, 340, 76, 'bottom_right'),
-              s.call('..', 'OnClickLevelDoubleCheckCloseBtn'))) + { active: false },
+              s.call('..', 'OnClickLevelDoubleCheckCloseBtn'))) + {
+      active: false,
+      components+: [{ type: 'Canvas', mode: 'Screen', sorting_layer: 'UI', sorting_order: 1 }],
+    },
   ]) + {
     active: false,
     components+: [
@@ -162,15 +167,21 @@ local creditGroup(name, title) =
                      more={ active: false })]);
 
 // The scrolling credits of a chapter set. `menu` puts them in the DLC menu's panel, whose close button ends them.
-local credits(menu) =
+// `skip` is the path of their skip hint (`creditSkip`), which stands still beside them: for a player who has seen the
+// set's ending, any key but Escape ends them, and the hint says so.
+local credits(menu, skip) =
   s.object('CreditView', [{ type: 'Frame', anchor_min: [0.5, 1], anchor_max: [0.5, 1], pivot: [0.5, 1], size_delta: [1200, 800] },
                           // The view takes the screen's width when it is built: the groups stay in its middle.
                           { type: 'StackLayout', spacing: 60, stretch_children: false, alignment: 'Top' },
                           { type: 'UICreditViewComponent', CreditGroup: './CreditGroup', CastGroup: './CastGroup',
                             ThanksGroup: './ThanksGroup', SpanOfTitle: 80, RestartYPosition: -1100, MaxDistanceDelta: 180,
-                            AutoPlay: true, IsMenuDlc: menu, Music_Control_Credit_Group: 'Credits',
+                            AutoPlay: true, IsMenuDlc: menu, CreditSkip: skip, Music_Control_Credit_Group: 'Credits',
                             Music_Control_Credit_StartState: 'Start', Music_Control_Credit_EndState: 'End' }],
            [creditGroup('CreditGroup', 'Credits'), creditGroup('CastGroup', 'Cast'), creditGroup('ThanksGroup', 'Thanks')]);
+
+local creditSkip =
+  ui.label('SkipHint', '', ui.at(-60, 50, 700, 50, 'bottom_right'), 24, 'Right', ui.colors.dim) +
+  { components+: [{ type: 'LocalizationUIText', key: 'Movie_Skip', RegisteLocalizationMgr: true }, { type: 'UICreditSkip' }] };
 
 // The bar's places, 80 above the bottom: `x` is where the pivot's side lies on a screen 1920 wide (16:9 and 4:3), and
 // each wider unit moves it `slope` units right. On a phone the list, bigger, reaches down to the bar, so the links
@@ -232,7 +243,8 @@ local mainMenu =
              dialog,
              // Showing the credits marks the game finished, so they wait until they are opened.
              ui.panel('Credits', ui.fill([120, 80, 120, 80]), [
-               s.object('Viewport', [ui.fill([0, 0, 0, 0]), { type: 'ClipArea' }], [credits(true)]),
+               s.object('Viewport', [ui.fill([0, 0, 0, 0]), { type: 'ClipArea' }], [credits(true, menuPath + '/Credits/SkipHint')]),
+               creditSkip,
                // On a phone it is placed 1320 left of its anchor, which lies past the panel's right edge where that
                // brings the button back to the panel's upper right corner, clear of the names.
                local closeAnchor = (2060 + 1320) / 2100;
@@ -246,8 +258,12 @@ local mainMenu =
                       [localized('Text', 'Menu_Loading', ui.at(0, 0, 800, 60), 30, 'Center')], more={ active: false }),
            ]);
 
-// The pause menu of a scene other than the start-up one, at `path`: Esc or its menu button opens it.
-local pauseMenu(path) =
+// The pause menu of a scene other than the start-up one, at `path`. Esc asks whether to go back to the start menu,
+// with the game held. Without `opening` its menu button asks the same, and a Back button beside it shows the list; with
+// it (a chapter, which first pauses its story) the menu button alone stands `top` below the upper right corner, inside
+// the chapter's top bar, and opens the list after those calls. The list's Back to the start asks the question; the
+// options' own Back returns to the list.
+local pauseMenu(path, top=-40, opening=null) =
   s.object('Mainmenu', [ui.fill(),
                          { type: 'UIMainMenuComponent', IsStartMenu: false, ButtonLstObject: './MenuRoot', MainMenuTitle: './MenuRoot',
                            Background: './Background', MainMenuOption: './Options', DoubleCheckCom: './DoubleCheck',
@@ -266,9 +282,13 @@ local pauseMenu(path) =
                ui.line('RedLine', ui.at(120, -260, 3, 420, 'top_left'), ui.colors.amber),
              // Shown at load, so that its frame knows its size for the phone layout; the menu hides it on its first frame.
              ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)], title_top=500),
-             said('Menu_Menu', ui.button('MenuButton', 'Menu', ui.at(-40, -40, 160, 70, 'top_right'), s.call(path, 'OnEscButton'), size=24)),
+           ] + (if opening == null then [
+             said('Menu_Menu', ui.button('MenuButton', 'Menu', ui.at(-40, top, 160, 70, 'top_right'), s.call(path, 'OnEscButton'), size=24)),
              // Steps back through the panels that the menu opened.
-             said('Menu_Back', ui.button('Back', 'Back', ui.at(-220, -40, 160, 70, 'top_right'), s.call(path, 'BackToStartMenu'), size=24)),
+             said('Menu_Back', ui.button('Back', 'Back', ui.at(-220, top, 160, 70, 'top_right'), s.call(path, 'BackToStartMenu'), size=24)),
+           ] else [
+             said('Menu_Menu', ui.button('MenuButton', 'Menu', ui.at(-40, top, 160, 70, 'top_right'), opening + s.call(path, 'BackToStartMenu'), size=24)),
+           ]) + [
              options,
              dialog,
            ]);
@@ -276,6 +296,7 @@ local pauseMenu(path) =
 {
   menuPath: menuPath,
   credits: credits,
+  creditSkip: creditSkip,
   pauseMenu: pauseMenu,
   startScreen: [
     ui.canvas('StartScreen', [

@@ -18,6 +18,7 @@ local special = import 'lib/special_panels.libsonnet';
 local sound = import 'lib/sound.libsonnet';
 local g = import 'lib/graph.libsonnet';
 local ui = import 'lib/ui.libsonnet';
+local frontend = import 'lib/frontend.libsonnet';
 local c = ui.colors;
 
 local root = '$UIRoot';
@@ -311,7 +312,11 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   if isSpecial(level) then resultPanel { components: [ui.at(-200, 40, 1240, 660)] + super.components[1:] } else resultPanel,
   confirmPanel,
   endingPanel,
-] + (if std.get(level, 'ending', false) then [endingAnswerPanel] else []), order=10) + { components+: [{
+] + (if std.get(level, 'ending', false) then [endingAnswerPanel] else []) + [
+  // The pause menu, over every panel: Esc asks whether to go back to the start menu, and its menu button opens its
+  // list. The root knows it by this name, and the answer panels put it away while they are up.
+  frontend.pauseMenu('/UIRoot/MainMenu', top=-13, opening=s.call(root, 'OnPressPause')) { name: 'MainMenu' },
+], order=10) + { components+: [{
   type: 'UIRoot',
   [if std.get(level, 'ending', false) then 'EndingAnswerPanel']: './EndingAnswerPanel',
   TimeProgress: './PlayPanel/TimeProgress',

@@ -1,5 +1,7 @@
 #include "drivers/pango/pango_typesetter.h"
 
+#include <cmath>
+
 #include "drivers/pango/fonts.h"
 
 namespace drivers {
@@ -22,6 +24,9 @@ class Shaping {
   Shaping(Fonts& fonts, std::span<const TextSpan> spans, const TextStyle& style)
       : fonts_(fonts), style_(style), scale_(style.size / Fonts::kShapingSize / PANGO_SCALE) {
     pango_attr_list_insert(attributes_.get(), pango_attr_insert_hyphens_new(false));
+    if (style.letter_spacing != 0)
+      pango_attr_list_insert(attributes_.get(), pango_attr_letter_spacing_new(
+                                                    static_cast<int>(std::lround(style.letter_spacing / scale_))));
     for (const TextSpan& span : spans) Append(span);
     character_at_byte_.push_back(static_cast<int>(spans_.size()));
     result_.characters.resize(spans_.size());

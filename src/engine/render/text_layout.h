@@ -26,6 +26,8 @@ struct TextStyle {
   bool italic = false;
   /// A factor on the distance between lines.
   float line_spacing = 1;
+  /// Added between neighbouring characters, in the layout's units; negative draws them closer.
+  float letter_spacing = 0;
   TextAlignment alignment = TextAlignment::TopLeft;
   /// Understands <b>, <i>, <color=#rrggbb[aa] or a name> and <size=N>. Other tags are shown as they are.
   bool markup = true;

@@ -27,6 +27,7 @@ void Director::Describe(Type<Director>& type) {
       .Method("Stop", &Director::Stop)
       .Method("Evaluate", &Director::Evaluate)
       .Method("IsPlaying", &Director::IsPlaying)
+      .Method("IsFrozen", &Director::IsFrozen)
       .Method("Duration", &Director::Duration);
 }
 

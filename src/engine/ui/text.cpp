@@ -19,6 +19,7 @@ void Text::Describe(Type<Text>& type) {
       .Field("wrap", &Text::wrap)
       .Field("markup", &Text::markup)
       .Field("line_spacing", &Text::line_spacing)
+      .Field("letter_spacing", &Text::letter_spacing)
       .Field("best_fit", &Text::best_fit)
       .Field("min_font_size", &Text::min_font_size)
       .Method(
@@ -38,6 +39,7 @@ TextStyle Text::Style() const {
   style.size = static_cast<float>(font_size_);
   style.bold = bold;
   style.line_spacing = line_spacing;
+  style.letter_spacing = letter_spacing;
   style.alignment = static_cast<TextAlignment>(alignment);
   style.markup = markup;
   style.wrap = wrap;

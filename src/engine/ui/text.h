@@ -59,6 +59,8 @@ class Text final : public Graphic {
   bool wrap = true;
   bool markup = true;
   float line_spacing = 1;
+  /// Extra room between neighbouring characters, in the Frame's units.
+  float letter_spacing = 0;
   /// Shrinks a text that does not fit its Frame, down to `min_font_size`.
   bool best_fit = false;
   int min_font_size = 12;

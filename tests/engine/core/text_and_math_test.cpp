@@ -2,9 +2,11 @@
 
 #include <locale>
 
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/text.h"
 #include "engine/core/value.h"
+#include "support/world_fixture.h"
 
 namespace engine {
 namespace {
@@ -54,6 +56,16 @@ TEST(TextTest, FormattingIgnoresTheLocaleAndCountsCharacters) {
   EXPECT_EQ(Characters("ab", 5, 1), "");
   EXPECT_EQ(CharacterCount("\xff\xfe"), 2);
   EXPECT_EQ(ToLower("ÀÉ ΑΩ ЖЁ Ab"), "àé αω жё ab");
+}
+
+enum class Tide { Ebb, Flood };
+enum Step : int { Step_Answer, Step_Video };
+
+using LogTest = testing_support::WorldTest;
+
+TEST_F(LogTest, LinesNameEnumsAsTheCodeSpellsThem) {
+  LogInfo("[Tide] {} {} {} of {}", Tide::Flood, Step_Video, static_cast<Tide>(30), 2);
+  EXPECT_EQ(testing_support::Logged("[Tide] Flood Step_Video 30 of 2"), 1);
 }
 
 TEST(TextTest, NumbersParseWholeOrNotAtAll) {

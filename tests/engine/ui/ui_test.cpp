@@ -442,5 +442,26 @@ TEST_F(UiTest, TextMeasuresItselfAndBearsBrokenInput) {
   }
 }
 
+TEST_F(UiTest, LetterSpacingWidensALineByItsGapsAndMovesTheGlyphs) {
+  SceneObject& screen = SpawnCanvas(R"({"name": "Label", "components": [{"type": "Frame", "size_delta": [600, 100]},
+      {"type": "Text", "text": "Listen", "font_size": 40}]})");
+  Text& text = *screen.Find<Text>("Label");
+  const float plain = text.PreferredWidth();
+  const std::vector<Glyph> before = text.Layout().glyphs;
+  ASSERT_EQ(before.size(), 6u);
+  for (const float spacing : {8.0f, -2.0f}) {
+    text.letter_spacing = spacing;
+    // Six letters have five gaps between them; the last letter may carry one more.
+    EXPECT_NEAR(text.PreferredWidth() - plain, spacing * 5.5f, std::abs(spacing) * 0.6f) << spacing;
+    const std::vector<Glyph>& after = text.Layout().glyphs;
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NEAR(after[5].position.x - after[0].position.x, before[5].position.x - before[0].position.x + 5 * spacing,
+                0.5f)
+        << spacing;
+  }
+  text.letter_spacing = 0;
+  EXPECT_FLOAT_EQ(text.PreferredWidth(), plain);
+}
+
 }  // namespace
 }  // namespace engine

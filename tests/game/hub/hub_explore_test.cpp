@@ -91,6 +91,18 @@ TEST_F(SignalCollectorTest, AnEntryAtAnIntervalsStartContinuesItAndClosingKeepsI
   EXPECT_THAT(Intervals(), testing::ElementsAre(Near(3, 5), Near(10, 12)));
 }
 
+TEST_F(SignalCollectorTest, AnEntryAtAnIntervalsEndBeginsANewOne) {
+  Stay(3, 5);
+  Stay(8, 9);
+  collector->m_fCurrentDuration = collector->Intervals()[0].LeaveTime;
+  collector->PlayerEntered();
+  EXPECT_EQ(collector->m_nContainIndex, -1) << "the end does not belong to the interval";
+  EXPECT_EQ(collector->m_nLastInsertIndex, 1);
+  Play(1);
+  collector->PlayerLeft();
+  EXPECT_THAT(Intervals(), testing::ElementsAre(Near(3, 5), Near(5, 6), Near(8, 9)));
+}
+
 TEST_F(SignalCollectorTest, ASoundWithoutLengthGivesBarsAtZero) {
   collector->StartToPlaySound(0, 9);
   EXPECT_EQ(collector->m_fDivideTimeDuration, 0);

@@ -1,6 +1,8 @@
 #include "engine/ui/pointer_event.h"
+#include "engine/ui/text.h"
 #include "game/framework/game_mgr.h"
 #include "game/input/kestrum_input_manager.h"
+#include "game/naming/answers/blank_key_container.h"
 #include "game/naming/chooser/answer_name_ui.h"
 #include "game/naming/chooser/choose_answer_panel_controller.h"
 #include "game/naming/names/interact_drag_controller.h"
@@ -86,6 +88,20 @@ TEST_F(NameFlagsTest, ClicksThatMayNotNameChangeNothing) {
   Name(1, 3);
   EXPECT_EQ(ActorAt(1).KeyIndex, -1);
   EXPECT_EQ(Saved(1), -1);
+}
+
+TEST_F(NameFlagsTest, ABlankSlotShowsTheNameOfItsKeyAndKeepsItsTextForAKeyWithoutAFlag) {
+  BlankKeyContainer& blank = engine::CreateObject("Blank").Add<BlankKeyContainer>();
+  blank.ResultText = &engine::CreateObject("Result", &blank.object()).Add<engine::Text>();
+  FlagAt(2).IsEraser = true;
+  blank.SetFlag(true, 2);
+  EXPECT_EQ(blank.ResultText->GetText(), "[ERASE]") << "the name of the flag of key 2";
+  blank.SetFlag(true, 99);
+  EXPECT_EQ(blank.CurrentKeyIndex, 99);
+  EXPECT_EQ(blank.ResultText->GetText(), "[ERASE]") << "no flag holds key 99";
+  blank.SetFlag(false, 2);
+  EXPECT_EQ(blank.CurrentKeyIndex, -1);
+  EXPECT_EQ(blank.ResultText->GetText(), "");
 }
 
 TEST_F(NameFlagsTest, TheAutomaticNamingLeavesTheLastTwoToThePlayer) {

@@ -15,7 +15,8 @@ class MonitorSceneTest : public StoryTest {
   MonitorSceneTest() {
     Spawn(R"([
       {"name": "Film", "components": [{"type": "Director", "wrap_mode": "Hold"}]},
-      {"name": "Monitor", "children": [{"name": "TimelineRoot", "children": [
+      {"name": "Monitor"},
+      {"name": "Stage", "children": [{"name": "TimelineRoot", "children": [
         {"name": "Story", "components": [{"type": "MaskTracksMuteController"}]}]}]}])");
     film = engine::FindObject("Film")->Get<engine::Director>();
     film->SetTimeline(&MakeTimeline(R"({"tracks": [], "fixed_duration": 10})"));
@@ -49,6 +50,16 @@ TEST_F(MonitorSceneTest, MonitorTracksSoundFromTheMonitorByTheirExactName) {
   EXPECT_EQ(story->BoundObject(TrackNamed("Monitor-Ysolde")), &monitor);
   EXPECT_EQ(story->BoundObject(TrackNamed("monitor-ysolde")), &film->object()) << "names are compared exactly";
   EXPECT_EQ(engine::Audio::Get().Parameter("Monitoring", &monitor), 100);
+  EXPECT_EQ(monitor.Get<MonitorAudioController>()->play.Get(), story) << "the scene's TimelineRoot, not one below it";
+}
+
+TEST_F(MonitorSceneTest, AMonitorInASceneWithoutTimelineRootSaysSoAndBindsNothing) {
+  engine::FindObject("TimelineRoot")->name = "Elsewhere";
+  engine::SceneObject& monitor = *engine::FindObject("Monitor");
+  monitor.Add<MonitorAudioController>();
+  RunFrames();
+  EXPECT_EQ(Logged("the scene has no TimelineRoot"), 1);
+  EXPECT_EQ(story->BoundObject(TrackNamed("Monitor-Ysolde")), &film->object());
 }
 
 TEST_F(MonitorSceneTest, MaskedDialogueIsSilentOutsideTheMainlandEditionAndOnlyTheFirstStoryIsTreated) {

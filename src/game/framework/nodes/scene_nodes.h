@@ -66,9 +66,9 @@ struct FlowNodeShowWindowTips final : engine::ActionNode<TutorialObjectType, std
 struct SetText final : engine::ActionNode<engine::Text&, std::string> {
   void Invoke(engine::Text& label, std::string strContent) override { label.SetText(strContent); }
 };
-/// The engine's text keeps its own spacing; the node is accepted and changes nothing.
+/// The room between the label's characters, in the label's own units.
 struct SetCharacterSpace final : engine::ActionNode<engine::Text&, float> {
-  void Invoke(engine::Text&, float) override {}
+  void Invoke(engine::Text& label, float space) override { label.letter_spacing = space; }
 };
 struct SetImage final : engine::ActionNode<engine::Image&, engine::Texture*> {
   void Invoke(engine::Image& image, engine::Texture* sprite) override { image.sprite = sprite; }

@@ -194,6 +194,7 @@ void UICreditViewComponent::Describe(engine::Type<UICreditViewComponent>& type) 
       .Field("MainWindowOB", &UICreditViewComponent::MainWindowOB)
       .Field("DoubleCheckOb", &UICreditViewComponent::DoubleCheckOb)
       .Field("IsMenuDlc", &UICreditViewComponent::IsMenuDlc)
+      .Field("m_bPlaying", &UICreditViewComponent::m_bPlaying)
       .Method("RestartToPlay", &UICreditViewComponent::RestartToPlay)
       .Method("BackToMainMenu", &UICreditViewComponent::BackToMainMenu);
 }

@@ -62,8 +62,8 @@ void SignalCollectorComponent::PlayerEntered() {
       insert_at = i;
       break;
     }
-    // Both ends belong to it, so an entry at its start or end goes on with it.
-    if (interval.EnterTime <= now && now <= interval.LeaveTime) {
+    // It holds its start but not its end: an entry at its start goes on with it, one at its end begins anew.
+    if (interval.EnterTime <= now && now < interval.LeaveTime) {
       m_nContainIndex = i;
       return;
     }

@@ -207,8 +207,9 @@ void BlankKeyContainer::SetFlag(bool flag, int keyIndex) {
     return;
   }
   CurrentKeyIndex = keyIndex;
+  // A key that no name flag holds leaves the text as it was, as the answer lines do.
   const InteractDragController* name = engine::At(LevelNameFlags(), keyIndex);
-  if (ResultText) ResultText->SetText(name ? name->GetName() : std::string());
+  if (ResultText && name) ResultText->SetText(name->GetName());
 }
 
 }  // namespace game

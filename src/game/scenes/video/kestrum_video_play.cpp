@@ -209,7 +209,7 @@ void KestrumVideoPlay::WaitTimeAfterVideoFinished() {
     FlowStatusLogic* next = global->GetNextFlowStatusLogic();
     if (!next) return;
     const FlowStatusLogic step = *next;
-    engine::LogInfo("[FlowStatus] nextFSL：{} {}", static_cast<int>(step.StatusType), step.strSenceName);
+    engine::LogInfo("[FlowStatus] nextFSL：{} {}", step.StatusType, step.strSenceName);
     switch (step.StatusType) {
       case eFlowStatusType_ForceTimeline:
         global->GotoNextFlowStatus();

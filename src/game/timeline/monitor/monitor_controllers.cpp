@@ -52,8 +52,10 @@ void MonitorAudioController::SetMonitorEffect() { engine::Audio::Get().SetParame
 void MonitorAudioController::OnStart() {
   SetMonitorEffect();
   if (!play) {
-    engine::SceneObject* root = object().Find("TimelineRoot");
-    engine::SceneObject* first = root ? root->Child(0) : nullptr;
+    // The scene's story timeline hangs from its object of that name, wherever the monitor stands.
+    engine::SceneObject* root = engine::FindObject("TimelineRoot");
+    if (!root) engine::LogWarning("[MonitorAudioController] the scene has no TimelineRoot");
+    engine::SceneObject* first = root && root->ChildCount() > 0 ? root->Child(0) : nullptr;
     play = first ? first->Get<engine::Director>() : nullptr;
   }
   engine::Timeline* asset = play ? play->GetTimeline() : nullptr;
