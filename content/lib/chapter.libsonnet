@@ -437,7 +437,8 @@ local lookup(level, kind, table, key) =
     // second control takes the hub's exit.
     // A chapter with a post-story goes into the hub through it instead: the control marks the record as the level is
     // left for the hub, turns the level's end away from the movie scene (the graph's "ToHub") and glitches into the
-    // post-story, whose end keeps the card's picture and enters the hub.
+    // post-story, whose end keeps the card's picture and enters the hub. Its next control plays the post-story as
+    // well, whose end then takes the story's own way on.
     local toHub = std.objectHas(play, 'hub');
     local hubWay = if post == null then s.call('$UIRoot', 'finishScene') else
       s.call('/Graph', 'SendEvent', 'ToHub') + s.call('$UILevelTransitionComponent', 'SaveSceneForLevelID', play.id) +
@@ -452,6 +453,10 @@ local lookup(level, kind, table, key) =
         components+: [s.component('UILevelTransitionComponent', { SaveLoadCom: '/HubKeeper' })],
         children: [if c.name != 'ResultPanel' then c else c {
           children: [if b.name == 'RestartBtn' then raised(b) else if b.name != 'NextSceneBtn' then b else raised(b) {
+            // With a post-story, the story's own way on plays it too: its end leaves the level by the level's exit,
+            // which, unless the hub's control turned it away, leads on to the movie scene and the next chapter.
+            components: [if k.type == 'Button' && post != null then k { clicked: s.call('$UIRoot', 'OnPlayPostTimeline') } else k
+                         for k in super.components],
             // Shown with the next control, which the result shows only for a solved chapter.
             children+: [hubButton { children: [if l.name == 'Label' then l { components+: [
               s.component('LocalizationUIText', { key: 'Chapter_ToHub', RegisteLocalizationMgr: true }),
