@@ -196,7 +196,8 @@ local endingAnswerPanel = hidden(ui.panel('EndingAnswerPanel', ui.at(0, 40, 760,
   sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(-150, 40, 240, 64, 'bottom'), s.call(root, 'OnCloseAnswerEndingPanel'))),
 ], raised=true) + { components+: [{ type: 'AnswerPanelController', NameTxt: './Name' }] });
 
-local modePanel = s.object('RightModePanel', [ui.at(-24, -560, 420, 60, 'top_right')], [
+// Below the questions, however many they are.
+local modePanel(count) = s.object('RightModePanel', [ui.at(-24, -140 - questionHeight(count) - 20, 420, 60, 'top_right')], [
   // The pad's mode marker: it says nothing, as the questions beside it are already in view.
   s.object('ReportTab', [ui.at(-110, 0, 180, 44, 'center')]),
   hidden(said('MapTab', 'LevelScreen_Map', ui.at(110, 0, 180, 44, 'center'), 22, 'Center')),
@@ -305,7 +306,7 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   if std.objectHas(level, 'tutorial_scene') then
     questionPanel(std.length(level.questions)) { components+: [{ type: 'UITutorialObject', TypeOfObject: 'TutorialObjectType_QuestionUI' }] }
   else questionPanel(std.length(level.questions)),
-  modePanel,
+  modePanel(std.length(level.questions)),
   playPanel,
   guidePanel,
   s.object('GuideView', [ui.fill()]),
