@@ -3,14 +3,13 @@ local s = import 'lib/scene.libsonnet', dlcMenu = import 'lib/dlc_menu.libsonnet
 
 local both(en, zh) = { en: en, zh: zh };
 
-// A poster in the look of the plan: ink-blue ground, pale lines, one amber mark.
-local poster(title, subtitle, mark) =
+// A poster in the look of the plan: ink-blue ground, pale lines, one amber mark. It holds no words: the menu writes
+// the set's name beside it in the player's language.
+local poster(mark) =
   '<svg xmlns="http://www.w3.org/2000/svg" width="520" height="680">' +
   '<rect width="520" height="680" fill="#0d1b2e"/>' +
   '<rect x="24" y="24" width="472" height="632" fill="none" stroke="#c8d3e0" stroke-opacity="0.5" stroke-width="2"/>' +
   '<path d="' + mark + '" fill="none" stroke="#f2a33a" stroke-width="4" stroke-linecap="round"/>' +
-  '<text x="260" y="560" text-anchor="middle" font-family="Inter" font-size="44" font-weight="700" fill="#e8eef5">' + title + '</text>' +
-  '<text x="260" y="610" text-anchor="middle" font-family="WenQuanYi Micro Hei" font-size="28" fill="#9fb0c4">' + subtitle + '</text>' +
   '</svg>';
 
 // Sails on the water, and a lighthouse's beam.
@@ -19,8 +18,8 @@ local beam = 'M260 420 L260 220 M230 220 L290 220 L280 180 L240 180 Z M290 200 L
 
 [
   dlcMenu.posterTemplate,
-  s.bundled('StreamingAssets/AssetBundles/dlc2101/resources', 'RegattaSetPoster.png', poster('The Regatta', '赛船会', sails)),
-  s.bundled('StreamingAssets/AssetBundles/dlc2102/resources', 'LighthouseSetPoster.png', poster('The Lighthouse', '灯塔', beam)),
+  s.bundled('StreamingAssets/AssetBundles/dlc2101/resources', 'RegattaSetPoster.png', poster(sails)),
+  s.bundled('StreamingAssets/AssetBundles/dlc2102/resources', 'LighthouseSetPoster.png', poster(beam)),
   {
     texts: {
       RegattaSet: both('The Regatta', '赛船会'),

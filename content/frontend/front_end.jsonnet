@@ -7,12 +7,17 @@ local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = 
 
 local both(en, zh) = { en: en, zh: zh };
 
-// The story's videos, by chapter: what the listener remembers on the way back to the trial room.
+// The story's videos, by chapter: they play once the chapter is solved, on the way back to the trial room, so each
+// looks back on what the listener has heard.
 local chapterCards = [
-  [video.card(both('The harbour', '港口'), both('Somebody was on the quay before dawn.', '天亮前有人在码头上。'), both('Chapter one', '第一章'))],
-  [video.card(both('The printshop', '印刷坊'), both('The press ran all night, and nobody set the type.', '印刷机整夜在转，却没人排字。'), both('Chapter two', '第二章'))],
-  [video.card(both('The ferry', '渡轮'), both('Three passengers boarded; two came ashore.', '三位乘客上船，两位上岸。'), both('Chapter three', '第三章'))],
-  [video.card(both('The bakery', '面包房'), both('The ovens were warm long before the baker came.', '面包师来之前炉子早已热了。'), both('Chapter four', '第四章'))],
+  [video.card(both('The harbour', '港口'), both('Somebody was on the quay before dawn, and now you know who.', '天亮前有人在码头上，如今你知道是谁了。'),
+              both('Chapter one · solved', '第一章 · 已解开'))],
+  [video.card(both('The printshop', '印刷坊'), both('The press ran all night, and now you know who set the type.', '印刷机整夜在转，如今你知道是谁排的字了。'),
+              both('Chapter two · solved', '第二章 · 已解开'))],
+  [video.card(both('The ferry', '渡轮'), both('Three passengers boarded, two came ashore, and you know why.', '三位乘客上船，两位上岸，你知道了缘由。'),
+              both('Chapter three · solved', '第三章 · 已解开'))],
+  [video.card(both('The bakery', '面包房'), both('The ovens were warm before the baker came, and you know who lit them.', '面包师来之前炉子早已热了，你知道是谁生的火。'),
+              both('Chapter four · solved', '第四章 · 已解开'))],
 ];
 
 local films(language, suffix) = [
@@ -98,7 +103,7 @@ local films(language, suffix) = [
       Menu_Options: both('Options', '设置'),
       StartMenu_Btn_language: both('Options', '设置'),
       Menu_BackToStart: both('Back to the start', '返回主菜单'),
-      Menu_Agreement: both('User agreement', '用户协议'),
+      Menu_Agreement: both('Full agreement (web)', '完整协议（网页）'),
       Menu_Tagline: both('A story heard through walls.', '隔墙听见的故事。'),
       Menu_NewGameQuestion: both('Start a new game? Your progress will be lost.', '开始新游戏？当前进度将会丢失。'),
       Menu_QuitQuestion: both('Quit the game?', '退出游戏？'),
@@ -127,6 +132,7 @@ local films(language, suffix) = [
       Movie_Skip: both('Press any key to skip', '按任意键跳过'),
       Menu_Back: both('Back', '返回'),
       Menu_Menu: both('Menu', '菜单'),
+      Menu_StartMenu: both('Start menu', '主菜单'),
       Menu_Close: both('Close', '关闭'),
       Menu_Quit: both('Quit', '退出'),
       Options_OK: both('OK', '确定'),
@@ -137,7 +143,7 @@ local films(language, suffix) = [
       Dialog_No: both('No', '否'),
       License_Agree: both('Agree', '同意'),
       License_Disagree: both('Disagree', '不同意'),
-      License_Read: both('Read the agreement', '阅读协议'),
+      License_Read: both('The agreement in short', '协议摘要'),
       License_Privacy: both('Privacy', '隐私'),
       Start_Start: both('Start', '开始'),
     },

@@ -122,10 +122,11 @@ local play = {
     // as Maren calls Tobin by his name, while the listener is still beside them, the story waits for a name
     // ("ChangeName", unless one is given already); then walking ("TryToMove"), and as Tobin goes to the store a tip
     // follows him there ("FollowTobin"), under his name flag, clear of the listener and Maren who stand above him as
-    // he sets off; the transport and a comment in the tips window, with hints at fast-forward
+    // he sets off, and once he is through the door above him, clear of Odile below him in the store; the transport
+    // and a comment in the tips window, with hints at fast-forward
     // and at the comment toggle; at last the questions open and the story waits for the answer ("TryAnswer").
     [wait(6), show('TipsWindow', false), from(19.1), cue('ChangeName'), from(23), cue('TryToMove'),
-     from(29.7), follow('tobin', 'TipsFollow', 9, [0, -85]), cue('FollowTobin'),
+     from(29.7), follow('tobin', 'TipsFollow', 3.8, [0, -85]), cue('FollowTobin'), from(33.5), follow('tobin', 'TipsFollow', 5.2, [0, 80]),
      from(58), tip(1), cue('TryForward'), from(80), tip(5), cue('ClickBulletToggle'),
      from(95), questions(true), tip(3, 8), cue('TryAnswer'), pause()],
     // Meanwhile the office: Maren alone with her pen.

@@ -102,7 +102,7 @@ local play = {
   post: {
     picture: 'HubTicket',
     card: {
-      title: { en: 'Saltmere Regatta · Programme', zh: '萨尔特米尔帆船赛 · 节目单' },
+      title: { en: 'Saltmere Regatta · Programme', zh: '盐沼镇赛船会 · 节目单' },
       lines: [
         { en: 'High tide and start: four o\'clock', zh: '涨潮与开赛：四点整' },
         { en: 'Reprinted at the press, Tuesday 3 May', zh: '印刷坊重印，5月3日 星期二' },

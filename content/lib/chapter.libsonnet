@@ -329,9 +329,11 @@ local lookup(level, kind, table, key) =
         // Ground for the pointer to walk to.
         s.object('Ground', [s.component('BoxCollider', { size: [rect[2], 0.02, rect[3]] })],
                  more={ position: at(c, -0.01), layer: 'Floor' }),
-        // Tall enough to hold the camera: a pointer's ray starts inside it, and so passes through.
+        // Tall enough to hold the camera: a pointer's ray starts inside it, and so passes through. It reaches 0.1 m
+        // past the walls into the 0.4 m between two rooms, so that someone in a doorway is always in one of them
+        // (and keeps their name flag), while the two rooms' triggers still do not overlap.
         s.object('Trigger', [
-          s.component('BoxCollider', { is_trigger: true, size: [rect[2], 60, rect[3]] }),
+          s.component('BoxCollider', { is_trigger: true, size: [rect[2] + 0.2, 60, rect[3] + 0.2] }),
           s.component('RoomTrigger', { RoomIndex: roomIndex[r], RoomToneFlag: 'Tone_' + capital(r) }),
         ] + (if std.objectHas(room(r), 'music') then [
           s.component('DLCRoomMusicController', { PlayAMBEvent: 'Play_Music_' + capital(r), StopAMBEvent: 'Stop_Music_' + capital(r) }),
@@ -435,19 +437,25 @@ local lookup(level, kind, table, key) =
     // second control takes the hub's exit.
     // A chapter with a post-story goes into the hub through it instead: the control marks the record as the level is
     // left for the hub, turns the level's end away from the movie scene (the graph's "ToHub") and glitches into the
-    // post-story, whose end keeps the card's picture and enters the hub.
+    // post-story, whose end keeps the card's picture and enters the hub. Its next control plays the post-story as
+    // well, whose end then takes the story's own way on.
     local toHub = std.objectHas(play, 'hub');
     local hubWay = if post == null then s.call('$UIRoot', 'finishScene') else
       s.call('/Graph', 'SendEvent', 'ToHub') + s.call('$UILevelTransitionComponent', 'SaveSceneForLevelID', play.id) +
       s.call('$UIRoot', 'OnPlayPostTimeline');
-    // Below the next control, which keeps the story's own way on and rises a row to make room.
-    local hubButton = ui.button('HubBtn', '', ui.at(0, -72, 260, 64, 'bottom'), hubWay, size=24);
+    // Below the next control, which keeps the story's own way on and rises a row to make room, as the restart control
+    // beside it does: the two ways on stand one over the other, in the same type.
+    local hubButton = ui.button('HubBtn', '', ui.at(0, -72, 260, 64, 'bottom'), hubWay);
+    local raised(b) = b { components: [if k.type == 'Frame' then k { anchored_position: [k.anchored_position[0], k.anchored_position[1] + 72] } else k
+                                       for k in super.components] };
     local leadingToHub(objects) = [
       if o.name != 'UIRoot' then o else o {
         components+: [s.component('UILevelTransitionComponent', { SaveLoadCom: '/HubKeeper' })],
         children: [if c.name != 'ResultPanel' then c else c {
-          children: [if b.name != 'NextSceneBtn' then b else b {
-            components: [if k.type == 'Frame' then k { anchored_position: [k.anchored_position[0], k.anchored_position[1] + 72] } else k
+          children: [if b.name == 'RestartBtn' then raised(b) else if b.name != 'NextSceneBtn' then b else raised(b) {
+            // With a post-story, the story's own way on plays it too: its end leaves the level by the level's exit,
+            // which, unless the hub's control turned it away, leads on to the movie scene and the next chapter.
+            components: [if k.type == 'Button' && post != null then k { clicked: s.call('$UIRoot', 'OnPlayPostTimeline') } else k
                          for k in super.components],
             // Shown with the next control, which the result shows only for a solved chapter.
             children+: [hubButton { children: [if l.name == 'Label' then l { components+: [
@@ -475,9 +483,11 @@ local lookup(level, kind, table, key) =
                              s.component('LocalizationUIText', { key: name + '_Closed', RegisteLocalizationMgr: true })],
                    more={ position: [0, 0, -0.01] }),
         ], more={ position: at(centre(rect), 0.03), rotation: flat }),
+        // Its top edge runs below the room's name, which stays readable above it.
+        local top = rect[1] + rect[3] - 0.9;
         s.object('Square', [s.component('LineRenderer', {
           points: [at([rect[0] + 0.3, rect[1] + 0.3], 0.04), at([rect[0] + rect[2] - 0.3, rect[1] + 0.3], 0.04),
-                   at([rect[0] + rect[2] - 0.3, rect[1] + rect[3] - 0.3], 0.04), at([rect[0] + 0.3, rect[1] + rect[3] - 0.3], 0.04),
+                   at([rect[0] + rect[2] - 0.3, top], 0.04), at([rect[0] + 0.3, top], 0.04),
                    at([rect[0] + 0.3, rect[1] + 0.3], 0.04)],
           width: 3, color: amber,
         })]),

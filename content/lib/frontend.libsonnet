@@ -30,7 +30,7 @@ local tick(name, text, x, y, clicked, anchor='top_left', key='') =
                   { type: 'UIMainMenuOptionButton', CheckObject: './Box/Mark' }],
            [s.object('Box', [ui.at(18, 0, 36, 36, 'left'), { type: 'Image', sprite: 'Pictures/UI/Outline', color: ui.colors.line }],
                      [ui.image('Mark', ui.at(0, 0, 18, 18), ui.colors.amber, 'Pictures/UI/Dot')]),
-            ui.label('Label', text, ui.fill([56, 0, 0, 0]), 26, 'Left') +
+            ui.label('Label', text, ui.fill([72, 0, 0, 0]), 26, 'Left') +
             (if key == '' then {} else { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] })]);
 
 local localized = ui.localized;
@@ -184,11 +184,10 @@ local creditSkip =
   { components+: [{ type: 'LocalizationUIText', key: 'Movie_Skip', RegisteLocalizationMgr: true }, { type: 'UICreditSkip' }] };
 
 // The bar's places, 80 above the bottom: `x` is where the pivot's side lies on a screen 1920 wide (16:9 and 4:3), and
-// each wider unit moves it `slope` units right. On a phone the list, bigger, reaches down to the bar, so the links
-// move right of it by twice the extra width, and Quit keeps to the right edge a little more closely. The slopes make
-// whole numbers at 1920, so that 16:9 keeps its pixels; a 4:3 screen, a hair short of 1920 units wide, rounds a few
-// edge pixels otherwise.
-local linkSlope = 2, quitSlope = 17 / 16;
+// each wider unit moves it `slope` units right. The links and Quit all keep to the right edge, so that they stand in
+// one row in the same place on every screen, and clear of the phone's bigger list, which reaches down to the bar at
+// the left.
+local linkSlope = 1, quitSlope = 1;
 local barAt(x, width, height, slope, pivot=0) = {
   type: 'Frame', anchor_min: [slope, 0], anchor_max: [slope, 0], pivot: [pivot, 0],
   anchored_position: [x - slope * 1920, 80], size_delta: [width, height],
@@ -225,14 +224,14 @@ local mainMenu =
              // leaves it at the bottom of the screen. The panels that the list gives way to cover it. It has the list's
              // frame, so that it comes out on the same pixels.
              s.object('MenuBar', [menuFrame(505)], [
-               said('Menu_Quit', ui.button('QuitGame', 'Quit', barAt(1920 - 80, 220, 70, quitSlope, 1), s.call(menuPath, 'OnClickQuitGameFromStartMenu'))),
+               said('Menu_Quit', ui.button('QuitGame', 'Quit', barAt(1920 - 80, 220, 76, quitSlope, 1), s.call(menuPath, 'OnClickQuitGameFromStartMenu'))),
                // The agreement read again, with only its close button.
-               said('License_Read', ui.button('ReadAgreement', 'Read the agreement', barAt(420, 340, 60, linkSlope),
+               said('License_Read', ui.button('ReadAgreement', 'Read the agreement', barAt(1020, 340, 60, linkSlope),
                          s.call('/StartScreen/UserLicense', 'AfterFirstTimeOpen') + s.call('/StartScreen/UserLicense', 'SceneObject.SetActive', true),
                          size=22)),
-               said('License_Privacy', ui.button('Privacy', 'Privacy', barAt(780, 220, 60, linkSlope), s.call('/StartScreen', 'OnClickSecretLicense'), size=22)),
+               said('License_Privacy', ui.button('Privacy', 'Privacy', barAt(1380, 220, 60, linkSlope), s.call('/StartScreen', 'OnClickSecretLicense'), size=22)),
                // The link's label comes first and its underline second.
-               s.object('Agreement', [barAt(80, 320, 60, linkSlope), { type: 'Image', color: ui.colors.clear },
+               s.object('Agreement', [barAt(680, 320, 60, linkSlope), { type: 'Image', color: ui.colors.clear },
                                       { type: 'Button', clicked: s.call('/StartScreen', 'OnClickUserLicense'), navigable: true }],
                         [localized('Label', 'Menu_Agreement', ui.fill(), 22, 'Center', ui.colors.dim),
                          ui.label('Underline', '', ui.at(0, -18, 320, 30, 'center'), 22, 'Center', ui.colors.dim)]),
@@ -283,9 +282,11 @@ local pauseMenu(path, top=-40, opening=null) =
              // Shown at load, so that its frame knows its size for the phone layout; the menu hides it on its first frame.
              ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)], title_top=500),
            ] + (if opening == null then [
-             said('Menu_Menu', ui.button('MenuButton', 'Menu', ui.at(-40, top, 160, 70, 'top_right'), s.call(path, 'OnEscButton'), size=24)),
-             // Steps back through the panels that the menu opened.
-             said('Menu_Back', ui.button('Back', 'Back', ui.at(-220, top, 160, 70, 'top_right'), s.call(path, 'BackToStartMenu'), size=24)),
+             // Outside the start-up scene the menu's escape asks whether to go back to the start menu, so the button
+             // says where it leads.
+             said('Menu_StartMenu', ui.button('MenuButton', 'Start menu', ui.at(-40, top, 200, 70, 'top_right'), s.call(path, 'OnEscButton'), size=24)),
+             // Opens the menu's list, and steps back through the panels that the menu opened.
+             said('Menu_Menu', ui.button('Back', 'Menu', ui.at(-260, top, 160, 70, 'top_right'), s.call(path, 'BackToStartMenu'), size=24)),
            ] else [
              said('Menu_Menu', ui.button('MenuButton', 'Menu', ui.at(-40, top, 160, 70, 'top_right'), opening + s.call(path, 'BackToStartMenu'), size=24)),
            ]) + [

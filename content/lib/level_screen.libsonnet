@@ -108,7 +108,8 @@ local playPanel = s.object('PlayPanel', [
   ui.toggle('BulletToggle', '', ui.at(-40, 100, 150, 44, 'bottom_right'), changed=s.call(plays, 'OnShowBulletInputField')) +
   { children: [if child.name == 'Label' then said('Label', 'LevelScreen_Comment', ui.fill([56, 0, 0, 0]), 24) else child
                for child in super.children] },
-  hidden(ui.panel('BulletSettingPanel', ui.at(0, 160, 1180, 90, 'bottom'), [
+  // Just above the strip and no taller than its field, clear of the plan's lowest rooms.
+  hidden(ui.panel('BulletSettingPanel', ui.at(0, 152, 1180, 62, 'bottom'), [
     commentField,
     sounding(button('BulletSendBtn', 'LevelScreen_Send', ui.at(240, 0, 140, 56, 'center'),
                     s.call(plays, 'GenerateNewBulletData'), primary=true)),
@@ -119,15 +120,17 @@ local playPanel = s.object('PlayPanel', [
 ]);
 
 // The names of the cast, on the left.
-local namePanel = ui.panel('NamePadPanel', ui.at(24, -140, 380, 520, 'top_left'), [
-  s.object('Headline', [ui.at(0, 0, 380, 64, 'top'), { type: 'Image', color: c.clear }],
+local namePanel = ui.panel('NamePadPanel', ui.at(24, -140, 400, 520, 'top_left'), [
+  s.object('Headline', [ui.at(0, 0, 400, 64, 'top'), { type: 'Image', color: c.clear }],
            [said('Text', 'LevelScreen_Names', ui.fill([20, 0, 20, 0]), 30, 'Left', c.text, true)]),
-]) + { components+: [{ type: 'NamePanelController', FlagTemplate: '@' + templates + 'NameFlag', GapX: 60, GapY: 18,
+]) + { components+: [{ type: 'NamePanelController', FlagTemplate: '@' + templates + 'NameFlag', GapX: 76, GapY: 18,
                        SetFlagToActor: true, CanInteractedBGColor: c.amber, NormalBGColor: c.clear,
                        CanInteractedTextColor: c.amberText, NormalTextColor: c.text }] };
 
-// The questions, on the right; its button opens the answers.
-local questionPanel = ui.panel('QuestionPanel', ui.at(-24, -140, 420, 400, 'top_right'), [
+// The questions, on the right; its button opens the answers. It grows with the questions, so that the button keeps
+// clear of the last one: below the headline each row takes 96 (86 and the gap), and the button 108.
+local questionHeight(count) = std.max(400, 64 + 96 * count + 108);
+local questionPanel(count) = ui.panel('QuestionPanel', ui.at(-24, -140, 420, questionHeight(count), 'top_right'), [
   s.object('Headline', [ui.at(0, 0, 420, 64, 'top'), { type: 'Image', color: c.clear }],
            [said('Text', 'LevelScreen_Questions', ui.fill([20, 0, 20, 0]), 30, 'Left', c.text, true)]),
   sounding(button('SubmitBtn', 'LevelScreen_Answer', ui.at(0, 24, 260, 60, 'bottom'),
@@ -136,7 +139,8 @@ local questionPanel = ui.panel('QuestionPanel', ui.at(-24, -140, 420, 400, 'top_
                        CreatPoint_PosY: 0, CanInteractedTextColor: c.text, NormalTextColor: c.dim,
                        TxtSubmitBtn: './SubmitBtn/Label' }] };
 
-local answerPanel = hidden(ui.panel('AnswerPanel', ui.at(-220, 40, 860, 620), [
+// In the middle of the screen, with room on its right for the name chooser.
+local answerPanel = hidden(ui.panel('AnswerPanel', ui.at(0, 40, 860, 620), [
   s.object('Headline', [ui.at(0, 0, 860, 70, 'top'), { type: 'Image', color: c.clear }],
            [said('Text', 'LevelScreen_AnswerTitle', ui.fill([28, 0, 28, 0]), 32, 'Left', c.text, true)]),
   sounding(button('ConfirmBtn', 'LevelScreen_HandIn', ui.at(150, 30, 240, 64, 'bottom'),
@@ -145,12 +149,15 @@ local answerPanel = hidden(ui.panel('AnswerPanel', ui.at(-220, 40, 860, 620), [
                   s.call('$AnswerPanelController', 'OnClickCloseBtn'))),
 ], raised=true) + { components+: [{ type: 'AnswerPanelController', LineTemplate: '@' + templates + 'AnswerLine', GapY: 14 }] });
 
-local chooser = hidden(ui.panel('AnswerChooseNamePanel', ui.at(520, 40, 380, 420), [
-  // Above the list, whose height the rows decide.
-  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(0, 56, 200, 48, 'top'),
-                  s.call(root, 'OnCloseAnswerChooseNamePanel'))),
+// Beside the panel that opened it, with its top on the panel's: the chooser is placed from the panel's place and
+// width, so `ScaleDelta` puts its left edge 12 right of the answer panel, or of the tabbed panels' frame. Its height is
+// a row more than its rows need; the last 50 of it, below the rows, hold its close button.
+local chooser(special) = hidden(ui.panel('AnswerChooseNamePanel', ui.at(0, 40, 380, 420), [
+  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(0, 8, 180, 36, 'bottom'),
+                  s.call(root, 'OnCloseAnswerChooseNamePanel'), size=22)),
 ], raised=true) + { components+: [{ type: 'ChooseAnswerPanelController', SingleRowTemplate: '@' + templates + 'NameAnswer_Single',
-                                    MultipleRowTemplate: '@' + templates + 'NameAnswer_Multiple', GapY: 8 }] });
+                                    MultipleRowTemplate: '@' + templates + 'NameAnswer_Multiple', GapY: 24,
+                                    ScaleDelta: if special != null then special.chooserScale else (860 / 2 + 12 + 380 / 2) * 2 / 860 }] });
 
 local dialog(name, title, children, components=[], x=0) =
   hidden(ui.panel(name, ui.at(x, 40, 720, 320), [said('Title', title, ui.at(0, -40, 640, 140, 'top'), 30, 'Center')] + children,
@@ -163,10 +170,10 @@ local confirmPanel = dialog('ConfirmPanel', 'LevelScreen_ConfirmQuestion', [
   { components+: [{ type: 'ButtonUI', left: '../Cancel' }] },
   sounding(button('Cancel', 'LevelScreen_Cancel', ui.at(-140, 40, 220, 64, 'bottom'), s.call(root, 'OnCloseConfirmPanel'))) +
   { components+: [{ type: 'ButtonUI', right: '../Ok' }] },
-], [{ type: 'ConfirmPanelController' }], x=-220);
+], [{ type: 'ConfirmPanelController' }]);
 
-// It lies over the answer panel that opened it, and hides it whole.
-local resultPanel = hidden(ui.panel('ResultPanel', ui.at(-220, 40, 940, 660), [
+// It lies over the answer panel that opened it, in the middle of the screen and as wide in every chapter.
+local resultPanel = hidden(ui.panel('ResultPanel', ui.at(0, 40, 1240, 660), [
   said('Title', 'LevelScreen_ResultTitle', ui.at(0, -30, 820, 60, 'top'), 34, 'Center', c.text, true),
   ui.label('ResultText', '', ui.at(0, 20, 800, 330), 26, 'Center'),
   // Its label is the result's to set.
@@ -190,8 +197,10 @@ local endingAnswerPanel = hidden(ui.panel('EndingAnswerPanel', ui.at(0, 40, 760,
   sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(-150, 40, 240, 64, 'bottom'), s.call(root, 'OnCloseAnswerEndingPanel'))),
 ], raised=true) + { components+: [{ type: 'AnswerPanelController', NameTxt: './Name' }] });
 
-local modePanel = s.object('RightModePanel', [ui.at(-24, -560, 420, 60, 'top_right')], [
-  said('ReportTab', 'LevelScreen_Report', ui.at(-110, 0, 180, 44, 'center'), 22, 'Center', c.dim),
+// Below the questions, however many they are.
+local modePanel(count) = s.object('RightModePanel', [ui.at(-24, -140 - questionHeight(count) - 20, 420, 60, 'top_right')], [
+  // The pad's mode marker: it says nothing, as the questions beside it are already in view.
+  s.object('ReportTab', [ui.at(-110, 0, 180, 44, 'center')]),
   hidden(said('MapTab', 'LevelScreen_Map', ui.at(110, 0, 180, 44, 'center'), 22, 'Center')),
   hidden(ui.image('ImageBG', ui.fill(), c.clear)),
   hidden(ui.label('GuideText', '', ui.fill(), 22)),
@@ -240,9 +249,9 @@ local tutorial(level) =
   // The people's marks that tips follow on the plan.
   local marks = std.get(level, 'tutorial_marks', []);
   // Below the names, clear of the plan, whose top rooms it would hide.
-  local window = hidden(ui.panel('TipsWindow', ui.at(24, -680, 380, 200, 'top_left'), [
-    ui.label('Title', '', ui.at(20, -14, 340, 40, 'top_left'), 28, 'Left', c.amber, true),
-    ui.label('Text', '', ui.at(20, -62, 340, 124, 'top_left'), 24, 'TopLeft'),
+  local window = hidden(ui.panel('TipsWindow', ui.at(24, -680, 400, 236, 'top_left'), [
+    ui.label('Title', '', ui.at(20, -14, 360, 40, 'top_left'), 28, 'Left', c.amber, true),
+    ui.label('Text', '', ui.at(20, -60, 360, 164, 'top_left'), 24, 'TopLeft'),
   ], raised=true) + { components+: [{ type: 'UITutorialObject', TypeOfObject: 'TutorialObjectType_TipsWindow' },
                                     { type: 'UITutorialTipsWindow', TextOfTipsTitle: './Title', TextOfTipsContext: './Text',
                                       TipsTitleTag: 'Tutorial_Title',
@@ -296,9 +305,9 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   namePanel,
   // The chapter that teaches finds its questions among its tutorial objects.
   if std.objectHas(level, 'tutorial_scene') then
-    questionPanel { components+: [{ type: 'UITutorialObject', TypeOfObject: 'TutorialObjectType_QuestionUI' }] }
-  else questionPanel,
-  modePanel,
+    questionPanel(std.length(level.questions)) { components+: [{ type: 'UITutorialObject', TypeOfObject: 'TutorialObjectType_QuestionUI' }] }
+  else questionPanel(std.length(level.questions)),
+  modePanel(std.length(level.questions)),
   playPanel,
   guidePanel,
   s.object('GuideView', [ui.fill()]),
@@ -306,10 +315,10 @@ local screenRoot(level) = ui.canvas('UIRoot', [
   if std.objectHas(level, 'tutorial_scene') then tutorial(level) else s.object('Tutorial', [ui.fill()]),
   answerPanel,
 ] + (if isSpecial(level) then [special.frame([q.kind for q in level.questions])] else []) + [
-  chooser,
+  chooser(if isSpecial(level) then special else null),
   notePanel,
   // Over the tabbed answers too, which are wider.
-  if isSpecial(level) then resultPanel { components: [ui.at(-200, 40, 1240, 660)] + super.components[1:] } else resultPanel,
+  resultPanel,
   confirmPanel,
   endingPanel,
 ] + (if std.get(level, 'ending', false) then [endingAnswerPanel] else []) + [
@@ -389,7 +398,7 @@ local templateUnits = [
     hidden(ui.image('ControllerFlag', ui.at(-3, 0, 5, 30, 'right'), c.amber)),
     // Beside the flag, clear of its name.
     // The flag turns this button white at start-up, so its mark is in ink.
-    hidden(markButton('ClearBtn', '×', ui.at(26, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), 18,
+    hidden(markButton('ClearBtn', '×', ui.at(25, 0, 22, 22, 'right'), s.call('..', 'InteractDragController.OnClearBtnClick'), 18,
                       c.ground)),
   ])),
   s.template(templates + 'NoteRow', row('NoteRow', ui.at(0, 0, 700, 60, 'top'), [
@@ -457,7 +466,7 @@ local sharedTexts = {
   ResultUI14: { en: 'Everything is right. The story is clear now.', zh: '全部正确。真相大白了。' },
   ResultUI15: { en: 'Listen once more', zh: '再听一遍' },
   ui18: { en: 'Listen again and try once more.', zh: '再听一遍，然后再试一次。' },
-  guide0: { en: 'Click the floor to walk. You only hear the rooms next to yours.', zh: '点击地面行走。你只能听到相邻房间的声音。' },
+  guide0: { en: 'Click the floor to walk. You hear your room and those an open door joins to it.', zh: '点击地面行走。你听得到自己的房间，和开着的门连着的房间。' },
   guide1: { en: 'Click a person, then a name on the left.', zh: '先点击一个人，再点击左侧的名字。' },
   guide1Controller: { en: 'The left face button names the person nearest you; press it again on a name.', zh: '按左侧的面键为离你最近的人命名，选好名字后再按一次。' },
   LevelScreen_Play: { en: 'Play', zh: '播放' },
@@ -486,18 +495,17 @@ local sharedTexts = {
   LevelScreen_Next: { en: 'Go on', zh: '继续' },
   LevelScreen_Ended: { en: 'The recording has run out.', zh: '录音播完了。' },
   LevelScreen_Again: { en: 'Listen again', zh: '重新聆听' },
-  LevelScreen_Report: { en: 'Report', zh: '报告' },
   LevelScreen_Map: { en: 'Map', zh: '地图' },
   LevelScreen_AddNote: { en: 'Add a note', zh: '添加笔记' },
   Tutorial_Title: { en: 'Listening', zh: '聆听' },
-  Tutorial_Window0: { en: 'A story is playing in this building. You hear only the rooms next to yours.', zh: '这栋楼里正在上演一个故事。你只能听到相邻房间的声音。' },
+  Tutorial_Window0: { en: 'You hear your own room and the rooms an open door joins to it; with the doors shut, only your own. Doors open as people pass.', zh: '你听得到自己所在的房间，和开着的门连着的房间；门都关着时，只听得到自己这间。有人经过，门就会打开。' },
   Tutorial_Window1: { en: 'Hold ◀◀ or ▶▶ to go back or on, or drag the bar.', zh: '按住 ◀◀ 或 ▶▶ 后退或快进，也可以拖动时间条。' },
   Tutorial_Window2: { en: 'When a voice gives its name away, click the person, then the name.', zh: '当声音暴露了名字，先点击这个人，再点击名字。' },
   Tutorial_Window3: { en: 'Answer the question when you know who did it.', zh: '知道是谁做的之后，回答问题。' },
   Tutorial_Window4: { en: 'Walk: click the floor of another room.', zh: '行走：点击另一个房间的地面。' },
   Tutorial_Window5: { en: 'Pin a note to this second of the story.', zh: '在故事的这一秒钉上一条批注。' },
   // The tips window's words in pad mode: each tip's key with "Controller" after it.
-  Tutorial_Window0Controller: { en: 'A story is playing in this building. You hear only the rooms next to yours.', zh: '这栋楼里正在上演一个故事。你只能听到相邻房间的声音。' },
+  Tutorial_Window0Controller: { en: 'You hear your own room and the rooms an open door joins to it; with the doors shut, only your own. Doors open as people pass.', zh: '你听得到自己所在的房间，和开着的门连着的房间；门都关着时，只听得到自己这间。有人经过，门就会打开。' },
   Tutorial_Window1Controller: { en: 'Hold a bumper to go back or on: left rewinds, right fast-forwards.', zh: '按住肩键后退或快进：左肩键后退，右肩键快进。' },
   Tutorial_Window2Controller: { en: 'When a voice gives its name away, choose the person, then the name, with the left face button.', zh: '当声音暴露了名字，用左侧的面键先选中这个人，再选中名字。' },
   Tutorial_Window3Controller: { en: 'Answer the question when you know who did it: the top face button turns to it.', zh: '知道是谁做的之后，回答问题：按上方的面键转到问题。' },
@@ -576,7 +584,12 @@ local sharedTexts = {
     local prefix = if std.objectHas(level, 'set') then 'DLC%d' % level.set else 'Base';
     { texts: {
     ['%s_Date%d' % [prefix, level.number]]: level.date,
-    ['%s_Time%d' % [prefix, level.number]]: { en: level.clock, zh: level.clock },
+    // Chinese keeps the clock's shape, with its own word for the half of the day (noon at twelve).
+    ['%s_Time%d' % [prefix, level.number]]: {
+      local half = std.substr(level.clock, 9, 2),
+      en: level.clock,
+      zh: std.substr(level.clock, 0, 9) + (if half == 'AM' then '上午' else if std.substr(level.clock, 0, 2) == '12' then '中午' else '下午'),
+    },
   } + {
     [key('Actor', level, i)]: level.names[i] for i in std.range(0, std.length(level.names) - 1)
   } + {

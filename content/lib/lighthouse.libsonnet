@@ -59,21 +59,7 @@ local setScene(play, forced, objects) = [
   // Where the listener stands while the forced timelines play; the flow moves it for the second.
   s.object('ForceTimelinePlayerPos', more={ position: stand(play, forced[0]) }),
   pictures(play),
-] + [
-  // Three questions of two lines each need more room above the answer button than the list is given, and the tabs
-  // below it move down with it.
-  if o.name == 'UIRoot' then o {
-    children: [
-      if c.name == 'QuestionPanel' then c {
-        components: [if x.type == 'Frame' then x { size_delta: [x.size_delta[0], 430] } else x for x in c.components],
-      } else if c.name == 'RightModePanel' then c {
-        components: [if x.type == 'Frame' then x { anchored_position: [x.anchored_position[0], -600] } else x for x in c.components],
-      } else c
-      for c in o.children
-    ],
-  } else o
-  for o in objects
-];
+] + objects;
 
 local units(list) = if std.isArray(list) then std.flatMap(units, list) else [list];
 

@@ -20,6 +20,8 @@ local outside(anchor, pivot, x) = { type: 'Frame', anchor_min: anchor, anchor_ma
 local corner(x, y, width, height) = ui.at(x, y, width, height, 'top_left');
 
 local slotWidth = 360, slotHeight = 64, panelWidth = 900, panelHeight = 580;
+// The frame of the tabs and panels, left of the middle: the name chooser, 380 wide, stands 12 right of it.
+local frameX = -200, frameWidth = 1200;
 
 local nameFrame = s.object('NameFrame', [
   corner(0, 0, slotWidth, slotHeight),
@@ -83,7 +85,7 @@ local panel(kind) =
 
   frame(kinds)::
     // Left of the middle, so that the name chooser, which the code places by the frame, stands beside the panel.
-    s.object('SpecialAnswerPanel', [ui.at(-200, 20, 1200, panelHeight + 40), { type: 'Image', color: c.clear },
+    s.object('SpecialAnswerPanel', [ui.at(frameX, 20, frameWidth, panelHeight + 40), { type: 'Image', color: c.clear },
                                     { type: 'Animator', states: [{ clip: { name: 'Shown' } }] },
                                     { type: 'SpecialAnswerPanelController',
                                       PanelPrefabList: ['@' + dir + 'AnswerPanelDLC' + kind for kind in kinds],
@@ -93,6 +95,9 @@ local panel(kind) =
                                 { type: 'ToggleGroup' }], [ui.rim()]),
               s.object('Panels', [ui.at(140, 0, panelWidth, panelHeight)])],
              more={ active: false }),
+
+  // The chooser's share of the frame's width that puts it 12 right of the frame (its place counts the frame's x 0.6).
+  chooserScale: (frameX * 0.4 + frameWidth / 2 + 12 + 380 / 2) * 2 / frameWidth,
 
   texts: {
     SpecialAnswer_Next: { en: 'Next question', zh: '下一题' },

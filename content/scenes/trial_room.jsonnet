@@ -49,18 +49,28 @@ local hint(name) = g.var('hint' + name);
 local tell(name) = [g.hide(hint(h)) for h in hints if h != name] + [g.show(hint(name))];
 local keep = [g.let('face' + f, g.find(canvas + f + '/Face')) for f in faces] +
              [g.let('hint' + h, g.find(canvas + 'Hints/' + h)) for h in hints] +
-             [g.hide(face(f)) for f in faces] + tell('Wake');
+             [g.hide(face(f)) for f in faces] + tell('Wake') +
+             [g.let('heard' + i, g.find(room + '/Wall/Heard' + i)) for i in std.range(0, 4)] +
+             [g.hide(g.var('heard' + i)) for i in std.range(0, 4)];
 
-// The room shows one film per chapter to players of both languages, so each card carries both.
-local chapterTitles = [['The harbour', '港口', 'Chapter one', '第一章'], ['The printshop', '印刷坊', 'Chapter two', '第二章'],
-                       ['The ferry', '渡轮', 'Chapter three', '第三章'], ['The bakery', '面包房', 'Chapter four', '第四章']];
-local roomFilmName(i) = 'trial_room_0' + (i + 1);
+// The room shows one film per chapter in each language. The screen lists the English films, one for each chapter's
+// place; a Chinese visit gives it the Chinese ones before it prepares the chapter's film.
+local chapterTitles = [[both('The harbour', '港口'), both('Chapter one', '第一章')],
+                       [both('The printshop', '印刷坊'), both('Chapter two', '第二章')],
+                       [both('The ferry', '渡轮'), both('Chapter three', '第三章')],
+                       [both('The bakery', '面包房'), both('Chapter four', '第四章')]];
+local filmLanguages = [['en', 'en'], ['zh', 'cn']];
+local roomFilmName(i, suffix) = 'trial_room_0' + (i + 1) + '_' + suffix;
 local roomFilms = [
   local t = chapterTitles[i];
-  video.film('video/' + roomFilmName(i) + '.mp4', 'en', [video.card(t[0], t[1], t[2] + ' · ' + t[3])],
-             music=sound.music('calm', 4, i))
+  video.film('video/' + roomFilmName(i, l[1]) + '.mp4', l[0],
+             [video.card(t[0], both('The next recording', '下一段录音'), t[1])], music=sound.music('calm', 4, i))
+  for l in filmLanguages
   for i in std.range(0, 3)
 ];
+local roomFilmList(suffix) = [roomFilmName(i, suffix) + '.webm' for i in std.range(0, 3)];
+local filmLanguage = g.when(g.ne(g.node('GetCurrentLanguage'), 1),
+                            g.set(screen, 'TrialRoomVideoComponent.LstLevelVideoName', roomFilmList('cn')));
 
 local scenes = [[0, 'Level01Harbour'], [1, 'Level02Printshop'], [3, 'Level04Bakery'], [4, 'Level05Observatory'],
                 [5, 'LevelEnding1']];
@@ -75,7 +85,10 @@ local graph = g.graph({
       // The mainland edition plays the bakery in the third chapter's place.
       [2, g.when(g.node('IsMainLandVersion'), g.let('scene', 'Level04Bakery'), g.let('scene', 'Level03Ferry'))],
     ], g.let('scene', '')),
+    // The places already heard are marked on the plan.
+    [g.when(g.gt(g.node('GetLastLevelID'), i), g.show(g.var('heard' + i))) for i in std.range(0, 4)],
     g.when(g.eq(g.var('scene'), ''), g.send('LastVisit'), [
+      filmLanguage,
       g.node('PrepareVideo', [screen, g.node('GetLastLevelID')]),
       tell('Pad'),
       offer('PadClicker', g.send('PadClicked')),
@@ -115,6 +128,11 @@ local plan = [
                            color: ui.colors.amber }],
            more={ position: spot(places[i]) + [-0.1] })
   for i in std.range(0, 4)
+] + [
+  // A place already heard: a dot on it, which the graph keeps as the visit starts and shows for the places heard.
+  s.object('Heard' + i, [{ type: 'SpriteRenderer', sprite: 'Pictures/UI/Dot', size: [0.24, 0.24], color: ui.colors.line }],
+           more={ position: spot(places[i]) + [-0.08] })
+  for i in std.range(0, 4)
 ];
 // The places' names, written on the plan under each.
 local labels = [
@@ -129,18 +147,19 @@ roomFilms + [
   {
     texts: {
       TrialRoom_Title: both('The trial room', '审听室'),
-      TrialRoom_Caption: both('The town of Saltmere, on the surveyor\'s plan. Each recording was made at one of its places.',
-                              '墙上是测量员绘制的盐沼镇地图。每一段录音都录自图上的一处。'),
+      TrialRoom_Caption: both('Saltmere, on the surveyor\'s plan. An amber ring marks the next recording; a white dot, each one heard.',
+                              '墙上是测量员绘制的盐沼镇地图。琥珀色圆环标出下一段录音，白点标出已经听过的。'),
+      TrialRoom_You: both('You', '你'),
       TrialRoom_Screen: both('The screen', '屏幕'),
       TrialRoom_Wake: both('You open your eyes…', '你睁开眼睛……'),
       TrialRoom_Pad: both('Press the pad to light the next recording on the plan. Its door opens after the film.',
-                          '按下面板，点亮地图上的下一段录音。放映结束后，门会打开。'),
+                          '按下按钮，点亮地图上的下一段录音。放映结束后，门会打开。'),
       TrialRoom_Watch: both('The recording\'s place is lit. Watch the screen; the door opens onto it.',
                             '录音的地点已点亮。请看屏幕，门随后会打开。'),
       TrialRoom_Choose: both('You have named who keeps the lens. Take the medicine, or lift the ashtray.',
                              '你已说出镜片在谁手里。服下药，或者拿起烟灰缸。'),
       TrialRoom_Door: both('Every recording has been heard. The door is open.', '所有录音都已听完。门开着。'),
-      TrialRoom_Pad_Button: both('Pad', '面板'),
+      TrialRoom_Pad_Button: both('Pad', '按钮'),
       TrialRoom_Door_Button: both('Door', '门'),
       TrialRoom_Medicine_Button: both('Medicine', '药瓶'),
       TrialRoom_Ashtray_Button: both('Ashtray', '烟灰缸'),
@@ -158,7 +177,7 @@ roomFilms + [
       ]),
       s.object('MovieImage', [ui.at(440, 90, 780, 439), { type: 'RawImage', color: '#ffffff00' },
                               { type: 'TrialRoomVideoComponent',
-                                LstLevelVideoName: [roomFilmName(i) + '.webm' for i in std.range(0, 3)] }]),
+                                LstLevelVideoName: roomFilmList('en') }]),
       s.object('Hints', [ui.at(0, 200, 1500, 60, 'bottom')], [
         localized(h[0], h[1], ui.fill(), 28, 'Center', ui.colors.text)
         for h in [['Wake', 'TrialRoom_Wake'], ['Pad', 'TrialRoom_Pad'], ['Watch', 'TrialRoom_Watch'],
@@ -182,6 +201,9 @@ roomFilms + [
                s.object('Wall', [], plan + labels),
                // The listener, in the room's one warm colour.
                s.object('Actress', [{ type: 'SpriteRenderer', sprite: 'Pictures/UI/Dot', size: [0.5, 0.5], color: ui.colors.amber }],
+                        [s.object('Name', [{ type: 'WorldText', text: '', size: 0.19, alignment: 'Center', color: ui.colors.line },
+                                           { type: 'LocalizationUIText', key: 'TrialRoom_You', RegisteLocalizationMgr: true }],
+                                  more={ position: [0, 0.42, -0.05] })],
                         more={ position: [3.9, -2.2, 0] }),
                s.object('Marks', [], [
                  s.object('Left', more={ position: [2.4, -2.2, 0] }), s.object('Back', more={ position: [3.9, -1.6, 0] }),

@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/framework/game_mgr.h"
+#include "game/framework/localization/localization_manager.h"
 #include "game/naming/answers/answer_ui.h"
 #include "game/naming/names/interact_drag_controller.h"
 #include "game/register.h"
@@ -87,14 +88,22 @@ TEST_F(LevelScreenContentTest, TheLessonsOfATeachingChapterAreKnownByType) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->object().IsActive());
   EXPECT_EQ(window->object().Find<engine::Text>("Text")->GetText(),
-            "A story is playing in this building. You hear only the rooms next to yours.");
+            "You hear your own room and the rooms an open door joins to it; with the doors shut, only your own. Doors "
+            "open as people pass.");
 }
 
-TEST_F(LevelScreenContentTest, TheClockLineShowsTheDateAndTheTimeOfDay) {
+TEST_F(LevelScreenContentTest, TheClockLineShowsTheDateAndTheTimeOfDayInTheLanguageOfTheScreen) {
   UIRoot& root = Open();
   root.SetTotalTime(200);
   EXPECT_EQ(root.TotalTimeText->GetText(), "03:20");
   EXPECT_EQ(root.CompleteTimeText->GetText(), "3 May 06:40:00 AM");
+
+  LocalizationManager* language = LocalizationManager::Instance();
+  ASSERT_NE(language, nullptr);
+  language->SetCurrentLanuage(LocalizationManager::LocalizationLanguageTag::LocalizationLanguageTag_CHN);
+  root.SetTotalTime(200);
+  EXPECT_EQ(root.CompleteTimeText->GetText(), "5月3日 06:40:00 上午")
+      << "no English half of the day on a Chinese screen";
 }
 
 }  // namespace
