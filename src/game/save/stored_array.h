@@ -10,10 +10,13 @@
 namespace game {
 
 /// An array of a save that holds at least `kSize` entries. Reading a shorter one leaves the entries it lacks at the
-/// values they had; a longer one keeps its tail, so that the next write gives back everything the file held.
+/// values they had; a longer one keeps its tail, so that the next write gives back everything the file held, up to
+/// `kMostKept` entries: a hostile file of empty entries must not become a record many times its size.
 template <class T, std::size_t kSize>
 class StoredArray {
  public:
+  static constexpr std::size_t kMostKept = 256;
+
   StoredArray() : items_(kSize) {}
   /// The entries given, then default ones up to the size.
   StoredArray(std::initializer_list<T> items) : items_(items) {
@@ -33,8 +36,9 @@ class StoredArray {
   bool Read(const engine::Value& value, engine::Reader& reader) {
     if (!value.IsList()) return reader.Expected("a list", value);
     const engine::Value::List& read = value.AsList();
-    if (read.size() > items_.size()) items_.resize(read.size());
-    for (std::size_t i = 0; i < read.size(); ++i) engine::Codec<T>::Read(read[i], items_[i], reader);
+    const std::size_t count = std::min(read.size(), std::max(kSize, kMostKept));
+    if (count > items_.size()) items_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) engine::Codec<T>::Read(read[i], items_[i], reader);
     return true;
   }
   engine::Value Write() const { return engine::WriteElements<T>(items_); }

@@ -254,6 +254,12 @@ TEST_F(SaveTest, ArraysLongerThanTheirSizeKeepTheirTailAtTheNextWrite) {
   EXPECT_THAT(written, testing::HasSubstr(R"("11","0101"],)"));
   EXPECT_EQ(save->GetSaveData()->ArrayLevelSave.size(), 7u);
   EXPECT_TRUE(save->IsAllRoomPast()) << "the five levels' rooms decide, not what follows them";
+
+  std::string many = R"({"ArrayLevelSave":[{})";
+  for (int i = 1; i < 100000; ++i) many += ",{}";
+  std::string error;
+  EXPECT_EQ(KestrumGameSaveData::FromJson(many + "]}", error)->ArrayLevelSave.size(), 256u)
+      << "a file of empty records does not grow a record many times its size";
 }
 
 TEST_F(SaveTest, WithoutACurrentLevelRecordTheEndOfItsFilmSelectsNoLevel) {
