@@ -80,10 +80,10 @@ TEST_F(CommentScreenTest, AFewCommentsOfOneSecondCrossTheScreenAndTheRestStayInT
   level->SetCurrentGameState(GameMgr::GameState_Play);
   story->Get<engine::Director>()->SetTime(3.5);
   RunFrames();
-  EXPECT_EQ(Shown(screen->object()), 16);
+  EXPECT_EQ(Shown(screen->object()), 6);
   story->Get<engine::Director>()->SetTime(4.5);
   RunFrames();
-  EXPECT_EQ(Shown(screen->object()), 17);
+  EXPECT_EQ(Shown(screen->object()), 7);
   EXPECT_EQ(store->BulletDic.at(3).size(), 20000u);
 }
 

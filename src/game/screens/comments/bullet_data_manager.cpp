@@ -26,9 +26,9 @@ namespace {
 constexpr float kHiddenRow = 10000;
 constexpr std::size_t kRecentRows = 6;
 constexpr int kRowComparisons = 11;
-/// The most comments of one second that cross the screen; the others stay in the file. A screen shows no more than
-/// this, and a file with thousands in one second must not stall the frame that reaches it.
-constexpr std::size_t kShownOfOneSecond = 16;
+/// The most comments of one second that cross the screen: as many as the rows that are kept apart, so that none of
+/// them covers another. The others stay in the file; thousands in one second must not stall the frame that reaches it.
+constexpr std::size_t kShownOfOneSecond = kRecentRows;
 
 int LanguageId() {
   const LocalizationManager* localization = LocalizationManager::Instance();
