@@ -31,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   comments.SaveBulletDataByLevel(1);
   comments.LoadBulletDataByLevel(1);
   fuzz::Demand(Count(comments) == count, "what was written is read back whole");
+  fuzz::RemovePlayerFile("BD_1_0.data.broken");
   return 0;
 }

@@ -74,7 +74,7 @@ void RestoreNames(GameMgr& level, const KestrumLevelSaveData* saved) {
   for (std::size_t i = 0; i < level.ActorList.size(); ++i) {
     Actor* actor = level.ActorList[i].Get();
     if (!actor) continue;
-    const int key = saved && i < saved->ActorInfo.size() ? saved->ActorInfo[i] : -1;
+    const int key = saved && i < KestrumLevelSaveData::kActorCount ? saved->ActorInfo[i] : -1;
     if (key < 0) {
       actor->SetFlag(false, -1);
       continue;
@@ -90,8 +90,8 @@ void RestoreAnswers(GameMgr& level, const KestrumLevelSaveData* saved) {
   for (std::size_t i = 0; i < level.AnswerUIList.size(); ++i) {
     AnswerUI* slot = level.AnswerUIList[i].Get();
     if (!slot) continue;
-    // Nothing for a slot beyond the stored answers: the file may be older or damaged.
-    const std::string* answer = saved && i < saved->AnswerInfo.size() ? &saved->AnswerInfo[i] : nullptr;
+    // Nothing for a slot beyond the stored answers, whatever more a file may hold.
+    const std::string* answer = saved && i < KestrumLevelSaveData::kAnswerCount ? &saved->AnswerInfo[i] : nullptr;
     const bool answered = answer && !answer->empty();
     if (answered && slot->AType == AnswerType::AnswerType_Multiple) {
       slot->SetFlag(true, -1, *answer);

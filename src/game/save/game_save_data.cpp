@@ -79,9 +79,7 @@ KestrumLevelSaveData* KestrumGameSaveData::GetCurrentLevelSave() {
   if (CurrentLevelID > kFinalLevel) CurrentLevelID = kFinalLevel;
   // The mainland edition keeps the third level in the fourth slot. The slot is copied, so that switching to another
   // level later cannot overwrite it with that level's progress.
-  if (IsMainlandEdition() && m_currentSave.LevelID == kMainlandFerryLevel) {
-    m_currentSave.CloneLevelSaveData(ArrayLevelSave[kFinalLevel]);
-  }
+  if (IsMainlandEdition() && m_currentSave.LevelID == kMainlandFerryLevel) LoadWorkingCopy(kFinalLevel);
   return &m_currentSave;
 }
 
@@ -90,19 +88,34 @@ KestrumLevelSaveData* KestrumGameSaveData::GetOriginalLevelSaveData(int n) {
 }
 
 bool KestrumGameSaveData::SetCurrentSaveData() {
-  if (!InRange(CurrentLevelID, MaxCountsOfLevel)) return true;
-  m_currentSave.CloneLevelSaveData(ArrayLevelSave[static_cast<std::size_t>(CurrentLevelID)]);
+  if (InRange(CurrentLevelID, MaxCountsOfLevel)) {
+    LoadWorkingCopy(CurrentLevelID);
+  } else if (CurrentLevelID != -1) {
+    // A damaged file: no level is current, as before the first game, and the working copy stays out of the array.
+    engine::LogWarning("[GameSave]SetCurrentSaveData CurrentLevelID {} is out of range; no level is current",
+                       CurrentLevelID);
+    CurrentLevelID = -1;
+  }
   return true;
+}
+
+void KestrumGameSaveData::LoadWorkingCopy(int slot) {
+  KestrumLevelSaveData& stored = ArrayLevelSave[static_cast<std::size_t>(slot)];
+  stored.LevelID = slot;
+  m_currentSave.CloneLevelSaveData(stored);
+  m_currentSlot = slot;
 }
 
 void KestrumGameSaveData::SaveCurrentLevelDataToArray() {
   if (IsMainlandEdition() && m_currentSave.LevelID == kMainlandFerryLevel &&
       engine::Scenes().ActiveName() == kMainlandLastScene) {
     m_currentSave.LevelID = kFinalLevel;
+    m_currentSlot = kFinalLevel;
   }
-  if (InRange(m_currentSave.LevelID, MaxCountsOfLevel)) {
-    ArrayLevelSave[static_cast<std::size_t>(m_currentSave.LevelID)].CloneLevelSaveData(m_currentSave);
-  }
+  // Only into the record that the copy was taken from: a copy that none was loaded into overwrites nothing.
+  if (!InRange(m_currentSlot, MaxCountsOfLevel)) return;
+  m_currentSave.LevelID = m_currentSlot;
+  ArrayLevelSave[static_cast<std::size_t>(m_currentSlot)].CloneLevelSaveData(m_currentSave);
 }
 
 void KestrumGameSaveData::SwitchCurrentLevelSave(int n) {
@@ -113,9 +126,7 @@ void KestrumGameSaveData::SwitchCurrentLevelSave(int n) {
   }
   if (!InRange(n, MaxCountsOfLevel)) return;
   CurrentLevelID = n;
-  KestrumLevelSaveData& stored = ArrayLevelSave[static_cast<std::size_t>(n)];
-  stored.LevelID = n;
-  m_currentSave.CloneLevelSaveData(stored);
+  LoadWorkingCopy(n);
 }
 
 void KestrumGameSaveData::GotoNextLevel() {
@@ -134,6 +145,7 @@ void KestrumGameSaveData::GotoNextLevel() {
   if (next < MaxCountsOfLevel) {
     m_currentSave = KestrumLevelSaveData(next);
     ArrayLevelSave[static_cast<std::size_t>(next)].CloneLevelSaveData(m_currentSave);
+    m_currentSlot = next;
     CurrentLevelID = std::min(next, kFinalLevel);
   } else {
     NeedShowMovieSkip = true;
@@ -159,6 +171,7 @@ void KestrumGameSaveData::NewBaseGame() {
   m_currentSave = KestrumLevelSaveData(0);
   ResetLevels();
   ArrayLevelSave[0].CloneLevelSaveData(m_currentSave);
+  m_currentSlot = 0;
   NeedShowMovieSkip = false;
   CreateLastQuestion();
   engine::LogInfo("[GameSaveDefine]NoDlcGame newgame over");
@@ -247,7 +260,7 @@ void KestrumGameSaveData::RemoveAllLevelNameAnswerData() {
     }
     return;
   }
-  for (KestrumLevelSaveData& level : ArrayLevelSave) clear(level);
+  for (std::size_t i = 0; i < MaxCountsOfLevel; ++i) clear(ArrayLevelSave[i]);
   clear(m_currentSave);
 }
 
@@ -266,7 +279,8 @@ void KestrumGameSaveData::UpdateRoomInfo(int level, int room) {
 }
 
 bool KestrumGameSaveData::IsAllRoomPast() const {
-  for (const std::string& rooms : ArrayAllLevelAllRooms) {
+  for (std::size_t level = 0; level < MaxLevelCounts; ++level) {
+    const std::string& rooms = ArrayAllLevelAllRooms[level];
     if (rooms == LevelNoRoomInfo || rooms.find(RoomNoPast) != std::string::npos) return false;
   }
   return true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,8 +56,11 @@ class KestrumGameSaveData {
   /// The stored record itself; null outside the array.
   KestrumLevelSaveData* GetOriginalLevelSaveData(int n);
 
-  // The working copy.
+  // The working copy. It goes back only into the stored record that it was loaded from, and only once one was.
+  /// Loads the working copy from `CurrentLevelID`; a value out of range is logged and means no level, as -1 does.
   bool SetCurrentSaveData();
+  /// Whether the working copy holds a stored record of the base game.
+  bool HasCurrentBaseLevel() const { return m_currentSlot >= 0 && m_currentSlot < MaxCountsOfLevel; }
   void SaveCurrentLevelDataToArray();
   void SwitchCurrentLevelSave(int n);
   void GotoNextLevel();
@@ -109,8 +111,8 @@ class KestrumGameSaveData {
   bool IsGameFinished = false;
   bool OpenLevelChoose = false;
   bool IsGuideFinished = false;
-  std::array<KestrumLevelSaveData, MaxCountsOfLevel> ArrayLevelSave;
-  std::array<std::string, MaxLevelCounts> ArrayAllLevelAllRooms;
+  StoredArray<KestrumLevelSaveData, MaxCountsOfLevel> ArrayLevelSave;
+  StoredArray<std::string, MaxLevelCounts> ArrayAllLevelAllRooms;
   int TutorialFinishedCounts = 0;
   bool NeedShowMovieSkip = false;
   bool NeedShowDlcMovieSkip = false;
@@ -122,8 +124,11 @@ class KestrumGameSaveData {
   void NewDlcGame();
   void ResetLevels();
   void RemoveDlcNameAnswerData();
+  void LoadWorkingCopy(int slot);
 
   KestrumLevelSaveData m_currentSave;
+  /// The stored record that the working copy was loaded from, or -1.
+  int m_currentSlot = -1;
   TheLastQuestion m_lastQuestion;
 };
 

@@ -201,10 +201,13 @@ void GameSaveManager::SetCurrentLevelNotFinished() {
 }
 
 void GameSaveManager::LevelEstimationFinished() {
-  if (KestrumLevelSaveData* level = CurrentLevel()) level->IsLevelEstimationFinished = true;
+  KestrumLevelSaveData* level = CurrentLevel();
+  if (level) level->IsLevelEstimationFinished = true;
   // Selecting the next level replaces the working copy, so the flag is stored first or it would be lost.
   if (m_saveData) m_saveData->SaveCurrentLevelDataToArray();
-  SelectLevel(GetCurrentLevelID() + 1);
+  // Without a level record of its own there is no next level: -1 + 1 would be the first level of a set.
+  const bool has_level = level && (GlobalManager::IsDlcGame() || m_saveData->HasCurrentBaseLevel());
+  if (has_level) SelectLevel(level->LevelID + 1);
   _saveData();
 }
 

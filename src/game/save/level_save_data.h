@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/scene/type.h"
+#include "game/save/stored_array.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ struct KestrumLevelSaveData {
   int GetWrongResult() const { return WrongResultCnt; }
   void RemoveAnswer();
   void RemoveNameData();
-  /// Copies everything but TestSerial.
+  /// Copies everything but TestSerial, with the entries past the fixed sizes that a file may hold.
   void CloneLevelSaveData(const KestrumLevelSaveData& source);
 
   int LevelID = 0;
@@ -33,9 +33,9 @@ struct KestrumLevelSaveData {
   /// The video after the level has been watched.
   bool IsLevelEstimationFinished = false;
   /// Empty when unanswered, a key index for one name, or a '1' or '0' for each name.
-  std::array<std::string, kAnswerCount> AnswerInfo;
+  StoredArray<std::string, kAnswerCount> AnswerInfo;
   /// The key index given to each actor, or -1.
-  std::array<int, kActorCount> ActorInfo;
+  StoredArray<int, kActorCount> ActorInfo;
   int WrongResultCnt = 0;
   bool TestSerial = false;
 };

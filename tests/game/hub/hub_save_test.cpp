@@ -260,23 +260,36 @@ TEST_F(HubKeeperTest, ComingBackFromALevelClearsTheMarkAndOpensTheRoomBeforeTheR
   EXPECT_TRUE(ButtonOf("Load").IsInteractable());
 }
 
-TEST_F(HubKeeperTest, AnUnreadableFileIsReportedAndTreatedAsNone) {
-  std::string cut = EncodePlayerSavingData(Sample());
-  cut.resize(cut.size() / 2);
-  ASSERT_TRUE(engine::ReplaceFile(HubSavePath(), cut));
+TEST_F(HubKeeperTest, AnUnreadableFileIsReportedTreatedAsNoneAndKeptBeforeItIsReplaced) {
+  const std::string whole = EncodePlayerSavingData(Sample());
+  for (const std::size_t length : {whole.size() / 2, whole.size() - 1}) {
+    SCOPED_TRACE(length);
+    const std::string cut = whole.substr(0, length);
+    ASSERT_TRUE(engine::ReplaceFile(HubSavePath(), cut));
+    engine::RemoveFile(HubSavePath() + ".broken");
+    ready = 0;
 
-  GameSaveAndLoadComponent& keeper = SpawnKeeper();
-  RunFrames(2);
-  EXPECT_GT(Logged("cannot be read"), 0);
-  EXPECT_EQ(*keeper.GetSavingData(), PlayerSavingData());
-  EXPECT_EQ(ready, 1);
-  EXPECT_FALSE(ButtonOf("Load").IsInteractable());
-  EXPECT_EQ(engine::ReadFile(HubSavePath()), cut) << "left alone until a write";
+    GameSaveAndLoadComponent& keeper = SpawnKeeper();
+    RunFrames(2);
+    EXPECT_GT(Logged("cannot be read"), 0);
+    EXPECT_EQ(*keeper.GetSavingData(), PlayerSavingData());
+    EXPECT_EQ(ready, 1);
+    EXPECT_FALSE(ButtonOf("Load").IsInteractable());
+    EXPECT_EQ(engine::ReadFile(HubSavePath()), cut) << "left alone until a write";
 
-  keeper.LoadGameFunction();
-  EXPECT_EQ(*keeper.GetSavingData(), PlayerSavingData()) << "still the held record";
-  keeper.ClearSaveData();
-  EXPECT_EQ(Stored()->ArrayNameTag, std::vector<std::int32_t>(20, -1));
+    keeper.LoadGameFunction();
+    EXPECT_EQ(*keeper.GetSavingData(), PlayerSavingData()) << "still the held record";
+    keeper.NewGame();
+    EXPECT_EQ(Stored()->ArrayNameTag, std::vector<std::int32_t>(20, -1));
+    EXPECT_EQ(engine::ReadFile(HubSavePath() + ".broken"), cut) << "the player's bytes are kept";
+    std::vector<engine::SceneObject*> spawned;
+    for (engine::SceneObject* object : engine::AllObjects(engine::Inactive::Include)) {
+      for (const char* name : {"Keeper", "Room", "New", "Load", "Exit"}) {
+        if (!object->Parent() && object->name == name) spawned.push_back(object);
+      }
+    }
+    for (engine::SceneObject* object : spawned) engine::DestroyNow(object);
+  }
 }
 
 TEST_F(HubKeeperTest, LevelExitsMarkTheRecordAndWriteIt) {

@@ -132,11 +132,6 @@ TEST_F(SaveTest, MissingMistypedAndOutOfRangeMembersKeepTheGameWhole) {
          EXPECT_EQ(r.ArrayLevelSave[4].LevelID, 4);
          EXPECT_EQ(r.ArrayAllLevelAllRooms[4], "none");
        }},
-      {R"({"CurrentLevelID":99})",
-       [](game::GameSaveManager& s, KestrumGameSaveData& r) {
-         s.GetCurrentLevelID();
-         EXPECT_EQ(r.CurrentLevelID, 4);
-       }},
       {R"({"CurrentLevelID":-7,"DLCTotalInfoIns":{"LstDlcData":[{"DLCID":-1,"LstDlcLevelData":"x"},5]}})",
        [](game::GameSaveManager& s, KestrumGameSaveData& r) {
          s.CheckFirstLaunch();
@@ -151,6 +146,140 @@ TEST_F(SaveTest, MissingMistypedAndOutOfRangeMembersKeepTheGameWhole) {
     StartSave();
     c.check(*save, *save->GetSaveData());
   }
+}
+
+// The first chapter solved with a name and an answer, the second one started; then one bad current level.
+TEST_F(SaveTest, ABadCurrentLevelOverwritesNoStoredRecord) {
+  StartSave();
+  save->SetAnswerInfo(0, "3");
+  save->GameSaveManagerSaveActorInfo(2, 5);
+  save->LevelFinished();
+  save->SelectLevel(1);
+  save->LevelFrontFinished();
+  const std::string played = ReadSave();
+  const std::string member = R"("CurrentLevelID":1,)";
+  ASSERT_THAT(played, testing::HasSubstr(member));
+
+  struct Case {
+    std::string member;
+    bool logged;
+  };
+  const Case cases[] = {
+      {R"("CurrentLevelID":6,)", true},
+      {R"("CurrentLevelID":7,)", true},
+      {R"("CurrentLevelID":99,)", true},
+      {R"("CurrentLevelID":-1,)", false},
+      {R"("CurrentLevelID":2147483648,)", false},
+      {R"("CurrentLevelID":-2147483648,)", true},
+      {R"("CurrentLevelID":-2147483649,)", false},
+      {R"("CurrentLevelID":1e30,)", false},
+      {R"("CurrentLevelID":"4",)", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member.empty() ? "missing" : c.member);
+    std::string text = played;
+    text.replace(text.find(member), member.size(), c.member);
+    WriteSave(text);
+    const int warned = testing_support::Logged("is out of range; no level is current");
+    // The chapter sets that the start adds are its first writes.
+    game::GlobalManager& global = AddGlobalManager();
+    StartSave();
+    EXPECT_EQ(testing_support::Logged("is out of range; no level is current") - warned, c.logged ? 1 : 0);
+    EXPECT_EQ(save->GetSaveData()->CurrentLevelID, -1);
+    save->LevelFrontFinished();
+    save->SetAnswerInfo(1, "0110");
+
+    std::string error;
+    const std::optional<KestrumGameSaveData> stored = KestrumGameSaveData::FromJson(ReadSave(), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(stored->DLCTotalInfoIns.LstDlcData.size(), 2u) << "the start wrote the file";
+    const game::KestrumLevelSaveData& first = stored->ArrayLevelSave[0];
+    EXPECT_EQ(first.AnswerInfo[0], "3");
+    EXPECT_EQ(first.AnswerInfo[1], "");
+    EXPECT_EQ(first.ActorInfo[2], 5);
+    EXPECT_TRUE(first.IsLevelFinished);
+    EXPECT_TRUE(stored->ArrayLevelSave[1].IsLevelFrontFinished);
+    for (std::size_t i = 2; i < 6; ++i) EXPECT_FALSE(stored->ArrayLevelSave[i].IsLevelFrontFinished) << i;
+
+    // Once a level is chosen, its own record is the one played and stored.
+    save->CheckFirstLaunch();
+    EXPECT_EQ(save->CurrentLevel()->AnswerInfo[0], "3");
+    engine::DestroyNow(&global.object());
+  }
+}
+
+TEST_F(SaveTest, AStoredRecordThatCallsItselfAnotherLevelGoesBackToItsOwnPlace) {
+  StartSave();
+  save->SetAnswerInfo(0, "3");
+  save->SelectLevel(2);
+  save->SetAnswerInfo(0, "8");
+  std::string text = ReadSave();
+  // The third record claims to be the first.
+  const std::size_t third = text.find(R"({"LevelID":2,)");
+  ASSERT_NE(third, std::string::npos);
+  text.replace(third, 13, R"({"LevelID":0,)");
+  WriteSave(text);
+  StartSave();
+  save->SetAnswerInfo(1, "1");
+  EXPECT_EQ(save->GetSaveData()->ArrayLevelSave[0].AnswerInfo[0], "3");
+  EXPECT_EQ(save->GetSaveData()->ArrayLevelSave[2].AnswerInfo[1], "1");
+  EXPECT_EQ(save->GetSaveData()->ArrayLevelSave[2].LevelID, 2);
+}
+
+TEST_F(SaveTest, ArraysLongerThanTheirSizeKeepTheirTailAtTheNextWrite) {
+  StartSave();
+  std::string text = ReadSave();
+  const auto insert_after = [&](const std::string& before, const std::string& added) {
+    const std::size_t at = text.find(before);
+    ASSERT_NE(at, std::string::npos) << before;
+    text.insert(at + before.size(), added);
+  };
+  // A seventh level record, an eleventh answer and a twenty-first name in the first record, a sixth room string.
+  insert_after(R"("ActorInfo":[-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1)", ",4");
+  insert_after(R"("AnswerInfo":["","","","","","","","","","")", R"(,"late")");
+  const std::size_t rooms = text.find(R"(],"ArrayAllLevelAllRooms")");
+  ASSERT_NE(rooms, std::string::npos);
+  text.insert(rooms, "," + Level(6));
+  const std::string five_rooms = R"("none","none","none","none","none")";
+  text.replace(text.find(five_rooms), five_rooms.size(), R"("11","11","11","11","11","0101")");
+  WriteSave(text);
+
+  StartSave();
+  save->SetAnswerInfo(0, "2");
+  const std::string written = ReadSave();
+  EXPECT_THAT(written, testing::HasSubstr(R"(,-1,4],"WrongResultCnt")"));
+  EXPECT_THAT(written, testing::HasSubstr(R"(["2","","","","","","","","","","late"])"));
+  EXPECT_THAT(written, testing::HasSubstr("," + Level(6) + R"(],"ArrayAllLevelAllRooms")"));
+  EXPECT_THAT(written, testing::HasSubstr(R"("11","0101"],)"));
+  EXPECT_EQ(save->GetSaveData()->ArrayLevelSave.size(), 7u);
+  EXPECT_TRUE(save->IsAllRoomPast()) << "the five levels' rooms decide, not what follows them";
+
+  std::string many = R"({"ArrayLevelSave":[{})";
+  for (int i = 1; i < 100000; ++i) many += ",{}";
+  std::string error;
+  EXPECT_EQ(KestrumGameSaveData::FromJson(many + "]}", error)->ArrayLevelSave.size(), 256u)
+      << "a file of empty records does not grow a record many times its size";
+}
+
+TEST_F(SaveTest, WithoutACurrentLevelRecordTheEndOfItsFilmSelectsNoLevel) {
+  AddGlobalManager();
+  // A chapter set's level that its entry does not have.
+  StartSave();
+  PlayDlc(kFreeDlc);
+  save->SetDlcLevelID(5);
+  ASSERT_EQ(save->CurrentLevel(), nullptr);
+  save->LevelEstimationFinished();
+  EXPECT_EQ(save->GetDlcLevelID(), 5) << "not the set's first level";
+  EXPECT_EQ(save->GetCurrentLevelID(), -1);
+
+  // The base game before any level was chosen.
+  WriteSave("");
+  StartSave();
+  save->LevelEstimationFinished();
+  EXPECT_EQ(save->GetSaveData()->CurrentLevelID, -1);
+  EXPECT_FALSE(save->GetSaveData()->ArrayLevelSave[1].IsLevelFrontFinished);
+  EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("CurrentLevelID":-1,)"));
 }
 
 TEST_F(SaveTest, AFileThatCannotBeReadIsNeitherReplacedNorWrittenThisRun) {

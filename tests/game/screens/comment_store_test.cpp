@@ -90,19 +90,43 @@ TEST_F(CommentStoreTest, AfterAChangeOfLanguageCommentsStayInTheFileTheyCameFrom
   EXPECT_TRUE(store->BulletDic.empty()) << "the other language has none of them";
 }
 
-TEST_F(CommentStoreTest, ADamagedFileStartsEmptyAndIsLeftUntilTheNextComment) {
+TEST_F(CommentStoreTest, ADamagedFileStartsEmptyIsKeptAndIsLeftUntilTheNextComment) {
   for (const std::string damaged : {"", "{\"7\": [", "null", "[1, 2]", R"({"seven": []})"}) {
     ASSERT_TRUE(engine::ReplaceFile(File("BD_1_1.data"), damaged));
     store->ReloadData();
     EXPECT_TRUE(store->BulletDic.empty()) << damaged;
     EXPECT_EQ(Read("BD_1_1.data"), damaged) << "nothing is written on reading";
+    if (!damaged.empty()) {
+      EXPECT_EQ(Read("BD_1_1.data.broken"), damaged);
+    }
   }
-  EXPECT_GE(Logged("damaged comment file"), 4);
+  EXPECT_GE(Logged("damaged comment file"), 5);
 
   ASSERT_TRUE(store->GenerateNewBullet(9, "fresh"));
   store->ReloadData();
   ASSERT_TRUE(store->BulletDic.contains(9));
   EXPECT_EQ(store->BulletDic.at(9)[0].Content, "fresh");
+}
+
+TEST_F(CommentStoreTest, TheGoodCommentsOfAFileWithStrayEntriesAreRead) {
+  const std::string stored = R"({"3":[{"Index":0,"TimePos":3,"Content":"the bell","Row":1.0},7,)"
+                             R"({"Index":1,"TimePos":3,"Content":"again","Row":2.0}],"-4":[],"x":[],"5":"text",)"
+                             R"("8":[{"Index":0,"TimePos":8,"Content":null,"Row":1.0},)"
+                             R"({"Index":1,"TimePos":8,"Content":"the door","Row":3.0}]})";
+  ASSERT_TRUE(engine::ReplaceFile(File("BD_1_1.data"), stored));
+  store->ReloadData();
+  ASSERT_EQ(store->BulletDic.size(), 2u);
+  ASSERT_EQ(store->BulletDic.at(3).size(), 2u);
+  EXPECT_EQ(store->BulletDic.at(3)[1].Content, "again");
+  ASSERT_EQ(store->BulletDic.at(8).size(), 1u);
+  EXPECT_EQ(store->BulletDic.at(8)[0].Content, "the door");
+  EXPECT_EQ(Logged("5 entries passed over"), 1);
+  EXPECT_EQ(Read("BD_1_1.data.broken"), stored);
+
+  ASSERT_TRUE(store->GenerateNewBullet(4, "new"));
+  store->ReloadData();
+  EXPECT_EQ(store->BulletDic.size(), 3u) << "the three good ones and the new one are written";
+  EXPECT_EQ(Read("BD_1_1.data.broken"), stored) << "the damaged file stays kept";
 }
 
 TEST_F(CommentStoreTest, RowsAreTenthsAwayFromTheLastSixUnlessTheAvatarIsHeld) {

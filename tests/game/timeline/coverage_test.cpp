@@ -118,30 +118,47 @@ TEST_F(CoverageTest, TheStoredRecordIsReadWithCare) {
   struct Case {
     const char* stored;
     std::size_t kept_blocks;
-    int faults;
+    bool another_chapters;
   };
+  const std::string rooms = R"("ArrayPlayerInRoomGroup": [{"RoomIndex": 0, "LstPlayerTimeData": [{"TimeOfStarting": 1,
+      "TimeOfEnding": 2}]}, {"RoomIndex": 0, "LstPlayerTimeData": []}, {"RoomIndex": 0, "LstPlayerTimeData": []}])";
+  const std::string ours = R"({"LevelID": 0, )" + rooms + R"(, "LstNpcVoiceRoomDataCollection": [
+      {"ActorIndex": 1, "RoomIndex": 2, "LstAcVoiceTimeData": [{"TimeOfStarting": 4, "TimeOfEnding": 6}]}]})";
+  // Level 0 of another chapter set: an actor or a room more than this chapter has, or fewer rooms.
+  const std::string more_actors = R"({"LevelID": 0, )" + rooms + R"(, "LstNpcVoiceRoomDataCollection": [
+      {"ActorIndex": 9, "RoomIndex": 0, "LstAcVoiceTimeData": []},
+      {"ActorIndex": 1, "RoomIndex": 2, "LstAcVoiceTimeData": [{"TimeOfStarting": 4, "TimeOfEnding": 6}]}]})";
+  const std::string more_rooms = R"({"LevelID": 0, )" + rooms + R"(, "LstNpcVoiceRoomDataCollection": [
+      {"ActorIndex": 0, "RoomIndex": 3, "LstAcVoiceTimeData": []}]})";
+  const std::string fewer_rooms = R"({"LevelID": 0, "ArrayPlayerInRoomGroup": [{"RoomIndex": 0, "LstPlayerTimeData":
+      [{"TimeOfStarting": 1, "TimeOfEnding": 2}]}], "LstNpcVoiceRoomDataCollection": []})";
   const Case cases[] = {
-      {"not json at all", 0, 0},
+      {"not json at all", 0, false},
       {R"({"LevelID": 3, "ArrayPlayerInRoomGroup": [{"RoomIndex": 0, "LstPlayerTimeData": [{"TimeOfStarting": 1,
           "TimeOfEnding": 2}]}], "LstNpcVoiceRoomDataCollection": []})",
-       0, 0},
-      {R"({"LevelID": 0, "ArrayPlayerInRoomGroup": [{"RoomIndex": 0, "LstPlayerTimeData": [{"TimeOfStarting": 1,
-          "TimeOfEnding": 2}]}], "LstNpcVoiceRoomDataCollection": [
-          {"ActorIndex": 9, "RoomIndex": 0, "LstAcVoiceTimeData": []},
-          {"ActorIndex": 1, "RoomIndex": 2, "LstAcVoiceTimeData": [{"TimeOfStarting": 4, "TimeOfEnding": 6}]}]})",
-       1, 1},
+       0, false},
+      {ours.c_str(), 1, false},
+      {more_actors.c_str(), 0, true},
+      {more_rooms.c_str(), 0, true},
+      {fewer_rooms.c_str(), 0, true},
   };
   for (const Case& test : cases) {
     ASSERT_TRUE(engine::ReplaceFile(PlayerCollectVoiceData::FilePath(), test.stored));
     const int faults_before = Logged("Room or actor index is error");
+    const int told_before = Logged("is another chapter's");
     ActorVoiceCollector& collector = Collector();
+    collector.AfterTimelineInitOver();
     const PlayerInRoomGroup* hall = collector.GetPlayerInRoomGroup(0);
     EXPECT_EQ(hall ? hall->LstPlayerTimeData.size() : 0, test.kept_blocks) << test.stored;
-    EXPECT_EQ(Logged("Room or actor index is error") - faults_before, test.faults) << test.stored;
+    EXPECT_EQ(Logged("Room or actor index is error"), faults_before) << test.stored;
+    EXPECT_EQ(Logged("is another chapter's") - told_before, test.another_chapters ? 1 : 0)
+        << test.stored << ": one line, though the scene loads the record twice";
     EXPECT_EQ(collector.m_collectVoiceScriptObject.LevelID, 0) << test.stored;
-    if (test.faults) {
-      EXPECT_EQ(collector.GetCollectionData()[2][1].LstAcVoiceTimeData.size(), 1u);
-    }
+    EXPECT_EQ(collector.GetCollectionData()[2][1].LstAcVoiceTimeData.size(), test.kept_blocks) << test.stored;
+    // What is saved is this chapter's own record, of its three rooms and two actors.
+    collector.StopPlayerTimeTick(GameMgr::GameState_Ending);
+    EXPECT_THAT(Stored(), testing::Not(testing::HasSubstr(R"("ActorIndex":9)"))) << test.stored;
+    EXPECT_THAT(Stored(), testing::Not(testing::HasSubstr(R"("RoomIndex":3)"))) << test.stored;
     engine::DestroyNow(&collector.object());
   }
   ActorVoiceCollector::DeleteCollectVoiceData();

@@ -22,7 +22,13 @@ std::unique_ptr<PlayerSavingData> ReadRecord(const std::string& path) {
   if (!bytes) return nullptr;
   std::optional<PlayerSavingData> record = DecodePlayerSavingData(*bytes);
   if (!record) {
-    engine::LogError("The hub save {} cannot be read; it is left as it is", path);
+    // The next write of the hub replaces the file, so the player's damaged one is first kept beside it.
+    const std::string copy = path + ".broken";
+    if (engine::ReplaceFile(copy, *bytes)) {
+      engine::LogError("The hub save {} cannot be read; it is kept as {} until the hub writes a new one", path, copy);
+    } else {
+      engine::LogError("The hub save {} cannot be read, and it could not be kept", path);
+    }
     return nullptr;
   }
   return std::make_unique<PlayerSavingData>(std::move(*record));

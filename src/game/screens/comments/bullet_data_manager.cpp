@@ -26,6 +26,9 @@ namespace {
 constexpr float kHiddenRow = 10000;
 constexpr std::size_t kRecentRows = 6;
 constexpr int kRowComparisons = 11;
+/// The most comments of one second that cross the screen: as many as the rows that are kept apart, so that none of
+/// them covers another. The others stay in the file; thousands in one second must not stall the frame that reaches it.
+constexpr std::size_t kShownOfOneSecond = kRecentRows;
 
 int LanguageId() {
   const LocalizationManager* localization = LocalizationManager::Instance();
@@ -41,30 +44,64 @@ std::string CommentPath(const std::string& tag, int level) {
   return fmt::format("{0}/BD_{1}{2}_{3}.data", GlobalManager::GetPersistentDataPath(), tag, level, LanguageId());
 }
 
-/// The comments of a file, or nothing when the text is not a table of seconds.
-std::optional<std::map<int, std::vector<BulletData>>> ParseComments(const std::string& text) {
-  const std::optional<engine::Value> json = engine::ParseJson(text);
-  if (!json || !json->IsRecord()) return std::nullopt;
+/// What a comment file holds: the comments that could be read, and how many members or entries could not.
+struct ReadComments {
   std::map<int, std::vector<BulletData>> table;
+  int passed_over = 0;
+};
+
+/// An entry is read when it is an object with a text; a member when its name is a second (a whole number, not
+/// negative) and its value a list. Everything else is passed over and counted; text that is no JSON object counts once.
+ReadComments ParseComments(const std::string& text) {
+  ReadComments read;
+  const std::optional<engine::Value> json = engine::ParseJson(text);
+  if (!json || !json->IsRecord()) {
+    read.passed_over = 1;
+    return read;
+  }
   for (const engine::Value::Member& member : json->AsRecord()) {
     int second = 0;
     const auto [end, error] = std::from_chars(member.name.data(), member.name.data() + member.name.size(), second);
-    if (error != std::errc() || end != member.name.data() + member.name.size() || !member.value.IsList()) {
-      return std::nullopt;
+    if (error != std::errc() || end != member.name.data() + member.name.size() || second < 0 ||
+        !member.value.IsList()) {
+      ++read.passed_over;
+      continue;
     }
-    std::vector<BulletData>& list = table[second];
+    std::vector<BulletData> list;
     for (const engine::Value& entry : member.value.AsList()) {
-      if (!entry.IsRecord()) return std::nullopt;
+      if (!entry.IsRecord() || !entry["Content"].IsString()) {
+        ++read.passed_over;
+        continue;
+      }
       BulletData data;
       data.Index = static_cast<int>(entry["Index"].AsInteger());
       data.TimePos = static_cast<int>(entry["TimePos"].AsInteger(second));
-      data.Content = entry["Content"].IsString() ? entry["Content"].AsString() : std::string();
+      data.Content = entry["Content"].AsString();
       data.Row = static_cast<float>(entry["Row"].AsNumber());
       list.push_back(std::move(data));
     }
-    if (list.empty()) table.erase(second);
+    if (!list.empty()) {
+      std::vector<BulletData>& stored = read.table[second];
+      stored.insert(stored.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    }
   }
-  return table;
+  return read;
+}
+
+/// The next comment rewrites the file from what could be read, so the player's damaged one is kept beside it first.
+void KeepDamaged(const std::string& path, const std::string& text, int passed_over) {
+  if (text.empty()) {
+    engine::LogWarning("[Bullet] The damaged comment file {} is empty", path);
+    return;
+  }
+  const std::string copy = path + ".broken";
+  if (engine::ReplaceFile(copy, text)) {
+    engine::LogWarning("[Bullet] The damaged comment file {}: {} entries passed over, the file is kept as {}", path,
+                       passed_over, copy);
+  } else {
+    engine::LogWarning("[Bullet] The damaged comment file {}: {} entries passed over, the file could not be kept", path,
+                       passed_over);
+  }
 }
 
 std::string WriteComments(const std::map<int, std::vector<BulletData>>& table) {
@@ -115,7 +152,9 @@ void BulletDataManager::OnFrame() {
   const auto found = BulletDic.find(key);
   UIRoot* root = UIRoot::GetInstance();
   if (found == BulletDic.end() || !root) return;
-  for (const BulletData& data : std::vector(found->second)) root->AddNewBullet(key, data.Content, data.Row);
+  const std::vector<BulletData>& list = found->second;
+  const std::vector<BulletData> shown(list.begin(), list.begin() + std::min(list.size(), kShownOfOneSecond));
+  for (const BulletData& data : shown) root->AddNewBullet(key, data.Content, data.Row);
 }
 
 void BulletDataManager::ReloadData() {
@@ -136,12 +175,10 @@ void BulletDataManager::LoadBulletDataByLevel(int level) {
     engine::LogInfo("Can not find bullet data file: {}", path);
     return;
   }
-  // A damaged file stays as it is until the next comment replaces it.
-  if (auto table = ParseComments(*text)) {
-    BulletDic = std::move(*table);
-  } else {
-    engine::LogWarning("[Bullet] Ignored the damaged comment file {}", path);
-  }
+  // What can be read is played; a damaged file stays as it is until the next comment replaces it.
+  ReadComments read = ParseComments(*text);
+  BulletDic = std::move(read.table);
+  if (read.passed_over > 0 || text->empty()) KeepDamaged(path, *text, read.passed_over);
 }
 
 void BulletDataManager::SaveBulletDataByLevel(int level) {
@@ -153,7 +190,8 @@ void BulletDataManager::SaveBulletDataByLevel(int level) {
 
 void BulletDataManager::OnLoadBulletComplete(const std::string& text) {
   if (text.empty()) return;
-  if (auto table = ParseComments(text)) BulletDic = std::move(*table);
+  ReadComments read = ParseComments(text);
+  if (read.passed_over == 0) BulletDic = std::move(read.table);
   if (UIRoot* root = UIRoot::GetInstance()) root->RedrawBulletFlags();
 }
 

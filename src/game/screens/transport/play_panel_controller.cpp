@@ -293,6 +293,8 @@ void PlayPanelController::DrawBulletFlag() {
   const double length = level->StoryTimeline ? level->StoryTimeline->GetTime() : 0;
   const float width = BarWidth();
   for (const auto& [second, comments] : store->BulletDic) {
+    // Comments past the story's end stay in the file, but a flag beyond the bar would only cost every hit test.
+    if (length > 0 && second > length) break;
     engine::SceneObject* flag = engine::Instantiate(TemplateBulletFlag, &BulletFlagsContainerRtf->object());
     engine::Frame* frame = FrameOf(flag);
     if (!frame) continue;

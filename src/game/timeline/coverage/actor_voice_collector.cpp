@@ -124,15 +124,22 @@ void ActorVoiceCollector::Load() {
   const GameMgr* level = GameMgr::GetInstance();
   const int level_id = level ? level->CurrentLevelID : 0;
   if (m_collectVoiceScriptObject.LevelID == level_id) {
-    m_arrayPlayerInRoomGroup = m_collectVoiceScriptObject.ArrayPlayerInRoomGroup;
-    for (const ActorInDistributeGroup& group : m_collectVoiceScriptObject.LstNpcVoiceRoomDataCollection) {
-      if (ActorInDistributeGroup* cell = Cell(group.RoomIndex, group.ActorIndex)) {
-        *cell = group;
-      } else {
-        engine::LogError("Room or actor index is error");
+    if (FitsThisChapter(m_collectVoiceScriptObject)) {
+      m_arrayPlayerInRoomGroup = m_collectVoiceScriptObject.ArrayPlayerInRoomGroup;
+      for (const ActorInDistributeGroup& group : m_collectVoiceScriptObject.LstNpcVoiceRoomDataCollection) {
+        *Cell(group.RoomIndex, group.ActorIndex) = group;
       }
+      return;
     }
-    return;
+    // The file is keyed by the level number alone, which chapters of different sets share. Said once, though the
+    // scene loads the file twice.
+    if (!m_bToldMisfit) {
+      m_bToldMisfit = true;
+      engine::LogWarning(
+          "The listening record of level {} is another chapter's: it does not fit {} rooms and {} actors, "
+          "and this chapter starts afresh",
+          level_id, m_nRowCounts, m_nColCounts);
+    }
   }
   PlayerCollectVoiceData& record = m_collectVoiceScriptObject;
   record.ArrayPlayerInRoomGroup.assign(m_nRowCounts, PlayerInRoomGroup());
@@ -142,6 +149,12 @@ void ActorVoiceCollector::Load() {
     for (int actor = 0; actor < m_nColCounts; ++actor)
       record.LstNpcVoiceRoomDataCollection.push_back({actor, room, {}});
   }
+}
+
+bool ActorVoiceCollector::FitsThisChapter(const PlayerCollectVoiceData& record) {
+  if (static_cast<int>(record.ArrayPlayerInRoomGroup.size()) != m_nRowCounts) return false;
+  return std::all_of(record.LstNpcVoiceRoomDataCollection.begin(), record.LstNpcVoiceRoomDataCollection.end(),
+                     [this](const ActorInDistributeGroup& group) { return Cell(group.RoomIndex, group.ActorIndex); });
 }
 
 void ActorVoiceCollector::UpdatePlayerRoomIndex(int nRoomIndex) {

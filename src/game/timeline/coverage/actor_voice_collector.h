@@ -90,8 +90,12 @@ class ActorVoiceCollector final : public engine::Component {
  private:
   void SetUpTables();
   void Load();
+  /// A room group for each room, and each voice group in a room and on an actor of this scene.
+  bool FitsThisChapter(const PlayerCollectVoiceData& record);
   void MergePlayerBlocks();
   ActorInDistributeGroup* Cell(int room, int actor);
+
+  bool m_bToldMisfit = false;
 };
 
 /// Shows the heard share of the speech as a percentage.
