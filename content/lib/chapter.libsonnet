@@ -400,7 +400,9 @@ local lookup(level, kind, table, key) =
       s.component('SphereCollider', { radius: 0.12 }),
     ], [
       ring,
-      s.object('NameFlag', [s.component('SpriteRenderer', { size: [1.3, 0.36], color: '#0d1b2ee0', sorting_layer: 'Effect', sorting_order: 2 })], [
+      // Below the person; while the listener stands there, it goes above them.
+      s.object('NameFlag', [s.component('SpriteRenderer', { size: [1.3, 0.36], color: '#0d1b2ee0', sorting_layer: 'Effect', sorting_order: 2 }),
+                            s.component('NameTagPlace', { Listener: '/Avatar', Reach: [1.3 / 2 + 0.42 / 2, 0.36 / 2 + 0.42 / 2] })], [
         s.object('Flag', [s.component('SpriteRenderer', { size: [0.08, 0.36], color: amber, sorting_layer: 'Effect', sorting_order: 3 })],
                  more={ position: [-0.61, 0, 0] }),
         s.object('Text', [s.component('WorldText', { text: '', size: 0.24, color: wallInk, sorting_layer: 'Effect', sorting_order: 3 })]),

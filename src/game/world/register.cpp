@@ -4,6 +4,7 @@
 #include "game/world/actors/actor.h"
 #include "game/world/actors/actor_data.h"
 #include "game/world/actors/audio_visualizer.h"
+#include "game/world/actors/name_tag_place.h"
 #include "game/world/avatar/player.h"
 #include "game/world/avatar/player_detection_range.h"
 #include "game/world/avatar/player_move.h"
@@ -26,7 +27,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
   types.Add<SoundManager, SoundBankLoader, Sounder, OutRoomSounder, AmbientController, DLCRoomMusicController,
             BackgroundAwakeComponent, VolumeUIController, SoundGlobalValueCheck>();
   types.Add<Player, PlayerMove, PlayerDetectionRange, Teleport, CustomListenerController>();
-  types.Add<Actor, AudioVisualizer, ActorData>();
+  types.Add<Actor, AudioVisualizer, ActorData, NameTagPlace>();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/framework/global_manager.h"
 #include "game/world/actors/actor.h"
 #include "game/world/actors/audio_visualizer.h"
+#include "game/world/actors/name_tag_place.h"
 #include "game/world/avatar/player.h"
 #include "game/world/rooms/room_manager.h"
 #include "game/world/sound/sound_manager.h"
@@ -141,6 +142,35 @@ TEST_F(ActorsTest, TheSoundManagerKnowsEachVoiceByItsFamilyName) {
   EXPECT_THAT(sounds.dicRoomEvent[3], testing::ElementsAre("PROBEHUM"));
   EXPECT_EQ(sounds.GetCurrentVoiceIndex(), 0);
   EXPECT_EQ(sounds.GetCurrentVoiceIndex(), 1);
+}
+
+TEST_F(ActorsTest, ANameTagGivesWayToTheListenerWhileItStandsWhereTheTagLies) {
+  Spawn(R"([{"name": "Person", "position": [2, 0.5, 1], "children": [
+    {"name": "Tag", "position": [0, 0.05, -0.6],
+     "components": [{"type": "NameTagPlace", "Reach": [0.86, 0.39]}]}]}])");
+  engine::SceneObject& avatar = *engine::FindObject("Avatar");
+  const engine::SceneObject& tag = *engine::FindObject("Person/Tag");
+  tag.Get<NameTagPlace>()->Listener = &avatar;
+  // In turn, for the tag's place is kept from one step to the next.
+  const struct {
+    engine::Vec3 listener;
+    float tag_depth;
+    const char* where;
+  } steps[] = {
+      {{6, 0, 1}, -0.6f, "far away"},
+      {{2.3f, 0, 0.45f}, 0.6f, "on the tag's place"},
+      {{2.3f, 0, 0.3f}, 0.6f, "still on it, at its lower edge"},
+      {{2, 0, 1.1f}, -0.6f, "by the person, clear of the tag's home"},
+      {{3, 0, 0.4f}, -0.6f, "level with the tag but beyond its end"},
+      {{1.2f, 0, 0.5f}, 0.6f, "on its other end"},
+      {{2, 0, -0.2f}, -0.6f, "below it"},
+  };
+  for (const auto& step : steps) {
+    avatar.SetLocalPosition(step.listener);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(tag.LocalPosition().z, step.tag_depth) << step.where;
+    EXPECT_FLOAT_EQ(tag.LocalPosition().y, 0.05f) << step.where;
+  }
 }
 
 }  // namespace
