@@ -151,12 +151,13 @@ local answerPanel = hidden(ui.panel('AnswerPanel', ui.at(0, 40, 860, 620), [
 
 // Beside the panel that opened it, with its top on the panel's: the chooser is placed from the panel's place and
 // width, so `ScaleDelta` puts its left edge 12 right of the answer panel, or of the tabbed panels' frame. Its height is
-// a row more than its rows need; the last 50 of it, below the rows, hold its close button.
+// a row and a gap more than its rows need, and the room below the last row holds its close button 12 clear of that
+// row and of the bottom edge, also below the single names, which their start-up scales by 1.1.
 local chooser(special) = hidden(ui.panel('AnswerChooseNamePanel', ui.at(0, 40, 380, 420), [
-  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(0, 8, 180, 36, 'bottom'),
+  sounding(button('CloseBtn', 'LevelScreen_Close', ui.at(0, 12, 180, 34, 'bottom'),
                   s.call(root, 'OnCloseAnswerChooseNamePanel'), size=22)),
 ], raised=true) + { components+: [{ type: 'ChooseAnswerPanelController', SingleRowTemplate: '@' + templates + 'NameAnswer_Single',
-                                    MultipleRowTemplate: '@' + templates + 'NameAnswer_Multiple', GapY: 24,
+                                    MultipleRowTemplate: '@' + templates + 'NameAnswer_Multiple', GapY: 32,
                                     ScaleDelta: if special != null then special.chooserScale else (860 / 2 + 12 + 380 / 2) * 2 / 860 }] });
 
 local dialog(name, title, children, components=[], x=0) =
@@ -430,14 +431,16 @@ local templateUnits = [
     hidden(markButton('ClearBtn', '×', ui.at(-14, 0, 44, 44, 'right'), s.call('..', 'AnswerUI.OnClickClearBtn'), 28)),
     hidden(ui.image('Selected', ui.at(2, 0, 6, 80, 'left'), c.amber)),
   ])),
+  // The chooser's names are wells in its raised panel, as the answer lines are in theirs, so that they read as things
+  // to click; the pointer over one rims it and lights its name.
   s.template(templates + 'NameAnswer_Single', row('NameAnswer_Single', ui.at(0, 0, 280, 52, 'top_left'), [
-    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.raised },
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel },
     { type: 'AnswerNameUI', HoverTextColor: c.amber, NormalTextColor: c.text, HoverBGImage: 'Pictures/UI/Outline',
       NormalBGImage: 'Pictures/UI/Panel', EventMouseConfirm: 'Play_UI_Confirm', EventMouseErase: 'Play_UI_Erase',
       EventMouseEnter: 'Play_UI_Subtle' },
   ], [localized('Text', ui.fill([12, 2, 12, 2]), 24, 'Center')])),
   s.template(templates + 'NameAnswer_Multiple', row('NameAnswer_Multiple', ui.at(0, 0, 310, 52, 'top_left'), [
-    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.raised },
+    { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel },
     { type: 'AnswerNameUI', HoverTextColor: c.amber, NormalTextColor: c.text, HoverBGImage: 'Pictures/UI/Outline',
       NormalBGImage: 'Pictures/UI/Panel', EventMouseConfirm: 'Play_UI_Confirm', EventMouseErase: 'Play_UI_Erase',
       EventMouseEnter: 'Play_UI_Subtle' },

@@ -5,12 +5,15 @@
 #include "engine/render/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/sequencer/register.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/register.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/framework/game_mgr.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/naming/answers/answer_ui.h"
+#include "game/naming/chooser/answer_name_ui.h"
+#include "game/naming/chooser/choose_answer_panel_controller.h"
 #include "game/naming/names/interact_drag_controller.h"
 #include "game/register.h"
 #include "game/screens/transport/play_panel_controller.h"
@@ -104,6 +107,34 @@ TEST_F(LevelScreenContentTest, TheClockLineShowsTheDateAndTheTimeOfDayInTheLangu
   root.SetTotalTime(200);
   EXPECT_EQ(root.CompleteTimeText->GetText(), "5月3日 06:40:00 上午")
       << "no English half of the day on a Chinese screen";
+}
+
+/// The span of an object's rectangle on the screen, from its lowest to its highest point.
+std::pair<float, float> ScreenSpan(const engine::SceneObject& object) {
+  const engine::Frame& frame = *object.Get<engine::Frame>();
+  const engine::Rect local = frame.LocalRect();
+  const float a = frame.LocalToScreen(local.Min()).y, b = frame.LocalToScreen(local.Max()).y;
+  return {std::min(a, b), std::max(a, b)};
+}
+
+TEST_F(LevelScreenContentTest, TheNameChooserKeepsItsCloseButtonClearOfItsLastName) {
+  UIRoot& root = Open();
+  root.InitPanels();
+  for (const AnswerType type : {AnswerType::AnswerType_Single, AnswerType::AnswerType_Multiple}) {
+    root.OnShowAnswerChooseNamePanel(type);
+    RunFrames(2);
+    const auto* chooser = root.AnswerChooseNamePanel->Get<ChooseAnswerPanelController>();
+    ASSERT_EQ(chooser->AnswerNameList.size(), 3u);
+    const auto [panel_low, panel_high] = ScreenSpan(*root.AnswerChooseNamePanel);
+    const auto [close_low, close_high] = ScreenSpan(*root.AnswerChooseNamePanel->Find("CloseBtn"));
+    const float scale = (panel_high - panel_low) / root.AnswerChooseNamePanel->Get<engine::Frame>()->Height();
+    float rows_low = panel_high;
+    for (const auto& row : chooser->AnswerNameList) rows_low = std::min(rows_low, ScreenSpan(row->object()).first);
+    // On the 1920x1080 reference screen: the button lies 12 or more clear of the last name and of the panel's edge.
+    EXPECT_GE((rows_low - close_high) / scale, 12) << static_cast<int>(type);
+    EXPECT_GE((close_low - panel_low) / scale, 12) << static_cast<int>(type);
+    root.OnCloseAnswerChooseNamePanel();
+  }
 }
 
 }  // namespace
