@@ -166,7 +166,10 @@ roomFilms + [
     },
   },
   s.bundledScene(levelScenes, 'TrialRoom', [
-    s.object('Main Camera', [{ type: 'Camera', background: ui.colors.ground, orthographic: true, orthographic_size: 5 }],
+    // Ten units high at the wall, as an orthographic view of size 5 would be, but seen in perspective: on a 4:3 screen
+    // the room's camera opens its view to 75 degrees, which keeps the plan inside the screen beside the film.
+    s.object('Main Camera', [{ type: 'Camera', background: ui.colors.ground, orthographic: false, field_of_view: 53.130102 },
+                             { type: 'AndroidContent' }],
              more={ tag: 'MainCamera', position: [0, 0, -10] }),
     ui.canvas('Canvas (1)', [
       localized('Title', 'TrialRoom_Title', ui.at(64, -40, 900, 60, 'top_left'), 44, bold=true),
