@@ -77,7 +77,9 @@ std::optional<Options> ParseOptions(std::vector<std::string> arguments) {
   parser.set_version_flag("--version", "Quietorium " QUIETORIUM_VERSION);
   parser.add_flag("--verbose", options.verbose, "Copy the log to standard error");
   parser.add_flag("--windowed", options.windowed, "Play in a window, not on the full screen");
-  parser.add_option("--size", size, "The size of the window")->type_name("WxH");
+  parser
+      .add_option("--size", size, "The size of the window; a larger one than the display is shrunk to it in its shape")
+      ->type_name("WxH");
   parser.add_option("--save-dir", options.save_dir, "Where saves and the log are kept")->type_name("DIR");
   parser.add_option("--content", options.content, "Another built content folder")->type_name("DIR");
   parser.add_option("--locale", options.locale, "The system language, such as zh_CN")->type_name("TAG");

@@ -36,12 +36,12 @@ SDL_DisplayMode DesktopMode(SDL_Window* window) {
   return mode;
 }
 
-glm::ivec2 FitInto(glm::ivec2 display, glm::ivec2 size) {
-  const engine::Vec2 room = engine::Vec2(display) * kLargestShareOfDisplay / engine::Vec2(size);
+}  // namespace
+
+glm::ivec2 FitWindowSize(glm::ivec2 display, glm::ivec2 size, float share) {
+  const engine::Vec2 room = engine::Vec2(display) * share / engine::Vec2(glm::max(size, 1));
   return glm::round(engine::Vec2(size) * std::min({room.x, room.y, 1.0f}));
 }
-
-}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
   if (!StartVideo()) {
@@ -62,7 +62,10 @@ bool SdlWindow::Create() {
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-  const glm::ivec2 size = options_.size.value_or(FitInto(DisplaySize(), kUsualSize));
+  // A size asked for keeps its shape, and so the layout of that shape, but no more of it than the display holds: a
+  // window larger than the display would be centred past its edges, with the panels at both sides cut off.
+  const glm::ivec2 size = options_.size ? FitWindowSize(DisplaySize(), *options_.size, 1)
+                                        : FitWindowSize(DisplaySize(), kUsualSize, kLargestShareOfDisplay);
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
@@ -117,7 +120,7 @@ void SdlWindow::SetMode(glm::ivec2 size, bool full_screen) {
   if (was_full_screen) SDL_SetWindowFullscreen(window_, 0);
 
   // Sized by hand for full screen too, as there may be no window manager to do it.
-  const glm::ivec2 wanted = full_screen ? DisplaySize() : FitInto(DisplaySize(), size);
+  const glm::ivec2 wanted = full_screen ? DisplaySize() : FitWindowSize(DisplaySize(), size, kLargestShareOfDisplay);
   if (wanted != size_) {
     const int centered = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(window_), 0));
     SDL_SetWindowSize(window_, wanted.x, wanted.y);

@@ -22,6 +22,9 @@ struct WindowOptions {
   std::optional<glm::ivec2> size;
 };
 
+/// The size of a window that fits `share` of the display, in the shape of `size`; never larger than `size`.
+glm::ivec2 FitWindowSize(glm::ivec2 display, glm::ivec2 size, float share);
+
 /// The real window, with its OpenGL context and the system's event queue.
 class SdlWindow final : public engine::Window {
  public:
