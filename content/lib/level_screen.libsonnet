@@ -225,9 +225,14 @@ local guidePanel = hidden(ui.panel('GuidePanel', ui.at(0, -6, 1000, 84, 'top'), 
 
 // The first chapter's lessons: a window of tips and a hint for each thing to try, all hidden until the chapter's
 // graph and story show them. The screen root dims every picture among them a little.
+// A tip is a note, not a control: amber words on the ground's ink behind an amber mark, where a button would be a
+// raised, rimmed panel.
 local tip(name, type, key, frame) =
-  hidden(ui.panel(name, frame, [said('Text', key, ui.fill([14, 6, 14, 6]), 22, 'Center')], raised=true) +
-         { components+: [{ type: 'UITutorialObject', TypeOfObject: type },
+  hidden(s.object(name, [frame, { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.ground }], [
+    ui.image('Mark', { type: 'Frame', anchor_min: [0, 0], anchor_max: [0, 1], pivot: [0, 0.5], anchored_position: [8, 0],
+                       size_delta: [4, -16] }, c.amber),
+    said('Text', key, ui.fill([22, 6, 14, 6]), 22, 'Center', c.amber),
+  ]) + { components+: [{ type: 'UITutorialObject', TypeOfObject: type },
                          { type: 'UITutorialTipsComponent', TagOfText: key, TextOfTipsContext: './Text' }] });
 local tips = [
   ['TipsStart', 'TutorialObjectType_TipsStart', 'Tutorial_Start', ui.at(40, 180, 360, 64, 'bottom_left')],
