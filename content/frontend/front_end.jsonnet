@@ -33,7 +33,8 @@ local films(language, suffix) = [
 
 [
   ui.pictures,
-  video.film('video/studio_logo.mp4', 'en', [video.card('Corvane', 'presents', seconds=2)], music=null),
+  // One film for both languages, so it shows the studio's name alone and no word of either.
+  video.film('video/studio_logo.mp4', 'en', [video.card('Corvane', seconds=2)], music=null),
   video.film('video/before_credits.mp4', 'en', [video.card('Quietorium', both('Thank you for listening.', '感谢聆听。'), seconds=3)],
              music=sound.music('calm', 4, 2)),
   // The credits play over the credits music, so the film has no sound of its own.
