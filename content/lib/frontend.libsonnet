@@ -284,9 +284,10 @@ local pauseMenu(path, top=-40, opening=null) =
            ] + (if opening == null then [
              // Outside the start-up scene the menu's escape asks whether to go back to the start menu, so the button
              // says where it leads.
-             said('Menu_StartMenu', ui.button('MenuButton', 'Start menu', ui.at(-40, top, 200, 70, 'top_right'), s.call(path, 'OnEscButton'), size=24)),
+             // It stands left of the menu button, which keeps the corner, as in a chapter, when a visit hides this one.
+             said('Menu_StartMenu', ui.button('MenuButton', 'Start menu', ui.at(-220, top, 200, 70, 'top_right'), s.call(path, 'OnEscButton'), size=24)),
              // Opens the menu's list, and steps back through the panels that the menu opened.
-             said('Menu_Menu', ui.button('Back', 'Menu', ui.at(-260, top, 160, 70, 'top_right'), s.call(path, 'BackToStartMenu'), size=24)),
+             said('Menu_Menu', ui.button('Back', 'Menu', ui.at(-40, top, 160, 70, 'top_right'), s.call(path, 'BackToStartMenu'), size=24)),
            ] else [
              said('Menu_Menu', ui.button('MenuButton', 'Menu', ui.at(-40, top, 160, 70, 'top_right'), opening + s.call(path, 'BackToStartMenu'), size=24)),
            ]) + [
