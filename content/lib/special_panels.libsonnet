@@ -85,7 +85,9 @@ local panel(kind) =
 
   frame(kinds)::
     // Left of the middle, so that the name chooser, which the code places by the frame, stands beside the panel.
-    s.object('SpecialAnswerPanel', [ui.at(frameX, 20, frameWidth, panelHeight + 40), { type: 'Image', color: c.clear },
+    // As high as the panels, so that the tabs' rail and the name chooser, which the code sets by the frame's top,
+    // stand level with the panel.
+    s.object('SpecialAnswerPanel', [ui.at(frameX, 20, frameWidth, panelHeight), { type: 'Image', color: c.clear },
                                     { type: 'Animator', states: [{ clip: { name: 'Shown' } }] },
                                     { type: 'SpecialAnswerPanelController',
                                       PanelPrefabList: ['@' + dir + 'AnswerPanelDLC' + kind for kind in kinds],
