@@ -30,7 +30,7 @@ local levels = [
     reading: { en: 'Crate fifteen. Remember the number.', zh: '十五号木箱。记住这个号码。' },
     caption: { en: 'Crate 15', zh: '十五号木箱' },
     note: { en: 'Crate 15 never arrived.', zh: '十五号木箱从没到过。' } },
-  { scene: 'Level02Printshop', picture: 'Proof',
+  { scene: 'Level02Printshop', picture: 'TideProof',
     name: { en: 'The printshop', zh: '印刷坊' },
     computer: { en: 'The printshop. The regatta programmes are on the press, and the tide in them is wrong.', zh: '印刷坊。赛船会的节目单正在印，上面的潮汐时间不对。' },
     date: { en: 'The printshop, a Tuesday', zh: '印刷坊，星期二' },
@@ -183,7 +183,9 @@ local room = s.object('Room', [ui.at(0, 0, 1680, 840), { type: 'Image', sprite: 
 local choiceSize = [860, 500];
 local levelChoice = backdrop('LevelChoice', ui.at(0, 0, choiceSize[0], choiceSize[1]), [
   said(ui.title('ChoiceText', '', onCard(choiceSize, [0, 0], 48, -36, 760, 56, 'top_left'), size=36), 'HubRoomLevelNumber'),
-  said(ui.label('ChoiceHint', '', onCard(choiceSize, [0, 0], 48, -104, 760, 70, 'top_left')), 'HubRoomLevelHint'),
+  // The levels' numbers, on two lines of their own.
+  said(ui.label('ChoiceHint', '', onCard(choiceSize, [0, 0], 48, -100, 760, 36, 'top_left'), fit=true), 'HubRoomLevelHint'),
+  said(ui.label('ChoiceHint2', '', onCard(choiceSize, [0, 0], 48, -138, 760, 36, 'top_left'), fit=true), 'HubRoomLevelHint2'),
   ui.field('Typed', '0', onCard(choiceSize, [0, 0], 0, -200, 200, 70, 'top'), text='0', limit=2),
   keyed(ui.button('Enter', '', onCard(choiceSize, [0, 0], -190, 100, 340, 76, 'bottom'), s.call('/Screen/LevelChoice', 'OnBtnClickEnterLevel'), primary=true), 'HubRoomEnter'),
   keyed(ui.button('Done', '', onCard(choiceSize, [0, 0], 190, 100, 340, 76, 'bottom'), s.call('/Screen/LevelChoice', 'OnBtnFinishClick')), 'HubRoomDone'),
@@ -191,8 +193,9 @@ local levelChoice = backdrop('LevelChoice', ui.at(0, 0, choiceSize[0], choiceSiz
 ]) + { active: false, components+: [
   s.component('UILevelChooseComponent', {
     InputLevel: './Typed', saveLoadCom: keeper, DiaryCom: '/Screen/Diary', LstSceneMapper: [std.find(level.scene, import 'build_order.libsonnet')[0] for level in levels],
-    // Marked played: the room comes back under the diary, if it opens, and says what happened.
-    Finished: s.call('/Screen/Room', 'OnCloseComputerDetail') + showSign('PlayedSign'),
+    // Marked played: the room comes back and says what happened, and the diary opens at the level's page, as it does
+    // back from the level itself; the level's board reads out only once its page has been read.
+    Finished: s.call('/Screen/Room', 'OnCloseComputerDetail') + showSign('PlayedSign') + s.call('/Screen/Room', 'OnDiarySmallIconClick'),
   }),
   s.component('UIComputerDetailComponent', { saveLoadcom: keeper, eventHandler: backToRoom('LevelChoice') }),
   s.component('KeyShortcut', { Key: 'Escape', Released: backToRoom('LevelChoice') }),
@@ -209,6 +212,8 @@ local diary = backdrop('Diary', ui.at(0, -20, pageSize[0], pageSize[1]), [
   said(ui.label('DiaryClue%d' % i, '', onCard(pageSize, [0, -20], -60, -60, 420, 120, 'top_right'), size=30, color='#b8362a', bold=true), 'HubRoomDiaryClue%d' % i) + { active: false }
   for i in levelRange
 ] + [
+  // Before the first level the page is still blank: this says why.
+  said(ui.label('DiaryAbout', '', onCard(pageSize, [0, -20], -60, 176, 420, 40, 'bottom_right'), size=22, align='Right', color='#6a5e48', fit=true), 'HubRoomDiaryAbout'),
   said(ui.label('DiaryHint', '', onCard(pageSize, [0, -20], -60, 130, 420, 40, 'bottom_right'), size=22, align='Right', color='#6a5e48'), 'HubRoomDiaryHint'),
   keyed(ui.button('CloseDiary', '', onCard(pageSize, [0, -20], -60, 48, 320, 70, 'bottom_right'), s.call('/Screen/Diary', 'CloseDiary', false), primary=true), 'HubRoomCloseDiary'),
 ], cardSprite='Pictures/Hub/DiaryPage', cardColor='#ffffff') + { active: false, components+: [s.component('UIDiaryComponent', {
@@ -298,15 +303,16 @@ local startPanel = ui.panel('StartPanel', ui.at(0, 0, 700, 420), [
     HubRoomBoard: { en: 'Evidence board', zh: '证据板' },
     HubRoomComputer: { en: 'Computer', zh: '电脑' },
     HubRoomComputerText: { en: "The archive's recordings of that day, one a level. Choose the level to play, or mark one played.",
-                           zh: '档案馆存着那一天的录音，一关一段。选择要玩的关卡，或把一关记为已玩。' },
+                           zh: '档案馆存着那一天的录音，一关一段。选一关来玩，或记为已玩。' },
     HubRoomChoose: { en: 'Choose a level', zh: '选择关卡' },
     HubRoomBackHint: { en: 'Right click or Esc: back to the room', zh: '右键或 Esc：回到房间' },
     HubRoomLevelNumber: { en: 'Which level?', zh: '哪一关？' },
-    HubRoomLevelHint: { en: 'Type its number: 0 the harbour, 1 the printshop, 2 the ferry, 3 the bakery, 4 the observatory.',
-                        zh: '输入关卡编号：0 港口，1 印刷坊，2 渡船，3 面包房，4 天文台。' },
+    HubRoomLevelHint: { en: 'Type its number: 0 the harbour, 1 the printshop,', zh: '输入编号：0 港口，1 印刷坊，' },
+    HubRoomLevelHint2: { en: '2 the ferry, 3 the bakery, 4 the observatory.', zh: '2 渡船，3 面包房，4 天文台。' },
     HubRoomEnter: { en: 'Play the level', zh: '进入关卡' },
     HubRoomDone: { en: 'Mark it played', zh: '记为已玩' },
     HubRoomPlayed: { en: 'The level counts as played.', zh: '这一关已记为玩过。' },
+    HubRoomDiaryAbout: { en: 'A page for each level played.', zh: '每玩过一关，就多一页。' },
     HubRoomDiaryHint: { en: 'Right click: close', zh: '右键：合上' },
     HubRoomCloseDiary: { en: 'Close the diary', zh: '合上日记' },
     HubRoomWallHint: { en: 'Click a picture to see it whole.', zh: '点击照片查看原图。' },
@@ -320,7 +326,7 @@ local startPanel = ui.panel('StartPanel', ui.at(0, 0, 700, 420), [
     HubRoomPageMissing: { en: 'A page is missing.', zh: '少了一页。' },
     HubRoomTicket: { en: 'The ticket', zh: '船票' },
     HubRoomTicketTitle: { en: 'Night ferry, single', zh: '夜班渡轮，单程' },
-    HubRoomTicketText: { en: 'Crate 15, to be collected at the harbour office, 6 a.m.', zh: '十五号木箱，早上六点到港务处领取。' },
+    HubRoomTicketText: { en: 'Crate 15: collect at the harbour office, 6 a.m.', zh: '十五号木箱，早上六点到港务处领取。' },
     HubRoomKeepTicket: { en: 'Keep a picture', zh: '留一张照片' },
     HubRoomKept: { en: 'Picture kept: it hangs in the store room now.', zh: '照片已留下：现在挂在储藏室里。' },
     HubRoomPutBack: { en: 'Put it back', zh: '放回去' },
