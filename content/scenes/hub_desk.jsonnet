@@ -292,7 +292,7 @@ local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvide
     lines('DeskLog0b', 'Log two. The crate never came, and the clerk signed for it anyway.',
           '第二段录音。木箱根本没到，职员却照样签了收。') +
     lines('DeskLog1a', 'Log three. The printshop, mid-morning. The regatta programmes are on the press.',
-          '第三段录音。上午的印刷坊。帆船赛的节目单正在印。') +
+          '第三段录音。上午的印刷坊。赛船会的节目单正在印。') +
     lines('DeskLog1b', 'Log four. The tide line said six. Somebody wanted a later race.',
           '第四段录音。潮汐那行写着六点。有人想让比赛晚些开始。') +
     lines('DeskLog2a', 'Log five. The ferry, at noon. Two trunks, alike as twins.',

@@ -203,7 +203,7 @@ local canvas = ui.canvas('CanvasEx', [
 local call = {
   [l]: sound.speech('HubRadioCall', l, {
     en: 'Harbour office to the night ferry. Crate fifteen is not aboard. Repeat: crate fifteen.',
-    zh: '港务处呼叫夜班渡轮。十五号木箱不在船上。重复：十五号木箱。',
+    zh: '港务室呼叫夜班渡轮。十五号木箱不在船上。重复：十五号木箱。',
   }[l], sound.voices.bass)
   for l in ['en', 'zh']
 };
@@ -225,7 +225,7 @@ local radioTracks(from) = [
                                                    { m_ID: 4, m_Word: 'harbour · 港口', UnlockType: 'KeyWordUnlockType_Level', ConditionParam: 1,
                                                      NeedFloat: false }] }),
   // An audio memory's name is its timeline's.
-  s.asset('Data/LevelMemoryPieceData', { LevelMemoryPieceDataList: [{ m_Name: 'Harbour office · 港务处', m_UnlockData: [{ id: 1 }] }] }),
+  s.asset('Data/LevelMemoryPieceData', { LevelMemoryPieceDataList: [{ m_Name: 'Harbour office · 港务室', m_UnlockData: [{ id: 1 }] }] }),
   s.asset('Data/AudioMemoryPieceData', { AudioMemoryPieceDataList: [{ m_Name: radioCall, m_UnlockData: [{ id: 1 }] }] }),
   s.asset('Data/InteractItemData', { ItemList: [{ m_ID: 1, m_Name: 'Store room', m_IsUnlocked: true }] }),
   // The recording: hiss and the call from the source, which stands ahead on the left and drifts to the front right;
@@ -301,7 +301,7 @@ local radioTracks(from) = [
     notify('Ledger', 2.5, { SpPicture: 'Pictures/Hub/Ledger', InteractionObjectUnlockKeywordID: 1 }),
     // The office clock on the left, stopped at six: a click sets it turning.
     block('Clock', [-5, 1.7, 3], [0.7, 0.7, 0.1], '#e9e1cf', [s.component('InteractObjectComponent', {
-      TextForInteracting: 'The office clock, stopped at six · 港务处的钟，停在六点', AngleToTurn: 2,
+      TextForInteracting: 'The office clock, stopped at six · 港务室的钟，停在六点', AngleToTurn: 2,
     })], { layer: 'ClickableLayer' }),
     // The model van: a click takes it in hand and opens its boot; turned round, it gives its keyword.
     s.object('ModelVan', [s.component('BoxCollider', { size: [1.2, 0.8, 0.6] }),

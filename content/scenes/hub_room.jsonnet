@@ -205,7 +205,7 @@ local startPanel = ui.panel('StartPanel', ui.at(0, 0, 700, 420), [
   sound.bank('HubRoom' + { en: '_ENG', zh: '_CHS' }[l], {
     HubWelcome: line('HubWelcome', l, { en: 'The back room again. Start with the computer.', zh: '又回到后屋了。先看看电脑。' }[l]),
     HubDesk0: line('HubDesk0', l, { en: 'The harbour office. Somebody signed for a crate that never came.',
-                                    zh: '港务处。有人签收了一只从没到过的木箱。' }[l]),
+                                    zh: '港务室。有人签收了一只从没到过的木箱。' }[l]),
     HubEvidence0: line('HubEvidence0', l, { en: 'Crate fifteen. Remember the number.', zh: '十五号木箱。记住这个号码。' }[l]),
   })
   for l in ['en', 'zh']
@@ -221,7 +221,7 @@ local startPanel = ui.panel('StartPanel', ui.at(0, 0, 700, 420), [
     HubRoomBoard: { en: 'Evidence board', zh: '证据板' },
     HubRoomComputer: { en: 'Computer', zh: '电脑' },
     HubRoomComputerText: { en: 'Harbour office, the night of the crate. Choose the level to play, or mark one played.',
-                           zh: '港务处，木箱那一夜。选择要玩的关卡，或把一关记为已玩。' },
+                           zh: '港务室，木箱那一夜。选择要玩的关卡，或把一关记为已玩。' },
     HubRoomChoose: { en: 'Choose a level', zh: '选择关卡' },
     HubRoomBackHint: { en: 'Right click or Esc: back to the room', zh: '右键或 Esc：回到房间' },
     HubRoomMini0: { en: 'The harbour', zh: '港口' },
@@ -247,7 +247,7 @@ local startPanel = ui.panel('StartPanel', ui.at(0, 0, 700, 420), [
     HubRoomPageMissing: { en: 'A page is missing.', zh: '少了一页。' },
     HubRoomTicket: { en: 'The ticket', zh: '船票' },
     HubRoomTicketTitle: { en: 'Night ferry, single', zh: '夜班渡轮，单程' },
-    HubRoomTicketText: { en: 'Crate 15, to be collected at the harbour office, 6 a.m.', zh: '十五号木箱，早上六点到港务处领取。' },
+    HubRoomTicketText: { en: 'Crate 15, to be collected at the harbour office, 6 a.m.', zh: '十五号木箱，早上六点到港务室领取。' },
     HubRoomKeepTicket: { en: 'Keep a picture', zh: '留一张照片' },
     HubRoomKept: { en: 'Picture kept: it hangs in the store room now.', zh: '照片已留下：现在挂在储藏室里。' },
     HubRoomPutBack: { en: 'Put it back', zh: '放回去' },
