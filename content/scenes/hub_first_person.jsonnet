@@ -15,7 +15,7 @@
 // The board's panel lists the memories: the radio call replays on its own timeline, with the room's map; the harbour
 // office leads back into the harbour.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', t = import 'lib/timeline.libsonnet';
-local sound = import 'lib/sound.libsonnet', a = import 'lib/animation.libsonnet';
+local sound = import 'lib/sound.libsonnet', a = import 'lib/animation.libsonnet', g = import 'lib/graph.libsonnet';
 local said = ui.said, keyed = ui.labelled;
 
 // This walk leads back into itself, by its place in the build list.
@@ -210,6 +210,16 @@ local call = {
 local callSeconds = std.max(sound.seconds(call.en), sound.seconds(call.zh));
 local recordingSeconds = 20;
 local radioCall = 'Radio call · 无线电呼叫';
+// What the things that name themselves say when looked at, in the English the scene carries; a Chinese visit gives
+// them their Chinese at its start.
+local prompts = {
+  Photo: { en: 'The quay at dawn', zh: '黎明的码头' },
+  Radio: { en: 'Radio', zh: '无线电' },
+  Clock: { en: 'The office clock, stopped at six', zh: '港务室的钟，停在六点' },
+};
+local promptsInLanguage = s.object('Prompts', [g.graph({ Start: g.when(g.ne(g.node('GetCurrentLanguage'), 1), [
+  g.set('/' + thing, 'InteractObjectComponent.TextForInteracting', prompts[thing].zh) for thing in std.objectFields(prompts)
+]) })]);
 local radioTracks(from) = [
   t.track('Hiss', from, [t.sound(0, recordingSeconds, 'Play_HubRadioHiss')], 'SoundTrack'),
   t.track('Call', from, [t.sound(1, callSeconds, 'Play_HubRadioCall')], 'SoundTrack'),
@@ -271,6 +281,7 @@ local radioTracks(from) = [
   } },
   s.scene('HubWalk', [
     s.object('Brain', [s.component('KeyWordsSystem')]),
+    promptsInLanguage,
     s.object('Keys', [s.component('KeyShortcut', { Key: 'Tab', Released: bringOut })]),
     s.object('Sun', [s.component('Light', { kind: 'Directional', intensity: 1.1 })], more={ rotation: [50, 30, 0] }),
     s.object('Fill', [s.component('Light', { kind: 'Ambient', intensity: 0.35 })]),
@@ -287,12 +298,12 @@ local radioTracks(from) = [
     ], more={ position: [3.8, 1, -1.5] }),
     // A photograph of the quay on the left, held up while looked at; looking away and back puts it down.
     block('Photo', [-4, 1.7, 3], [0.5, 0.35, 0.05], '#e9e1cf', [
-      s.component('InteractObjectComponent', { TextForInteracting: 'The quay at dawn · 黎明的码头', AngleToTurn: 0 }),
+      s.component('InteractObjectComponent', { TextForInteracting: prompts.Photo.en, AngleToTurn: 0 }),
       s.component('InteractUIObjectComponent', { ImageOFUI: '/CanvasEx/Photo', SpImage: 'Pictures/Hub/Quay' }),
     ], { layer: 'ClickableLayer' }),
     // The radio, a sound source that the map shows. It is heard from anywhere in the room: R makes it crackle.
     block('Radio', [3.5, 0.3, 3.8], [0.6, 0.4, 0.3], '#93a4b8', [
-      s.component('InteractObjectComponent', { TextForInteracting: 'Radio · 无线电' }),
+      s.component('InteractObjectComponent', { TextForInteracting: prompts.Radio.en }),
       s.component('EventSound', { event: 'Play_HubRadioCrackle', begin_on: 'Never', end_on: 'Destroy' }),
       s.component('OutRoomSounder'),
     ]),
@@ -301,7 +312,7 @@ local radioTracks(from) = [
     notify('Ledger', 2.5, { SpPicture: 'Pictures/Hub/Ledger', InteractionObjectUnlockKeywordID: 1 }),
     // The office clock on the left, stopped at six: a click sets it turning.
     block('Clock', [-5, 1.7, 3], [0.7, 0.7, 0.1], '#e9e1cf', [s.component('InteractObjectComponent', {
-      TextForInteracting: 'The office clock, stopped at six · 港务室的钟，停在六点', AngleToTurn: 2,
+      TextForInteracting: prompts.Clock.en, AngleToTurn: 2,
     })], { layer: 'ClickableLayer' }),
     // The model van: a click takes it in hand and opens its boot; turned round, it gives its keyword.
     s.object('ModelVan', [s.component('BoxCollider', { size: [1.2, 0.8, 0.6] }),
