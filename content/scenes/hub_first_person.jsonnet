@@ -211,14 +211,14 @@ local callSeconds = std.max(sound.seconds(call.en), sound.seconds(call.zh));
 local recordingSeconds = 20;
 local radioCall = 'Radio call · 无线电呼叫';
 // What the things that name themselves say when looked at, in the English the scene carries; a Chinese visit gives
-// them their Chinese at its start.
+// them their Chinese at its start. They are roots of their own, so the graph finds them as it runs.
 local prompts = {
   Photo: { en: 'The quay at dawn', zh: '黎明的码头' },
   Radio: { en: 'Radio', zh: '无线电' },
   Clock: { en: 'The office clock, stopped at six', zh: '港务室的钟，停在六点' },
 };
 local promptsInLanguage = s.object('Prompts', [g.graph({ Start: g.when(g.ne(g.node('GetCurrentLanguage'), 1), [
-  g.set('/' + thing, 'InteractObjectComponent.TextForInteracting', prompts[thing].zh) for thing in std.objectFields(prompts)
+  g.set(g.find('/' + thing), 'InteractObjectComponent.TextForInteracting', prompts[thing].zh) for thing in std.objectFields(prompts)
 ]) })]);
 local radioTracks(from) = [
   t.track('Hiss', from, [t.sound(0, recordingSeconds, 'Play_HubRadioHiss')], 'SoundTrack'),
@@ -281,7 +281,6 @@ local radioTracks(from) = [
   } },
   s.scene('HubWalk', [
     s.object('Brain', [s.component('KeyWordsSystem')]),
-    promptsInLanguage,
     s.object('Keys', [s.component('KeyShortcut', { Key: 'Tab', Released: bringOut })]),
     s.object('Sun', [s.component('Light', { kind: 'Directional', intensity: 1.1 })], more={ rotation: [50, 30, 0] }),
     s.object('Fill', [s.component('Light', { kind: 'Ambient', intensity: 0.35 })]),
@@ -370,5 +369,6 @@ local radioTracks(from) = [
                        more={ tag: 'MainCamera', position: [0, 0.7, 0] })],
              more={ tag: 'PlayerInRoom', position: [0, 1, 0] }),
     canvas,
+    promptsInLanguage,
   ]),
 ]
