@@ -22,7 +22,7 @@ local waiting(button) = button + { components: [if c.type == 'Button' then c + {
 local levels = [
   { scene: 'Level01Harbour', picture: 'CrateFifteen',
     name: { en: 'The harbour', zh: '港口' },
-    computer: { en: 'The harbour office. Somebody signed for a crate that never came.', zh: '港务处。有人签收了一只从没到过的木箱。' },
+    computer: { en: 'The harbour office. Somebody signed for a crate that never came.', zh: '港务室。有人签收了一只从没到过的木箱。' },
     date: { en: 'The harbour, a Tuesday', zh: '港口，星期二' },
     page: { en: 'I heard the clerk lie about the crate. The ledger says it was signed for at six.', zh: '我听见职员在木箱的事上撒了谎。账簿上写着六点签收。' },
     clue: { en: 'A crate number, circled twice: 15.', zh: '一个木箱编号，圈了两次：15。' },
@@ -326,7 +326,7 @@ local startPanel = ui.panel('StartPanel', ui.at(0, 0, 700, 420), [
     HubRoomPageMissing: { en: 'A page is missing.', zh: '少了一页。' },
     HubRoomTicket: { en: 'The ticket', zh: '船票' },
     HubRoomTicketTitle: { en: 'Night ferry, single', zh: '夜班渡轮，单程' },
-    HubRoomTicketText: { en: 'Crate 15: collect at the harbour office, 6 a.m.', zh: '十五号木箱，早上六点到港务处领取。' },
+    HubRoomTicketText: { en: 'Crate 15: collect at the harbour office, 6 a.m.', zh: '十五号木箱，早上六点到港务室领取。' },
     HubRoomKeepTicket: { en: 'Keep a picture', zh: '留一张照片' },
     HubRoomKept: { en: 'Picture kept: it hangs in the store room now.', zh: '照片已留下：现在挂在储藏室里。' },
     HubRoomPutBack: { en: 'Put it back', zh: '放回去' },
