@@ -29,18 +29,18 @@ local films(language, suffix) = [
   video.film('video/ending_' + suffix + '.mp4', language,
              [video.card(both('The last room', '最后的房间'), both('The medicine was never taken.', '那瓶药从未被服下。'), both('Ending', '结局'))],
              music=sound.music('curious', 4)),
+  video.film('video/before_credits_' + suffix + '.mp4', language,
+             [video.card('Quietorium', both('Thank you for listening.', '感谢聆听。'), seconds=3)], music=sound.music('calm', 4, 2)),
+  // The credits play over the credits music, so the film has no sound of its own.
+  video.film('video/credits_' + suffix + '.mp4', language,
+             [video.card('Quietorium', both('A story heard through walls', '隔墙听见的故事'), both('Credits', '制作人员'), seconds=3),
+              video.card(both('Story and sound', '故事与声音'), both('The Quietorium team', 'Quietorium 团队'), seconds=3)], music=null),
 ];
 
 [
   ui.pictures,
-  // One film for both languages, so it shows the studio's name alone and no word of either.
+  // The studio's film plays before any language is chosen, so it shows the studio's name alone.
   video.film('video/studio_logo.mp4', 'en', [video.card('Corvane', seconds=2)], music=null),
-  video.film('video/before_credits.mp4', 'en', [video.card('Quietorium', both('Thank you for listening.', '感谢聆听。'), seconds=3)],
-             music=sound.music('calm', 4, 2)),
-  // The credits play over the credits music, so the film has no sound of its own.
-  video.film('video/credits.mp4', 'en',
-             [video.card('Quietorium', 'A story heard through walls', 'Credits', seconds=3),
-              video.card('Story and sound', 'The Quietorium team', seconds=3)], music=null),
 ]
 + films('en', 'en') + films('zh', 'cn') + [
   s.template('Templates/GameVideoManager', s.object('GameVideoManager', [
@@ -52,8 +52,8 @@ local films(language, suffix) = [
       LstLevelVideoClipNameEng: ['level01_en.webm', 'level02_en.webm', 'level03_en.webm', 'level04_en.webm'],
       LevelEndingVideoCNName: 'ending_cn.webm',
       LevelEndingVideoENName: 'ending_en.webm',
-      StrBeforeCreditMovie: 'before_credits.webm',
-      PathOfCreditVideo: 'credits.webm',
+      // The trial room's last visit and the endings' scenes give it those of the player's language.
+    } + video.creditFilms('en') + {
       Music_Control_Credit_Group: 'Credits',
       Music_Control_Credit_EndState: 'End',
       UIEventCreditStart: 'Play_UI_Credit_Start',

@@ -112,7 +112,7 @@ local play = {
       walk('odile', 'quay'),
       say('odile', 'There you are, cat. The boats are in.', '你在这儿呀，猫咪。船都回来了。'),
       wait(6),
-      say('odile', 'Lovely morning for a regatta.', '赛船的好天气。'),
+      say('odile', 'Lovely morning for a regatta.', '赛船会的好天气。'),
       wait(6),
       say('odile', 'Three boats, two gulls, one sleepy harbourmaster.', '三条船，两只海鸥，一位犯困的港务长。'),
       wait(8),

@@ -34,7 +34,7 @@ local play = {
   threads: [
     // The office, then the press: Odile comes for the programmes and the printer finds the tide line changed.
     [
-      say('odile', 'Hello? The harbour sent me for the programmes.', '有人吗？港务处派我来取节目单。'),
+      say('odile', 'Hello? The harbour sent me for the programmes.', '有人吗？港口那边派我来取节目单。'),
       walk('odile', 'press'),
       say('ansel', 'Come in, Odile. Mind the wet sheets.', '进来吧，奥黛尔。小心湿纸。'),
       say('odile', 'Maren wants two hundred, with the tide table.', '玛伦要两百份，带潮汐表的。'),

@@ -109,7 +109,7 @@ local play = {
       from(62),
       say('hollis', 'Twelve brass screws. Four glass rings. Counted twice.', '十二颗铜螺丝。四个玻璃环。数了两遍。'),
       wait(6),
-      say('hollis', 'The lens must be ready for the regatta night.', '赛船节那晚，透镜必须准备好。'),
+      say('hollis', 'The lens must be ready for the regatta night.', '赛船会那晚，透镜必须准备好。'),
       wait(8),
       say('hollis', 'I will just look in on my trunk.', '我去看看我的箱子。'),
       walk('hollis', 'hold'),

@@ -76,7 +76,7 @@ local play = {
       say('maren', 'Mind the buns, Odile. I will see the baker.', '奥黛尔，看着点小面包。我去找面包师。'),
       say('odile', 'Give Bruno my love, Maren.', '玛伦，替我问候布鲁诺。'),
       walk('maren', 'kitchen'),
-      say('bruno', 'Harbourmaster! Come for the regatta cake?', '港务长！来取赛船节蛋糕？'),
+      say('bruno', 'Harbourmaster! Come for the regatta cake?', '港务长！来取赛船会蛋糕？'),
       say('maren', 'And for the old recipe book. The archive is ready.', '还有那本老食谱。档案馆都准备好了。'),
       say('bruno', 'The book, yes. It was on this shelf at dawn.', '那本书，对。天亮时还在这个架子上。'),
       say('maren', 'It is not there now.', '现在不在了。'),

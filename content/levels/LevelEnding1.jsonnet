@@ -26,7 +26,7 @@ local play = {
     [
       say('hesper', 'Five recordings, and still no lens.', '五段录音，镜片还是没有下落。'),
       wait(2),
-      say('hesper', 'Whoever has it, the regatta starts at noon.', '不管是谁拿着，赛船中午就开始了。'),
+      say('hesper', 'Whoever has it, the regatta starts at noon.', '不管是谁拿着，赛船会中午就开始了。'),
       wait(6),
       say('hesper', 'Inspector Hale, are you on the stairs again?', '黑尔探长，你又在楼梯上吗？'),
       wait(4),

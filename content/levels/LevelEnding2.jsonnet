@@ -1,7 +1,7 @@
 // The second ending, after the ashtray: under it lies the key of the lens case, and the lodger owns up.
 local chapter = import 'lib/chapter.libsonnet';
 local screen = import 'lib/level_screen.libsonnet';
-local s = import 'lib/scene.libsonnet', g = import 'lib/graph.libsonnet';
+local s = import 'lib/scene.libsonnet', g = import 'lib/graph.libsonnet', video = import 'lib/video.libsonnet';
 local say = chapter.say, wait = chapter.wait;
 
 local play = {
@@ -24,7 +24,7 @@ local play = {
     say('wren', 'I only wanted to see the stars through it once.', '我只是想用它看一次星星。'),
     say('hesper', 'Then come up the hill tonight, and we shall all look.', '那今晚一起上山，我们都去看看。'),
     wait(2),
-    say('wren', 'The lens goes back before the regatta. I promise.', '赛船之前，镜片一定送回去。我保证。'),
+    say('wren', 'The lens goes back before the regatta. I promise.', '赛船会之前，镜片一定送回去。我保证。'),
   ]],
   questions: [],
 };
@@ -33,8 +33,13 @@ local level = screen.fromChapter(play { date: { en: 'The next morning', zh: '第
 // Nothing is asked here: the story plays by itself, and its end raises the level's finish, which leads on to the
 // films before the credits.
 // Reaching this ending is the achievement of the ashtray.
+// The level prepares the film before the credits as it starts; when it was opened by name, or the language changed
+// since the trial room named the films, it is prepared again in the player's language.
 local runs = s.object('EndingGraph', [g.graph({
-  Start: [g.wait(1.5), g.call('$GameMgr', 'StartGame'),
+  Start: [g.let('film', g.get('$GameVideoManager', 'StrBeforeCreditMovie')), video.creditFilmsInLanguage,
+          g.when(g.ne(g.var('film'), g.get('$GameVideoManager', 'StrBeforeCreditMovie')),
+                 g.call('$GameVideoManager', 'PrepareLogoVideoWaitMovieScene')),
+          g.wait(1.5), g.call('$GameMgr', 'StartGame'),
           g.node('FlowNodeSendKestrumEvent', ['EVENT_ID_Game_Finish_ASHTRAY', 'EventTyp_GameFinishedEvent'])],
 })]);
 local finished = s.object('EndingListener', [s.component('KestrumGameFinishedListener')]);

@@ -2,7 +2,7 @@
 // answer, and the lens is back in its case all the same.
 local chapter = import 'lib/chapter.libsonnet';
 local screen = import 'lib/level_screen.libsonnet';
-local s = import 'lib/scene.libsonnet', g = import 'lib/graph.libsonnet';
+local s = import 'lib/scene.libsonnet', g = import 'lib/graph.libsonnet', video = import 'lib/video.libsonnet';
 local say = chapter.say, wait = chapter.wait;
 
 local play = {
@@ -30,12 +30,17 @@ local play = {
   questions: [],
 };
 
-local level = screen.fromChapter(play { date: { en: 'Regatta day', zh: '赛船日' }, clock: '12:00:00 PM', comments: false });
+local level = screen.fromChapter(play { date: { en: 'Regatta day', zh: '赛船会当天' }, clock: '12:00:00 PM', comments: false });
 // Nothing is asked here: the story plays by itself, and its end raises the level's finish, which leads on to the
 // films before the credits.
 // Reaching this ending is the achievement of the door.
+// The level prepares the film before the credits as it starts; when it was opened by name, or the language changed
+// since the trial room named the films, it is prepared again in the player's language.
 local runs = s.object('EndingGraph', [g.graph({
-  Start: [g.wait(1.5), g.call('$GameMgr', 'StartGame'),
+  Start: [g.let('film', g.get('$GameVideoManager', 'StrBeforeCreditMovie')), video.creditFilmsInLanguage,
+          g.when(g.ne(g.var('film'), g.get('$GameVideoManager', 'StrBeforeCreditMovie')),
+                 g.call('$GameVideoManager', 'PrepareLogoVideoWaitMovieScene')),
+          g.wait(1.5), g.call('$GameMgr', 'StartGame'),
           g.node('FlowNodeSendKestrumEvent', ['EVENT_ID_Game_Finish_OTHER_PATIENT', 'EventTyp_GameFinishedEvent'])],
 })]);
 local finished = s.object('EndingListener', [s.component('KestrumGameFinishedListener')]);

@@ -180,7 +180,7 @@ local endOfNight = building {
       say('ansel', 'Every word. Three minutes of dark, one new mantle, one ship told in time.', '一字不差。黑了三分钟，换了一个灯罩，及时告诉了一艘船。'),
       say('petra', 'And who told the ship?', '那是谁告诉船的？'),
       say('ansel', 'Heron, says the log. The lad may keep the name for one night.', '日志上写的是苍鹭。这名字就借那小伙子一晚吧。'),
-      say('petra', 'Go to bed, old bird. The regatta starts at nine.', '去睡吧，老伙计。赛船九点开始。'),
+      say('petra', 'Go to bed, old bird. The regatta starts at nine.', '去睡吧，老伙计。赛船会九点开始。'),
       wait(2),
     ],
   ],

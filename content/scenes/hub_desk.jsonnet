@@ -292,7 +292,7 @@ local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvide
     lines('DeskLog0b', 'Log two. The crate never came, and the clerk signed for it anyway.',
           '第二段录音。木箱根本没到，职员却照样签了收。') +
     lines('DeskLog1a', 'Log three. The printshop, mid-morning. The regatta programmes are on the press.',
-          '第三段录音。上午的印刷坊。帆船赛的节目单正在印。') +
+          '第三段录音。上午的印刷坊。赛船会的节目单正在印。') +
     lines('DeskLog1b', 'Log four. The tide line said six. Somebody wanted a later race.',
           '第四段录音。潮汐那行写着六点。有人想让比赛晚些开始。') +
     lines('DeskLog2a', 'Log five. The ferry, at noon. Two trunks, alike as twins.',
@@ -313,7 +313,7 @@ local board = s.object('Wall', [s.component('EvidenceGroupComponent', { LstEvide
     HubDeskDiaryPage0: { en: 'I heard the clerk lie about the crate. The ledger says it was signed for at six.', zh: '我听见职员在木箱的事上撒了谎。账簿上写着六点签收。' },
     HubDeskDiaryDate1: { en: 'The printshop, the same Tuesday', zh: '印刷坊，同一个星期二' },
     HubDeskDiaryPage1: { en: 'The tide line said six, and the note said four. The boy who works till five kept a brass four in his apron.', zh: '潮汐那行写着六点，稿子上却是四点。那个干到五点的小子，围裙里揣着一个铜字四。' },
-    HubDeskHeadphones: { en: 'Put on headphones: you hear only the rooms near you.', zh: '请戴上耳机：你只听得见身边的房间。' },
+    HubDeskHeadphones: { en: 'Put on headphones: you hear your room, and rooms joined by open doors.', zh: '请戴上耳机：你听得见自己的房间，和开着的门连通的房间。' },
   } },
   s.scene('New_room', [
     s.object('Banks', [s.component('BankLoader', { bank: 'DeskRoom_ENG' }),

@@ -15,7 +15,7 @@
 // The board's panel lists the memories: the radio call replays on its own timeline, with the room's map; the harbour
 // office leads back into the harbour.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', t = import 'lib/timeline.libsonnet';
-local sound = import 'lib/sound.libsonnet', a = import 'lib/animation.libsonnet';
+local sound = import 'lib/sound.libsonnet', a = import 'lib/animation.libsonnet', g = import 'lib/graph.libsonnet';
 local said = ui.said, keyed = ui.labelled;
 
 // This walk leads back into itself, by its place in the build list.
@@ -203,13 +203,23 @@ local canvas = ui.canvas('CanvasEx', [
 local call = {
   [l]: sound.speech('HubRadioCall', l, {
     en: 'Harbour office to the night ferry. Crate fifteen is not aboard. Repeat: crate fifteen.',
-    zh: '港务处呼叫夜班渡轮。十五号木箱不在船上。重复：十五号木箱。',
+    zh: '港务室呼叫夜班渡轮。十五号木箱不在船上。重复：十五号木箱。',
   }[l], sound.voices.bass)
   for l in ['en', 'zh']
 };
 local callSeconds = std.max(sound.seconds(call.en), sound.seconds(call.zh));
 local recordingSeconds = 20;
 local radioCall = 'Radio call · 无线电呼叫';
+// What the things that name themselves say when looked at, in the English the scene carries; a Chinese visit gives
+// them their Chinese at its start. They are roots of their own, so the graph finds them as it runs.
+local prompts = {
+  Photo: { en: 'The quay at dawn', zh: '黎明的码头' },
+  Radio: { en: 'Radio', zh: '无线电' },
+  Clock: { en: 'The office clock, stopped at six', zh: '港务室的钟，停在六点' },
+};
+local promptsInLanguage = s.object('Prompts', [g.graph({ Start: g.when(g.ne(g.node('GetCurrentLanguage'), 1), [
+  g.set(g.find('/' + thing), 'InteractObjectComponent.TextForInteracting', prompts[thing].zh) for thing in std.objectFields(prompts)
+]) })]);
 local radioTracks(from) = [
   t.track('Hiss', from, [t.sound(0, recordingSeconds, 'Play_HubRadioHiss')], 'SoundTrack'),
   t.track('Call', from, [t.sound(1, callSeconds, 'Play_HubRadioCall')], 'SoundTrack'),
@@ -225,7 +235,7 @@ local radioTracks(from) = [
                                                    { m_ID: 4, m_Word: 'harbour · 港口', UnlockType: 'KeyWordUnlockType_Level', ConditionParam: 1,
                                                      NeedFloat: false }] }),
   // An audio memory's name is its timeline's.
-  s.asset('Data/LevelMemoryPieceData', { LevelMemoryPieceDataList: [{ m_Name: 'Harbour office · 港务处', m_UnlockData: [{ id: 1 }] }] }),
+  s.asset('Data/LevelMemoryPieceData', { LevelMemoryPieceDataList: [{ m_Name: 'Harbour office · 港务室', m_UnlockData: [{ id: 1 }] }] }),
   s.asset('Data/AudioMemoryPieceData', { AudioMemoryPieceDataList: [{ m_Name: radioCall, m_UnlockData: [{ id: 1 }] }] }),
   s.asset('Data/InteractItemData', { ItemList: [{ m_ID: 1, m_Name: 'Store room', m_IsUnlocked: true }] }),
   // The recording: hiss and the call from the source, which stands ahead on the left and drifts to the front right;
@@ -287,12 +297,12 @@ local radioTracks(from) = [
     ], more={ position: [3.8, 1, -1.5] }),
     // A photograph of the quay on the left, held up while looked at; looking away and back puts it down.
     block('Photo', [-4, 1.7, 3], [0.5, 0.35, 0.05], '#e9e1cf', [
-      s.component('InteractObjectComponent', { TextForInteracting: 'The quay at dawn · 黎明的码头', AngleToTurn: 0 }),
+      s.component('InteractObjectComponent', { TextForInteracting: prompts.Photo.en, AngleToTurn: 0 }),
       s.component('InteractUIObjectComponent', { ImageOFUI: '/CanvasEx/Photo', SpImage: 'Pictures/Hub/Quay' }),
     ], { layer: 'ClickableLayer' }),
     // The radio, a sound source that the map shows. It is heard from anywhere in the room: R makes it crackle.
     block('Radio', [3.5, 0.3, 3.8], [0.6, 0.4, 0.3], '#93a4b8', [
-      s.component('InteractObjectComponent', { TextForInteracting: 'Radio · 无线电' }),
+      s.component('InteractObjectComponent', { TextForInteracting: prompts.Radio.en }),
       s.component('EventSound', { event: 'Play_HubRadioCrackle', begin_on: 'Never', end_on: 'Destroy' }),
       s.component('OutRoomSounder'),
     ]),
@@ -301,7 +311,7 @@ local radioTracks(from) = [
     notify('Ledger', 2.5, { SpPicture: 'Pictures/Hub/Ledger', InteractionObjectUnlockKeywordID: 1 }),
     // The office clock on the left, stopped at six: a click sets it turning.
     block('Clock', [-5, 1.7, 3], [0.7, 0.7, 0.1], '#e9e1cf', [s.component('InteractObjectComponent', {
-      TextForInteracting: 'The office clock, stopped at six · 港务处的钟，停在六点', AngleToTurn: 2,
+      TextForInteracting: prompts.Clock.en, AngleToTurn: 2,
     })], { layer: 'ClickableLayer' }),
     // The model van: a click takes it in hand and opens its boot; turned round, it gives its keyword.
     s.object('ModelVan', [s.component('BoxCollider', { size: [1.2, 0.8, 0.6] }),
@@ -359,5 +369,6 @@ local radioTracks(from) = [
                        more={ tag: 'MainCamera', position: [0, 0.7, 0] })],
              more={ tag: 'PlayerInRoom', position: [0, 1, 0] }),
     canvas,
+    promptsInLanguage,
   ]),
 ]

@@ -106,7 +106,10 @@ local graph = g.graph({
     g.call(room, 'SetCuurentLoadSceneActivateion', [true]),
   ],
   // A verdict on the detective or the lodger lets the player choose how the story ends; any other only leaves.
+  // The films before the credits and of the credits, which every way out of it leads to, are named in the player's
+  // language first.
   LastVisit: [
+    video.creditFilmsInLanguage,
     g.node('PrepareEndingLevelVideo'),
     g.when(g.any([g.node('IsEndingChooseDetective'), g.node('IsEndingChooseLodger')]), [
       tell('Choose'),

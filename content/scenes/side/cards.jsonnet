@@ -5,6 +5,8 @@ local camera = s.object('Main Camera', [{ type: 'Camera', background: '#0b1626',
                         more={ tag: 'MainCamera', position: [0, 0, -10] });
 local bank = s.object('Bank', [s.component('SoundBankLoader', { Bank_Name_EN: 'SideCards', Bank_Name_CN: 'SideCards' })]);
 local big(name, text, y=0, size=56) = ui.label(name, text, ui.at(0, y, 1500, 120), size, 'Center');
+// A card's line in the player's language, by its key in `texts` below.
+local bigSaid(name, key, y=0, size=56) = ui.said(big(name, '', y, size), key);
 
 [
   ui.pictures,
@@ -21,6 +23,11 @@ local big(name, text, y=0, size=56) = ui.label(name, text, ui.at(0, y, 1500, 120
       SideContentLevel4: { en: 'The ovens were warm too early.', zh: '炉子热得太早了。' },
       SideContentLevel5: { en: 'The lens was turned to the sea.', zh: '镜头转向了大海。' },
       SideIntroVoice: { en: 'Listen. Every room keeps its own time.', zh: '听。每个房间都有自己的时间。' },
+      SideNoticeRest: { en: 'Play in moderation. Rest your ears.', zh: '适度游戏，让耳朵休息。' },
+      SideNoticeStarting: { en: 'Starting on this computer.', zh: '正在这台电脑上启动。' },
+      SideTitleTip: { en: 'Press any key', zh: '按任意键' },
+      SideIntroOne: { en: 'You hear your room, and rooms joined by open doors.', zh: '你听得见自己的房间，和开着的门连通的房间。' },
+      SideIntroTwo: { en: 'Name the voices. Then say who did what.', zh: '为声音命名，再说出谁做了什么。' },
     },
   },
   sound.bank('SideCards', { Dial_First: sound.ui(sound.chime([72, 79])), Dial_Second: sound.ui(sound.chime([67, 74])) }),
@@ -36,13 +43,13 @@ local big(name, text, y=0, size=56) = ui.label(name, text, ui.at(0, y, 1500, 120
       },
       s.object('Seal', [ui.at(0, -200, 90, 90), { type: 'RawImage', texture: 'Pictures/UI/Panel', color: '#c0392b80' },
                         { type: 'VersionUItTextureComponent', VersionTex: 'Pictures/UI/Outline', OnlyChineseVersionChange: true }]),
-      big('Text', 'Play in moderation. Rest your ears.'),
+      bigSaid('Text', 'SideNoticeRest'),
     ], ground=true),
   ]),
   s.scene('LoginPlatformChoose', [
     camera,
     s.object('Notice', [s.component('LoginPlatformChooseComponent', { TimeForTransitionToNextScene: 2 })]),
-    ui.canvas('Canvas', [big('Text', 'Starting on this computer.')], ground=true),
+    ui.canvas('Canvas', [bigSaid('Text', 'SideNoticeStarting')], ground=true),
   ]),
   s.scene('Title', [
     camera,
@@ -50,7 +57,7 @@ local big(name, text, y=0, size=56) = ui.label(name, text, ui.at(0, y, 1500, 120
                                               StartLevelID: 0, FadeOutTime: 2 })]),
     ui.canvas('Canvas', [
       big('Logo', 'Quietorium', 100, 120),
-      big('Tip', 'Press any key', -200, 32),
+      bigSaid('Tip', 'SideTitleTip', -200, 32),
     ], ground=true),
   ]),
   s.scene('TitleIntro', [
@@ -61,8 +68,8 @@ local big(name, text, y=0, size=56) = ui.label(name, text, ui.at(0, y, 1500, 120
                                                    evtFirstDial: 'Play_Dial_First', evtSecondDial: 'Play_Dial_Second' })]),
     ui.canvas('Canvas', [
       big('Logo', 'Quietorium', 300, 80),
-      s.object('One', [ui.fill()], [big('Text', 'You will hear only the rooms you stand near.')]),
-      s.object('Two', [ui.fill()], [big('Text', 'Name the voices. Then say who did what.')], more={ active: false }),
+      s.object('One', [ui.fill()], [bigSaid('Text', 'SideIntroOne')]),
+      s.object('Two', [ui.fill()], [bigSaid('Text', 'SideIntroTwo')], more={ active: false }),
     ], ground=true),
   ]),
   s.scene('TitleIntroTimed', [

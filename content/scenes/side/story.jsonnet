@@ -65,7 +65,7 @@ local world(name, text, position, more={}) =
   ui.pictures,
   {
     texts: {
-      SideRecap1: { en: 'Previously: a light burned in the harbour office all night.', zh: '前情：港务处的灯亮了一整夜。' },
+      SideRecap1: { en: 'Previously: a light burned in the harbour office all night.', zh: '前情：港务室的灯亮了一整夜。' },
       SideRecap2: { en: 'Three people heard the ferry horn. Only two said so.', zh: '三个人听到了渡轮的汽笛，只有两个承认。' },
       SideRecap3: { en: 'Tonight, the print shop.', zh: '今晚，印刷坊。' },
       SideOzrin: { en: 'Ozrin, alone in the print shop.', zh: '奥兹林，独自在印刷坊。' },

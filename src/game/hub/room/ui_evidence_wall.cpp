@@ -1,5 +1,6 @@
 #include "game/hub/room/ui_evidence_wall.h"
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -143,6 +144,8 @@ void UIEvidenceWallMiniForm::OnEnable() {
                                                           if (!record || !record->JustFinished || !record->ClueListened)
                                                             return;
                                                           record->NextLevel();
+                                                          engine::LogInfo("The hub moves on to level {}",
+                                                                          record->CurrentLevelID);
                                                           GameSaveCom->SaveGameData();
                                                         }});
 }
