@@ -1,8 +1,12 @@
 #include "app/script/conditions.h"
 
+#include <algorithm>
+
+#include "engine/render/screen.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/frame.h"
 
 namespace app {
 
@@ -49,6 +53,44 @@ Condition FieldCondition(StepRun& run) {
   };
 }
 
+/// Where a shown object's frame lies on the screen, in pixels; none when it is hidden or has no frame.
+std::optional<engine::Rect> ScreenRect(const Target& target) {
+  const engine::SceneObject* object = target.Find();
+  const engine::Frame* frame = object ? object->Get<engine::Frame>() : nullptr;
+  if (!frame) return std::nullopt;
+  const engine::Rect local = frame->LocalRect();
+  const engine::Vec2 a = frame->LocalToScreen(local.Min()), b = frame->LocalToScreen(local.Max());
+  const engine::Vec2 low = glm::min(a, b), high = glm::max(a, b);
+  return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::string Written(const engine::Rect& rect) {
+  return engine::WriteJson(engine::Value::List{rect.Min().x, rect.Min().y, rect.Max().x, rect.Max().y});
+}
+
+/// Half a pixel of give, for rounding.
+constexpr float kPixel = 0.5f;
+
+Condition InsideCondition(StepRun& run) {
+  return [target = run.NextTarget()]() -> std::optional<std::string> {
+    const auto rect = ScreenRect(target);
+    if (!rect) return target.words + " is not shown with a frame";
+    const engine::Vec2 screen = engine::Screen::Size();
+    const bool inside = rect->Min().x >= -kPixel && rect->Min().y >= -kPixel && rect->Max().x <= screen.x + kPixel &&
+                        rect->Max().y <= screen.y + kPixel;
+    return Unless(inside, "it lies at " + Written(*rect) + ", off the screen");
+  };
+}
+
+Condition LevelCondition(StepRun& run) {
+  return [first = run.NextTarget(), second = run.NextTarget()]() -> std::optional<std::string> {
+    const auto a = ScreenRect(first), b = ScreenRect(second);
+    if (!a || !b) return "one of them is not shown with a frame";
+    return Unless(std::abs(a->Center().y - b->Center().y) <= kPixel,
+                  "their middles stand at " + std::to_string(a->Center().y) + " and " + std::to_string(b->Center().y));
+  };
+}
+
 }  // namespace
 
 Value ValueOfWord(const std::string& word) { return engine::ParseJson(word).value_or(Value(word)); }
@@ -64,7 +106,9 @@ Condition ReadCondition(StepRun& run) {
   if (run.Take("unlogged"))
     return [&run, text = run.Word()] { return Unless(!run.logged.contains(text), "the log has it"); };
   if (run.Take("field")) return FieldCondition(run);
-  run.Fail("a condition is scene, shown, hidden, log, unlogged or field");
+  if (run.Take("inside")) return InsideCondition(run);
+  if (run.Take("level")) return LevelCondition(run);
+  run.Fail("a condition is scene, shown, hidden, log, unlogged, field, inside or level");
   return [] { return std::nullopt; };
 }
 
