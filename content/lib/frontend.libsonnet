@@ -291,7 +291,8 @@ local pauseMenu(path, top=-40, opening=null) =
                ui.title('Title', 'Quietorium', ui.at(140, -150, 900, 90, 'top_left'), 60),
                ui.line('RedLine', ui.at(120, -260, 3, 420, 'top_left'), ui.colors.amber),
              // Shown at load, so that its frame knows its size for the phone layout; the menu hides it on its first frame.
-             ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)], title_top=500),
+             // Its title stands lower than the start menu's, so that on a phone it clears a chapter's top bar.
+             ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)], title_top=430),
            ] + (if opening == null then [
              // Outside the start-up scene the menu's escape asks whether to go back to the start menu, so the button
              // says where it leads.
