@@ -91,6 +91,15 @@ Condition LevelCondition(StepRun& run) {
   };
 }
 
+Condition ApartCondition(StepRun& run) {
+  return [first = run.NextTarget(), second = run.NextTarget()]() -> std::optional<std::string> {
+    const auto a = ScreenRect(first), b = ScreenRect(second);
+    if (!a || !b) return "one of them is not shown with a frame";
+    const engine::Vec2 overlap = glm::min(a->Max(), b->Max()) - glm::max(a->Min(), b->Min());
+    return Unless(overlap.x <= kPixel || overlap.y <= kPixel, "they overlap at " + Written(*a) + " and " + Written(*b));
+  };
+}
+
 }  // namespace
 
 Value ValueOfWord(const std::string& word) { return engine::ParseJson(word).value_or(Value(word)); }
@@ -108,7 +117,8 @@ Condition ReadCondition(StepRun& run) {
   if (run.Take("field")) return FieldCondition(run);
   if (run.Take("inside")) return InsideCondition(run);
   if (run.Take("level")) return LevelCondition(run);
-  run.Fail("a condition is scene, shown, hidden, log, unlogged, field, inside or level");
+  if (run.Take("apart")) return ApartCondition(run);
+  run.Fail("a condition is scene, shown, hidden, log, unlogged, field, inside, level or apart");
   return [] { return std::nullopt; };
 }
 
