@@ -1,12 +1,15 @@
 #include "app/script/conditions.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "engine/core/text.h"
 #include "engine/render/screen.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/frame.h"
+#include "engine/ui/text.h"
 
 namespace app {
 
@@ -100,6 +103,29 @@ Condition ApartCondition(StepRun& run) {
   };
 }
 
+/// A letter or a Chinese character, not a blank or a stop.
+bool IsLetter(char32_t c) {
+  return (c < 0x80 && std::isalnum(static_cast<int>(c))) || (c >= 0xC0 && c < 0x2000) || (c >= 0x3400 && c < 0xA000);
+}
+
+/// A shown text that wraps onto a last line of a single letter or character (a stop after it aside) reads badly.
+std::optional<std::string> LoneLastLine() {
+  for (const engine::SceneObject* object : engine::AllObjects()) {
+    const auto* text = object->Get<engine::Text>();
+    if (!text || !text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+    const engine::TextLayout& layout = text->Layout();
+    const std::u32string characters = engine::DecodeUtf8(text->GetText());
+    // Markup takes characters out of the layout, so such a text's places are not the string's.
+    if (layout.lines.size() < 2 || layout.characters.size() != characters.size()) continue;
+    const engine::TextLine& last = layout.lines.back();
+    if (last.first <= 0 || last.first >= static_cast<int>(characters.size())) continue;
+    const auto tail = std::u32string_view(characters).substr(last.first, last.count);
+    if (std::ranges::count_if(tail, IsLetter) == 1)
+      return object->name + " ends on a line of its own: \"" + text->GetText() + "\"";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Value ValueOfWord(const std::string& word) { return engine::ParseJson(word).value_or(Value(word)); }
@@ -118,7 +144,8 @@ Condition ReadCondition(StepRun& run) {
   if (run.Take("inside")) return InsideCondition(run);
   if (run.Take("level")) return LevelCondition(run);
   if (run.Take("apart")) return ApartCondition(run);
-  run.Fail("a condition is scene, shown, hidden, log, unlogged, field, inside, level or apart");
+  if (run.Take("tidy-wraps")) return LoneLastLine;
+  run.Fail("a condition is scene, shown, hidden, log, unlogged, field, inside, level, apart or tidy-wraps");
   return [] { return std::nullopt; };
 }
 
