@@ -139,7 +139,7 @@ local play = building {
     // - Petra is Curlew: her call to supper comes from the kitchen (0:11), Ansel calls her Petra there and answers
     //   her "forty years a curlew".
     // - Ysolde is Puffin: "Puffin to Gannet" comes from the lamp room (0:02), and Petra says Ysolde has the lamp.
-    { text: { en: 'What is each keeper\'s call sign?', zh: '每位守塔人的呼号是什么？' },
+    { text: { en: 'What is each keeper\'s call sign?', zh: '守塔人各用什么呼号？' },
       ask: { en: 'Give each keeper the call sign they use on the radio.', zh: '为每位守塔人选出他们在电台上用的呼号。' },
       kind: 4, answer: [bySign('Heron'), bySign('Gannet'), bySign('Curlew'), bySign('Puffin')] },
     // Who did what, by call sign.

@@ -23,9 +23,10 @@ local slot(i, x, y, w=520) =
                for c in super.children],
   };
 
-// A language's name stays in that language; other labels follow the language by `key`.
+// A language's name stays in that language; other labels follow the language by `key`. `anchor` names a point of the
+// parent, or is the whole frame.
 local tick(name, text, x, y, clicked, anchor='top_left', key='') =
-  s.object(name, [ui.at(x, y, 420, 56, anchor), { type: 'Image', color: ui.colors.clear },
+  s.object(name, [if std.isString(anchor) then ui.at(x, y, 420, 56, anchor) else anchor, { type: 'Image', color: ui.colors.clear },
                   { type: 'Button', clicked: clicked, navigable: true },
                   { type: 'UIMainMenuOptionButton', CheckObject: './Box/Mark' }],
            [s.object('Box', [ui.at(18, 0, 36, 36, 'left'), { type: 'Image', sprite: 'Pictures/UI/Outline', color: ui.colors.line }],
@@ -43,30 +44,40 @@ local videoScreen(name) =
                   { type: 'UIVideoPlayerComponent', WaitForPlayingTime: 0.1 }]);
 
 // On a phone the options panel is scaled by 1.5 about its pivot and its upper right corner is drawn in to (-244, -113)
-// from the middle of the screen, which leaves only its lower left corner where it was. So everything in it hangs from
-// that corner, and the pivot lies where the scaled panel comes out in the middle of the screen. The volume row hangs a
-// little higher up the panel, so that on a phone it drops below the two buttons that the phone layout places.
-local optionsSize = [1100, 760], optionsPivot = [550 / 306, 380 / 267];
+// from the middle of the screen, which leaves only its lower left corner where it was and makes it 493 lower. So
+// everything in it hangs from that corner, and a thing that hangs from a point `lift` of the way up the panel comes
+// out `lift` x 493 lower on a phone: the backing shrinks to 700, the rows above the buttons close up under it, and the
+// pivot lies where the scaled panel comes out in the middle of the screen, its 1050 rows clear of both edges.
+local optionsSize = [1100, 760], optionsPivot = [550 / 306, 380 / 267 - 90 / 267];
 local optionsAt = [(optionsPivot[0] - 0.5) * optionsSize[0], (optionsPivot[1] - 0.5) * optionsSize[1]];
+local phoneDrop = optionsSize[1] / 2 + 113;
 local corner(x, y, width, height) = ui.at(x, y, width, height, 'bottom_left');
+// A place `drop` lower on a phone than (x, y) on a desktop.
+local hung(x, y, width, height, drop) =
+  local lift = drop / phoneDrop;
+  corner(x, y - lift * optionsSize[1], width, height) + { anchor_min: [0, lift], anchor_max: [0, lift] };
+// The phone layout places OK's pivot at (100, 283.7) and Back's at (552, 313.7) from the corner. Their pivots lie
+// where that leaves them in the row of the reset button, as on a desktop, level with it and with each other.
+local bottomButton(x, width, phonePivot) =
+  corner(phonePivot[0], phonePivot[1], width, 76) +
+  { pivot: [(phonePivot[0] - x) / width, (phonePivot[1] - 60) / 76] };
 local options =
   s.object('Options', [{ type: 'Frame', anchor_min: [0.5, 0.5], anchor_max: [0.5, 0.5], pivot: optionsPivot,
                          anchored_position: optionsAt, size_delta: optionsSize }], [
-    ui.panel('Backing', corner(0, 0, optionsSize[0], optionsSize[1])),
-    localized('Title', 'Options_Title', corner(48, 660, 900, 60), 40, bold=true),
-    tick('ButtonCH', '中文', 60, 564, s.call('..', 'OnClickChinese'), 'bottom_left'),
-    tick('ButtonEG', 'English', 520, 564, s.call('..', 'OnClickEnglish'), 'bottom_left'),
-    tick('Stereo', 'Stereo', 60, 474, s.call('..', 'OnClickStereoAndSurround'), 'bottom_left', 'Options_Stereo'),
-    tick('Surround', 'Surround', 520, 474, s.call('..', 'OnClickStereoAndSurround'), 'bottom_left', 'Options_Surround'),
-    s.object('ButtonAudio', [{ type: 'Frame', anchor_min: [0, 0.36], anchor_max: [0, 0.36], pivot: [0, 0],
-                               anchored_position: [60, 356 - 0.36 * optionsSize[1]], size_delta: [980, 64] },
-                             { type: 'Image', color: ui.colors.clear }],
+    ui.panel('Backing', corner(0, 0, optionsSize[0], optionsSize[1]) +
+                        { anchor_max: [0, 60 / phoneDrop], size_delta: [optionsSize[0], optionsSize[1] * (1 - 60 / phoneDrop)] }),
+    localized('Title', 'Options_Title', hung(48, 660, 900, 60, 50), 40, bold=true),
+    tick('ButtonCH', '中文', 60, 564, s.call('..', 'OnClickChinese'), hung(60, 564, 420, 56, 50)),
+    tick('ButtonEG', 'English', 520, 564, s.call('..', 'OnClickEnglish'), hung(520, 564, 420, 56, 50)),
+    tick('Stereo', 'Stereo', 60, 474, s.call('..', 'OnClickStereoAndSurround'), hung(60, 474, 420, 56, 50), 'Options_Stereo'),
+    tick('Surround', 'Surround', 520, 474, s.call('..', 'OnClickStereoAndSurround'), hung(520, 474, 420, 56, 50), 'Options_Surround'),
+    s.object('ButtonAudio', [hung(60, 356, 980, 64, 36), { type: 'Image', color: ui.colors.clear }],
              [localized('Label', 'Options_Volume', ui.at(0, 0, 260, 64, 'left'), 26),
               ui.slider('ScrollbarAudio', ui.at(-10, 0, 680, 48, 'right')) +
               { components+: [{ type: 'UIMainMenuAudioScroll', SoundDBInterval: 60, MainMenuOption: '../..' }] }]),
-    said('Options_OK', ui.button('ConfirmBtn', 'OK', corner(780, 60, 260, 76), s.call('..', 'ApplyModify'), primary=true)),
-    said('Menu_Back', ui.button('BtnBackToStartMenu', 'Back', corner(60, 60, 260, 76), s.call('../..', 'BackToStartMenu'))),
-    ui.label('Version', '', corner(652, 672, 400, 40), 22, 'Right', ui.colors.dim),
+    said('Options_OK', ui.button('ConfirmBtn', 'OK', bottomButton(780, 260, [100, 283.7]), s.call('..', 'ApplyModify'), primary=true)),
+    said('Menu_Back', ui.button('BtnBackToStartMenu', 'Back', bottomButton(60, 260, [552, 313.7]), s.call('../..', 'BackToStartMenu'))),
+    ui.label('Version', '', hung(652, 672, 400, 40, 50), 22, 'Right', ui.colors.dim),
     said('Options_ResetData', ui.button('ResetData', 'Reset all data', corner(400, 60, 300, 76), s.call('../..', 'OnClickConfirmResetData'))),
   ]) + {
     active: false,
@@ -280,7 +291,8 @@ local pauseMenu(path, top=-40, opening=null) =
                ui.title('Title', 'Quietorium', ui.at(140, -150, 900, 90, 'top_left'), 60),
                ui.line('RedLine', ui.at(120, -260, 3, 420, 'top_left'), ui.colors.amber),
              // Shown at load, so that its frame knows its size for the phone layout; the menu hides it on its first frame.
-             ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)], title_top=500),
+             // Its title stands lower than the start menu's, so that on a phone it clears a chapter's top bar.
+             ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)], title_top=430),
            ] + (if opening == null then [
              // Outside the start-up scene the menu's escape asks whether to go back to the start menu, so the button
              // says where it leads.

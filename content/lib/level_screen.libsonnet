@@ -176,7 +176,8 @@ local confirmPanel = dialog('ConfirmPanel', 'LevelScreen_ConfirmQuestion', [
 // It lies over the answer panel that opened it, in the middle of the screen and as wide in every chapter.
 local resultPanel = hidden(ui.panel('ResultPanel', ui.at(0, 40, 1240, 660), [
   said('Title', 'LevelScreen_ResultTitle', ui.at(0, -30, 820, 60, 'top'), 34, 'Center', c.text, true),
-  ui.label('ResultText', '', ui.at(0, 20, 800, 330), 26, 'Center'),
+  // Its lines start under the title, however many the result has.
+  ui.label('ResultText', '', ui.at(0, -130, 1000, 300, 'top'), 26, 'Top'),
   // Its label is the result's to set.
   sounding(ui.button('RestartBtn', '', ui.at(0, 40, 260, 64, 'bottom'), s.call(root, 'OnClickRestart'))),
   hidden(sounding(button('NextSceneBtn', 'LevelScreen_Next', ui.at(160, 40, 260, 64, 'bottom'), s.call(root, 'OnEnter3DScene'),

@@ -1,8 +1,15 @@
 #include "app/script/conditions.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/text.h"
+#include "engine/render/screen.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/frame.h"
+#include "engine/ui/text.h"
 
 namespace app {
 
@@ -49,6 +56,76 @@ Condition FieldCondition(StepRun& run) {
   };
 }
 
+/// Where a shown object's frame lies on the screen, in pixels; none when it is hidden or has no frame.
+std::optional<engine::Rect> ScreenRect(const Target& target) {
+  const engine::SceneObject* object = target.Find();
+  const engine::Frame* frame = object ? object->Get<engine::Frame>() : nullptr;
+  if (!frame) return std::nullopt;
+  const engine::Rect local = frame->LocalRect();
+  const engine::Vec2 a = frame->LocalToScreen(local.Min()), b = frame->LocalToScreen(local.Max());
+  const engine::Vec2 low = glm::min(a, b), high = glm::max(a, b);
+  return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::string Written(const engine::Rect& rect) {
+  return engine::WriteJson(engine::Value::List{rect.Min().x, rect.Min().y, rect.Max().x, rect.Max().y});
+}
+
+/// Half a pixel of give, for rounding.
+constexpr float kPixel = 0.5f;
+
+Condition InsideCondition(StepRun& run) {
+  return [target = run.NextTarget()]() -> std::optional<std::string> {
+    const auto rect = ScreenRect(target);
+    if (!rect) return target.words + " is not shown with a frame";
+    const engine::Vec2 screen = engine::Screen::Size();
+    const bool inside = rect->Min().x >= -kPixel && rect->Min().y >= -kPixel && rect->Max().x <= screen.x + kPixel &&
+                        rect->Max().y <= screen.y + kPixel;
+    return Unless(inside, "it lies at " + Written(*rect) + ", off the screen");
+  };
+}
+
+Condition LevelCondition(StepRun& run) {
+  return [first = run.NextTarget(), second = run.NextTarget()]() -> std::optional<std::string> {
+    const auto a = ScreenRect(first), b = ScreenRect(second);
+    if (!a || !b) return "one of them is not shown with a frame";
+    return Unless(std::abs(a->Center().y - b->Center().y) <= kPixel,
+                  "their middles stand at " + std::to_string(a->Center().y) + " and " + std::to_string(b->Center().y));
+  };
+}
+
+Condition ApartCondition(StepRun& run) {
+  return [first = run.NextTarget(), second = run.NextTarget()]() -> std::optional<std::string> {
+    const auto a = ScreenRect(first), b = ScreenRect(second);
+    if (!a || !b) return "one of them is not shown with a frame";
+    const engine::Vec2 overlap = glm::min(a->Max(), b->Max()) - glm::max(a->Min(), b->Min());
+    return Unless(overlap.x <= kPixel || overlap.y <= kPixel, "they overlap at " + Written(*a) + " and " + Written(*b));
+  };
+}
+
+/// A letter or a Chinese character, not a blank or a stop.
+bool IsLetter(char32_t c) {
+  return (c < 0x80 && std::isalnum(static_cast<int>(c))) || (c >= 0xC0 && c < 0x2000) || (c >= 0x3400 && c < 0xA000);
+}
+
+/// A shown text that wraps onto a last line of a single letter or character (a stop after it aside) reads badly.
+std::optional<std::string> LoneLastLine() {
+  for (const engine::SceneObject* object : engine::AllObjects()) {
+    const auto* text = object->Get<engine::Text>();
+    if (!text || !text->IsActiveAndEnabled() || text->GetText().empty()) continue;
+    const engine::TextLayout& layout = text->Layout();
+    const std::u32string characters = engine::DecodeUtf8(text->GetText());
+    // Markup takes characters out of the layout, so such a text's places are not the string's.
+    if (layout.lines.size() < 2 || layout.characters.size() != characters.size()) continue;
+    const engine::TextLine& last = layout.lines.back();
+    if (last.first <= 0 || last.first >= static_cast<int>(characters.size())) continue;
+    const auto tail = std::u32string_view(characters).substr(last.first, last.count);
+    if (std::ranges::count_if(tail, IsLetter) == 1)
+      return object->name + " ends on a line of its own: \"" + text->GetText() + "\"";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Value ValueOfWord(const std::string& word) { return engine::ParseJson(word).value_or(Value(word)); }
@@ -64,7 +141,11 @@ Condition ReadCondition(StepRun& run) {
   if (run.Take("unlogged"))
     return [&run, text = run.Word()] { return Unless(!run.logged.contains(text), "the log has it"); };
   if (run.Take("field")) return FieldCondition(run);
-  run.Fail("a condition is scene, shown, hidden, log, unlogged or field");
+  if (run.Take("inside")) return InsideCondition(run);
+  if (run.Take("level")) return LevelCondition(run);
+  if (run.Take("apart")) return ApartCondition(run);
+  if (run.Take("tidy-wraps")) return LoneLastLine;
+  run.Fail("a condition is scene, shown, hidden, log, unlogged, field, inside, level, apart or tidy-wraps");
   return [] { return std::nullopt; };
 }
 

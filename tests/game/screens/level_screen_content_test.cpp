@@ -137,5 +137,26 @@ TEST_F(LevelScreenContentTest, TheNameChooserKeepsItsCloseButtonClearOfItsLastNa
   }
 }
 
+TEST_F(LevelScreenContentTest, TheResultStartsRightUnderItsTitle) {
+  UIRoot& root = Open();
+  root.InitPanels();
+  root.ResultPanel->SetActive(true);
+  RunFrames(2);
+  const auto [title_low, title_high] = ScreenSpan(*root.ResultPanel->Find("Title"));
+  const auto [panel_low, panel_high] = ScreenSpan(*root.ResultPanel);
+  const float scale = (panel_high - panel_low) / root.ResultPanel->Get<engine::Frame>()->Height();
+  auto* text = root.ResultPanel->Find("ResultText")->Get<engine::Text>();
+  for (const char* result :
+       {"Every name is right.", "2 of the 3 names are right.\nFewer people than you think were there."}) {
+    text->SetText(result);
+    const engine::Rect caret = text->CaretRect(0);
+    const engine::Frame& frame = text->frame();
+    const float a = frame.LocalToScreen(caret.Min()).y, b = frame.LocalToScreen(caret.Max()).y;
+    // On the 1920x1080 reference screen: no more than a line's room between the title and the first line.
+    const float gap = std::max(title_low, std::min(a, b)) - std::min(title_high, std::max(a, b));
+    EXPECT_LE(gap / scale, 60) << result;
+  }
+}
+
 }  // namespace
 }  // namespace game
