@@ -245,7 +245,7 @@ local mainMenu =
                s.object('Agreement', [barAt(680, 320, 60, linkSlope), { type: 'Image', color: ui.colors.clear },
                                       { type: 'Button', clicked: s.call('/StartScreen', 'OnClickUserLicense'), navigable: true }],
                         [localized('Label', 'Menu_Agreement', ui.fill(), 22, 'Center', ui.colors.dim),
-                         ui.label('Underline', '', ui.at(0, -18, 320, 30, 'center'), 22, 'Center', ui.colors.dim)]),
+                         ui.label('Underline', '', ui.at(0, -14, 380, 40, 'center'), 34, 'Center', ui.colors.dim)]),
              ]),
              startMenuPanel(options),
              dlcMenu.panel(menuPath),
