@@ -595,11 +595,7 @@ local lookup(level, kind, table, key) =
       // The card of the post-story's end, and what pictures it for the hub, outside it.
       ui.canvas('PostCard', [
         ui.panel('Card', ui.at(0, 0, 1000, 400), [
-          ui.title('CardTitle', '', ui.at(0, -56, 880, 60, 'top')) + { components: [
-            c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components
-          ] + [
-            s.component('LocalizationUIText', { key: name + '_CardTitle', RegisteLocalizationMgr: true }),
-          ] },
+          ui.said(ui.title('CardTitle', '', ui.at(0, -56, 880, 60, 'top'), align='Center'), name + '_CardTitle'),
         ] + [
           ui.label('CardLine%d' % i, '', ui.at(0, -170 - 80 * i, 880, 60, 'top'), 34, 'Center',
                    if i == 0 then ui.colors.amber else ui.colors.text) + { components+: [

@@ -76,7 +76,7 @@ local sliced = { density: 2, border: [12, 12, 12, 12] };
   label(name, text, frame, size=28, align='Left', color=colors.text, bold=false, wrap=true, fit=false)::
     s.object(name, [frame, { type: 'Text', text: text, font_size: size, alignment: align, color: color, bold: bold,
                              wrap: wrap, best_fit: fit, takes_hits: false }]),
-  title(name, text, frame, size=44):: $.label(name, text, frame, size, 'Left', colors.text, true),
+  title(name, text, frame, size=44, align='Left', color=colors.text):: $.label(name, text, frame, size, align, color, true),
   // A label whose text is the language's text of `key`: one made so, one given so, and an object whose child
   // "Label" (a kit button's) is given so.
   said(label, key):: label { components+: [{ type: 'LocalizationUIText', key: key, RegisteLocalizationMgr: true }] },

@@ -161,7 +161,7 @@ local typedChoose = ui.panel('TypedChoose', ui.at(0, 0, 760, 420), [
 
 // Headphones first, then the language of the voices and texts; the choice shows the desk's start panel.
 local language = ui.panel('Language', ui.fill(), [
-  ui.title('LanguageTitle', 'Language · 语言', ui.at(0, 260, 800, 60)) + { components: [c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components] },
+  ui.title('LanguageTitle', 'Language · 语言', ui.at(0, 260, 800, 60), align='Center'),
   ui.image('Headphones', ui.at(0, 140, 120, 120), color='#f2a950', sprite='Pictures/UI/Dot'),
   ui.label('HeadphoneText', '', ui.at(0, 20, 900, 60), align='Center') + { active: false },
   ui.button('LanguageENG', 'English', ui.at(-200, -60, 320, 80), s.call('/DeskCanvas/Language', 'ChangeLanguage', 1), primary=true) + { active: false },
@@ -181,6 +181,8 @@ local language = ui.panel('Language', ui.fill(), [
 // it hides on closing), which the language choice shows on every visit, and wakes the log player (as the small
 // computer it shows), so that the level's closing log, which moves the hub on to the next level, plays once the
 // diary is put away and never moves the hub on under an open diary.
+// The diary's pages, which its book reads again.
+local diaryPages = [{ KeyDiaryTitle: 'HubDeskDiaryDate%d' % i, KeyDiaryLeftContent: 'HubDeskDiaryPage%d' % i } for i in [0, 1]];
 local diary = ui.panel('DeskDiary', ui.at(0, 0, 1100, 640), [
   ui.title('DeskDiaryTitle', '', ui.at(40, -30, 900, 60, 'top_left')),
   ui.label('DeskDiaryDate', '', ui.at(40, -100, 900, 40, 'top_left'), color=ui.colors.dim),
@@ -192,7 +194,7 @@ local diary = ui.panel('DeskDiary', ui.at(0, 0, 1100, 640), [
   said(ui.button('CloseDeskDiary', '', ui.at(-40, 40, 300, 70, 'bottom_right'), s.call('/DeskCanvas/DeskDiary', 'CloseDiary', false), primary=true), 'HubDeskCloseDiary'),
 ], raised=true) + { active: false, components+: [s.component('UIDiaryComponent', {
   TxtLeftDiary: './DeskDiaryText', TxtDiaryTitle: './DeskDiaryTitle', TxtDiaryTitleDate: './DeskDiaryDate', KeyDiaryTitle: 'HubDeskDiaryTitle',
-  LstDiaryInfo: [{ KeyDiaryTitle: 'HubDeskDiaryDate%d' % i, KeyDiaryLeftContent: 'HubDeskDiaryPage%d' % i } for i in [0, 1]],
+  LstDiaryInfo: diaryPages,
   ListEventDiary: ['Play_DeskLog0b', 'Play_DeskLog1b', 'Play_DeskLog2b'],
   LstEvidenceInDiary: ['./DeskDiaryClue0', './DeskDiaryClue1'], DiaryButton: '/DeskCanvas/BtnDiary', EvidenceDetailObject: '/DeskCanvas/Background',
   SmallComputer: '/Logs',
@@ -207,7 +209,7 @@ local bookPage = ui.panel('DeskBook', ui.at(0, 0, 1100, 640), [
 ], raised=true) + { active: false, components+: [s.component('DiaryBookPage', {
   TxtTitle: './DeskBookTitle', TxtDate: './DeskBookDate', TxtText: './DeskBookText', KeyTitle: 'HubDeskDiaryTitle',
   KeyEmptyDate: 'HubDeskDiaryEmptyDate', KeyEmptyText: 'HubDeskDiaryEmpty',
-  LstPages: [{ KeyDiaryTitle: 'HubDeskDiaryDate%d' % i, KeyDiaryLeftContent: 'HubDeskDiaryPage%d' % i } for i in [0, 1]],
+  LstPages: diaryPages,
 })] };
 
 local canvas = ui.canvas('DeskCanvas', [
@@ -234,7 +236,7 @@ local canvas = ui.canvas('DeskCanvas', [
   // fresh start, so that the only way on keeps the record. Either way wakes the log player; it lies over the level
   // choice, which the desk may open by itself before it.
   ui.panel('Background', ui.fill(), [
-    said(ui.title('DeskTitle', '', ui.at(0, 160, 600, 60)), 'HubDeskTitle') + { components: [c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components] },
+    said(ui.title('DeskTitle', '', ui.at(0, 160, 600, 60), align='Center'), 'HubDeskTitle'),
     said(ui.button('BtnLoad', '', ui.at(0, 20, 360, 80),
                    s.call('/DeskCanvas/Background', 'SceneObject.SetActive', false) + s.call('/Logs', 'SceneObject.SetActive', true), primary=true), 'HubDeskGoOn'),
     said(ui.button('BtnNew', '', ui.at(0, -90, 360, 80),

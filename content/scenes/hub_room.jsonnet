@@ -2,9 +2,8 @@
 // the diary and the folded diary on the desk, each a picture that a click acts on. Each step waits for its narration:
 // the welcome, the computer's note on the level the hub stands on, the diary page, the evidence wall's reading; each of
 // the five levels has its note, page, clue, board and card, and the computer has a last note once all are played. The
-// computer's view
-// and its level choice go back to the room on a right click, in them or beside them, or on Escape; a level marked
-// played says so above the room. A picture on the wall opens at its own size until a right click. The folded diary
+// computer's view and its level choice go back to the room on a right click, in them or beside them, or on Escape; a
+// level marked played says so above the room. A picture on the wall opens at its own size until a right click. The folded diary
 // opens at its tab onto its page and the ferry ticket tucked there; a picture of the ticket is kept for the walk's
 // store room, and a sign says so.
 local s = import 'lib/scene.libsonnet', ui = import 'lib/ui.libsonnet', sound = import 'lib/sound.libsonnet';
@@ -99,15 +98,12 @@ local backdrop(name, frame, children, cardSprite='Pictures/UI/Panel', cardColor=
   ] + children);
 // Where a child of a backdrop goes: `anchor`'s point of a card of `size` at `centre`, moved by x and y.
 local onCard(size, centre, x, y, width, height, anchor) =
+  // The child's point of that side lies on the card's, so its middle stands in from there by half its own size.
   local corner = {
     center: [0, 0], top: [0, 1], bottom: [0, -1], left: [-1, 0], right: [1, 0],
     top_left: [-1, 1], top_right: [1, 1], bottom_left: [-1, -1], bottom_right: [1, -1],
-  }[anchor], pivot = {
-    center: [0, 0], top: [0, -1], bottom: [0, 1], left: [1, 0], right: [-1, 0],
-    top_left: [1, -1], top_right: [-1, -1], bottom_left: [1, 1], bottom_right: [-1, 1],
   }[anchor];
-  ui.at(centre[0] + corner[0] * size[0] / 2 + x + pivot[0] * width / 2,
-        centre[1] + corner[1] * size[1] / 2 + y + pivot[1] * height / 2, width, height);
+  ui.at(centre[0] + corner[0] * (size[0] - width) / 2 + x, centre[1] + corner[1] * (size[1] - height) / 2 + y, width, height);
 // A sign that says what a click did, above everything, and goes after a few seconds.
 local sign(name, key) =
   s.object(name, [ui.at(0, -40, 760, 64, 'top'), { type: 'Image', sprite: 'Pictures/UI/Panel', color: ui.colors.amber },
@@ -205,7 +201,7 @@ local levelChoice = backdrop('LevelChoice', ui.at(0, 0, choiceSize[0], choiceSiz
 local pageSize = [1100, 640];
 local ink = '#2a2418';
 local diary = backdrop('Diary', ui.at(0, -20, pageSize[0], pageSize[1]), [
-  ui.title('DiaryTitle', '', onCard(pageSize, [0, -20], 60, -44, 440, 60, 'top_left')) + { components: [c + (if c.type == 'Text' then { color: ink } else {}) for c in super.components] },
+  ui.title('DiaryTitle', '', onCard(pageSize, [0, -20], 60, -44, 440, 60, 'top_left'), color=ink),
   ui.label('DiaryDate', '', onCard(pageSize, [0, -20], 60, -110, 440, 40, 'top_left'), color='#6a5e48'),
   ui.label('DiaryText', '', onCard(pageSize, [0, -20], 60, -170, 440, 200, 'top_left'), color=ink),
 ] + [
@@ -231,7 +227,7 @@ local wall = backdrop('Wall', ui.at(0, -20, wallSize[0], wallSize[1]), [
   // One board a level: its title, its picture and its note.
   s.object('Layout%d' % i, [onCard(wallSize, [0, -20], 0, 0, 1020, 460, 'center'),
                             s.component('UIEvidenceWallLayout', { EvidenceWall: '/Screen/Wall', TargetLevelID: i, LstButton: ['./Pic%d' % i] })], [
-    said(ui.title('WallTitle', '', ui.at(0, 254, 700, 60), size=40) + { components: [c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components] }, 'HubRoomEvidence%d' % i),
+    said(ui.title('WallTitle', '', ui.at(0, 254, 700, 60), size=40, align='Center'), 'HubRoomEvidence%d' % i),
     keyed(thing('Pic%d' % i, levels[i].picture, ui.at(-170, 10, 384, 252), s.call('/Screen/Wall', 'OpenEvidenceDetail', 0), tagWidth=380), 'HubRoomPicCaption%d' % i) +
     { active: false },
     s.object('Note%d' % i, [ui.at(290, 30, 320, 200), { type: 'Image', sprite: 'Pictures/Hub/Card', color: '#ffffff', takes_hits: false }], [
@@ -271,7 +267,7 @@ local ticket = backdrop('TicketView', ui.at(0, 0, ticketSize[0], ticketSize[1]),
 ]) + { active: false };
 
 local startPanel = ui.panel('StartPanel', ui.at(0, 0, 700, 420), [
-  said(ui.title('StartTitle', '', ui.at(0, -60, 600, 60, 'top')) + { components: [c + (if c.type == 'Text' then { alignment: 'Center' } else {}) for c in super.components] }, 'HubRoomStartTitle'),
+  said(ui.title('StartTitle', '', ui.at(0, -60, 600, 60, 'top'), align='Center'), 'HubRoomStartTitle'),
   keyed(ui.button('NewBtn', '', ui.at(0, 10, 400, 80), s.call('/Screen/StartPanel', 'NewGame'), primary=true), 'HubRoomNewVisit'),
   // Going on, the room is laid as it was left: the board with the levels played and the diary beside the computer.
   keyed(ui.button('LoadBtn', '', ui.at(0, -100, 400, 80), s.call('/Screen/StartPanel', 'LoadGame') + s.call('/Screen/Room', 'OpenHall')), 'HubRoomGoOn'),
