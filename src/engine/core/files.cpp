@@ -29,15 +29,21 @@ class OpenFile {
   const int descriptor;
 };
 
-/// Writes all the bytes and flushes them to the disk. Errors are left in errno.
-bool WriteAll(int descriptor, std::string_view bytes) {
+/// Writes all the bytes. Errors are left in errno; a write that takes nothing counts as a full disk.
+bool WriteEvery(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = ENOSPC;
     if (written <= 0) return false;
     bytes.remove_prefix(written);
   }
-  return fsync(descriptor) == 0;
+  return true;
+}
+
+/// Writes all the bytes and flushes them to the disk. Errors are left in errno.
+bool WriteAll(int descriptor, std::string_view bytes) {
+  return WriteEvery(descriptor, bytes) && fsync(descriptor) == 0;
 }
 
 /// So that the rename itself survives a power cut.
@@ -154,16 +160,9 @@ void WrittenFile::Write(std::string_view bytes) {
 }
 
 bool WrittenFile::Flush() {
-  std::string_view rest = kept_;
-  while (!rest.empty() && !failed_) {
-    const ssize_t written = write(descriptor_, rest.data(), rest.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      failed_ = true;
-      error_ = std::strerror(written < 0 ? errno : ENOSPC);
-    } else {
-      rest.remove_prefix(written);
-    }
+  if (!failed_ && !WriteEvery(descriptor_, kept_)) {
+    failed_ = true;
+    error_ = std::strerror(errno);
   }
   kept_.clear();
   return !failed_;
