@@ -20,7 +20,6 @@ class ReplayManager final : public engine::Component {
   void StartRecording();
   void SaveRecordToFile();
   void LoadRecordFromFile();
-  /// Copies the last recording to where the player reads it, for trying it out at once.
 
   void RefreshTimePosition(int tick);
   void OnRecordBegin(const std::string& message);
