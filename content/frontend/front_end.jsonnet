@@ -123,6 +123,8 @@ local films(language, suffix) = [
       Level05Name: both('The observatory', '天文台'),
       Start_Disclaimer: both('All the people and places of this story are invented.', '本故事中的人物与地点均为虚构。'),
       Start_SaveBroken: both('The saved game could not be read, so a new one was begun.', '存档无法读取，已开始新的游戏。'),
+      Start_SaveNotRead: both('The saved game could not be read. It is left as it is, and nothing is saved this time.',
+                              '存档无法读取。它保持原样，这次游戏不会保存进度。'),
       Start_Headphones: both('Put on headphones: the rooms are heard, not seen.', '请戴上耳机：房间是听到的，而不是看到的。'),
       License_Part1: both('This agreement is between you and the makers of Quietorium.', '本协议由您与 Quietorium 的制作者订立。'),
       License_Part2: both('The game keeps your progress on this computer only.', '游戏只在这台电脑上保存您的进度。'),

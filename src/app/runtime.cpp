@@ -54,7 +54,9 @@ Runtime::Runtime(const Options& options)
       data_folder_lock_(options.save_dir),
       drivers_(std::make_unique<Drivers>()),
       world_(WorldOptionsOf(options, data_folder_lock_)) {
-  if (data_folder_lock_.state() == engine::FolderLock::State::Held) engine::RemoveLeftoverTemporaries(options.save_dir);
+  if (data_folder_lock_.state() == engine::FolderLock::State::Held) {
+    engine::RemoveLeftoverTemporaries(options.save_dir, game::WrittenFileNames());
+  }
   if (options_.stats) stats_.Watch(world_);
   RegisterTypes();
   LoadContentSettings();

@@ -35,4 +35,16 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
   RegisterKitTypes(types);
 }
 
+std::vector<std::string> WrittenFileNames() {
+  // The main save, the hub's record, the listening record and the stored settings; the comments, by chapter set,
+  // level and language; the hub's screen captures; the microphone's takes. Earlier versions also wrote the copies of
+  // damaged files through temporary files.
+  std::vector<std::string> names = {"GameSaveData.data", "playerInfo.data", "VoiceCollectData.data", "settings.json",
+                                    "BD_*.data",         "*.png",           "recordings/*.wav"};
+  for (const char* kept : {"GameSaveData.data", "playerInfo.data", "settings.json", "BD_*.data"}) {
+    names.push_back(std::string(kept) + ".broken");
+  }
+  return names;
+}
+
 }  // namespace game

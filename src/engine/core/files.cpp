@@ -64,6 +64,32 @@ bool IsTemporaryName(std::string_view name) {
   return mark[0] == '.' && std::ranges::all_of(mark.substr(1), [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
+/// Whether a name matches a pattern in which each `*` stands for one or more characters.
+bool MatchesName(std::string_view pattern, std::string_view name) {
+  if (pattern.empty()) return name.empty();
+  if (pattern.front() != '*')
+    return !name.empty() && name.front() == pattern.front() && MatchesName(pattern.substr(1), name.substr(1));
+  for (std::size_t taken = 1; taken <= name.size(); ++taken) {
+    if (MatchesName(pattern.substr(1), name.substr(taken))) return true;
+  }
+  return false;
+}
+
+bool SameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// Two regular files of the same bytes, of a size that is quickly compared.
+bool SameBytes(const std::string& path, const struct stat& status, const std::string& other_path,
+               const struct stat& other) {
+  if (!S_ISREG(status.st_mode) || !S_ISREG(other.st_mode) || status.st_size != other.st_size ||
+      static_cast<std::uintmax_t>(status.st_size) > kMostPlayerFileBytes) {
+    return false;
+  }
+  const std::optional<std::string> bytes = ReadPlayerFile(path);
+  return bytes && bytes == ReadPlayerFile(other_path);
+}
+
 /// What the process's umask takes away from a new file's permissions, read without changing it.
 mode_t CreationMask() {
   static const mode_t mask = [] {
@@ -76,33 +102,72 @@ mode_t CreationMask() {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path, std::size_t most_bytes) {
-  const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-  if (file.descriptor < 0) return std::nullopt;
+namespace {
+
+/// Reads the whole file within the bound; see StoredFile for what the states mean.
+StoredFile ReadBounded(const std::string& path, std::size_t most_bytes) {
+  StoredFile file;
+  const OpenFile opened(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (opened.descriptor < 0) {
+    const int error = errno;
+    struct stat standing {};
+    // Nothing at the name is a missing file; a link that leads nowhere, or a file that may not be opened, is not.
+    if (lstat(path.c_str(), &standing) != 0) return file;
+    file.state = StoredFile::State::Unreadable;
+    if (S_ISLNK(standing.st_mode) && error == ENOENT) {
+      LogWarning("Not read: {} is a link to a file that is not there", path);
+    } else {
+      LogWarning("Not read: {} cannot be opened: {}", path, std::strerror(error));
+    }
+    return file;
+  }
   struct stat status {};
-  if (fstat(file.descriptor, &status) != 0) return std::nullopt;
+  if (fstat(opened.descriptor, &status) != 0) {
+    file.state = StoredFile::State::Unreadable;
+    return file;
+  }
   if (!S_ISREG(status.st_mode)) {
     LogWarning("Not read: {} is no regular file", path);
-    return std::nullopt;
+    file.state = StoredFile::State::Unreadable;
+    return file;
   }
   const auto too_large = [&] {
     LogWarning("Not read: {} is larger than {} MiB", path, most_bytes >> 20);
-    return std::nullopt;
+    file.bytes.clear();
+    file.state = StoredFile::State::TooLarge;
+    return file;
   };
   if (static_cast<std::uintmax_t>(status.st_size) > most_bytes) return too_large();
-  std::string bytes;
-  bytes.reserve(status.st_size);
+  file.bytes.reserve(status.st_size);
   // The size can change while the file is read, and files such as those of /proc tell none.
   for (char block[1 << 16];;) {
-    const ssize_t count = read(file.descriptor, block, sizeof block);
-    if (count == 0) return bytes;
-    if (count < 0 && errno != EINTR) return std::nullopt;
-    bytes.append(block, std::max<ssize_t>(count, 0));
-    if (bytes.size() > most_bytes) return too_large();
+    const ssize_t count = read(opened.descriptor, block, sizeof block);
+    if (count == 0) {
+      file.state = StoredFile::State::Read;
+      return file;
+    }
+    if (count < 0 && errno != EINTR) {
+      LogWarning("Not read: {}: {}", path, std::strerror(errno));
+      file.bytes.clear();
+      file.state = StoredFile::State::Unreadable;
+      return file;
+    }
+    file.bytes.append(block, std::max<ssize_t>(count, 0));
+    if (file.bytes.size() > most_bytes) return too_large();
   }
 }
 
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path, std::size_t most_bytes) {
+  StoredFile file = ReadBounded(path, most_bytes);
+  if (file.state != StoredFile::State::Read) return std::nullopt;
+  return std::move(file.bytes);
+}
+
 std::optional<std::string> ReadPlayerFile(const std::string& path) { return ReadFile(path, kMostPlayerFileBytes); }
+
+StoredFile ReadStoredFile(const std::string& path) { return ReadBounded(path, kMostPlayerFileBytes); }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
   // A name of its own, so that another run, or anything else that stands beside the file, cannot write into it.
@@ -124,12 +189,60 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
   return false;
 }
 
-void RemoveLeftoverTemporaries(const std::string& folder) {
-  for (const std::string& name : FilesBelow(folder)) {
-    if (IsTemporaryName(name) && unlink((folder + "/" + name).c_str()) == 0) {
-      LogInfo("Removed {}, left half-written when a run was cut short", name);
+void RemoveLeftoverTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+  const std::size_t tail = 1 + kTemporaryMark.size() + std::strlen(kTemporarySuffix);
+  for (const std::string& name : names) {
+    const std::filesystem::path pattern(name);
+    const std::string within = folder + "/" + pattern.parent_path().string();
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(within, ignored)) {
+      const std::string found = entry.path().filename();
+      if (!entry.is_regular_file(ignored) || entry.is_symlink(ignored) || !IsTemporaryName(found) ||
+          !MatchesName(pattern.filename().string(), std::string_view(found).substr(0, found.size() - tail))) {
+        continue;
+      }
+      const std::string relative = entry.path().lexically_relative(folder);
+      if (unlink(entry.path().c_str()) == 0)
+        LogInfo("Removed {}, left half-written when a run was cut short", relative);
     }
   }
+}
+
+std::optional<std::string> KeepDamagedFile(const std::string& path) {
+  struct stat damaged {};
+  if (lstat(path.c_str(), &damaged) != 0) {
+    LogError("{} cannot be kept: {}", path, std::strerror(errno));
+    return std::nullopt;
+  }
+  constexpr int kMostCopies = 1000;
+  for (int number = 1; number <= kMostCopies; ++number) {
+    const std::string copy = number == 1 ? path + ".broken" : path + ".broken." + std::to_string(number);
+    struct stat standing {};
+    if (lstat(copy.c_str(), &standing) == 0) {
+      // The same file kept again, as when a damaged file that stays at its name is read at every start.
+      if (SameFile(standing, damaged) || SameBytes(path, damaged, copy, standing)) return copy;
+      continue;
+    }
+    // A second name takes no room, so that a full disk still keeps it; it fails only where another name stands.
+    if (link(path.c_str(), copy.c_str()) == 0) {
+      SyncFolderOf(copy);
+      return copy;
+    }
+    if (errno == EEXIST) continue;
+    const int link_error = errno;
+    // A file system without second names: the file itself moves, which takes no room either.
+    int moved = renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copy.c_str(), RENAME_NOREPLACE);
+    if (moved != 0 && errno == EEXIST) continue;
+    if (moved != 0 && errno == EINVAL) moved = rename(path.c_str(), copy.c_str());
+    if (moved == 0) {
+      SyncFolderOf(copy);
+      return copy;
+    }
+    LogError("{} cannot be kept as {}: {}; {}", path, copy, std::strerror(link_error), std::strerror(errno));
+    return std::nullopt;
+  }
+  LogError("{} cannot be kept: {} copies of damaged files stand beside it", path, kMostCopies);
+  return std::nullopt;
 }
 
 bool WrittenFile::Open(const std::string& path) {

@@ -21,12 +21,41 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t most_by
 /// Every file of the player's data folder is read through this: ReadFile within kMostPlayerFileBytes.
 std::optional<std::string> ReadPlayerFile(const std::string& path);
 
+/// A file that holds the player's own work, read as ReadPlayerFile does, but telling apart why nothing was read: what
+/// is missing can be written afresh, what stands at the name and cannot be read must be left as it is.
+struct StoredFile {
+  enum class State {
+    /// Nothing stands at the name.
+    Missing,
+    /// A regular file within the bound, whose bytes are here.
+    Read,
+    /// A regular file larger than the bound, left unread: as damaged as one that does not decode.
+    TooLarge,
+    /// Something that cannot be read: a FIFO, a device, a folder, a link to nothing (a drive not mounted), a file
+    /// that may not be opened. The warning in the log says which.
+    Unreadable,
+  };
+  State state = State::Missing;
+  std::string bytes;
+};
+StoredFile ReadStoredFile(const std::string& path);
+
+/// Keeps a damaged file of the player's whole before the game writes a new one at its name: under the first free name
+/// of `NAME.broken`, `NAME.broken.2`, `NAME.broken.3` and so on, so that no earlier copy is ever written over. The
+/// copy is a second name of the same file, which takes no room on the disk, and the file stays at its own name too;
+/// where the file system has no second names the file is renamed. A copy kept by an earlier run of the same bytes
+/// counts as kept. The name it is kept under; nothing, with the reason in the log, when it could not be kept: then
+/// nothing may be written over it.
+std::optional<std::string> KeepDamagedFile(const std::string& path);
+
 /// Writes a temporary file of its own name beside `path`, flushes it to the disk and renames it, so that the file is
 /// always whole. On failure it logs an error, returns false and leaves the old file as it was.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
-/// Removes the temporary files that ReplaceFile left below the folder when a run was cut short. Only for a folder that
-/// no other run can be writing in (see FolderLock).
-void RemoveLeftoverTemporaries(const std::string& folder);
+/// Removes the temporary files that ReplaceFile left in the folder when a run was cut short, for the files that the
+/// game writes there alone: `names` are paths relative to the folder, where a `*` stands for any part of one name, such
+/// as `saves/*.json`. Whatever else stands in the folder is the player's, however its name looks. Only for a folder
+/// that no other run can be writing in (see FolderLock).
+void RemoveLeftoverTemporaries(const std::string& folder, const std::vector<std::string>& names);
 
 /// A file written from its start onwards, such as a log. It is created afresh: whatever stood at its name (a link
 /// planted to another file, a second name of one, a FIFO) is removed, never written through, and a link is logged.

@@ -122,6 +122,7 @@ void GlobalManager::Describe(engine::Type<GlobalManager>& type) {
   type.StartRank(-100)
       .Field("MainlandVersion", &GlobalManager::MainlandVersion)
       .Field("SaveDataBroken", &GlobalManager::SaveDataBroken)
+      .Field("SaveDataUnreadable", &GlobalManager::SaveDataUnreadable)
       .Field("ForceSkipNosupportEnglishDlc", &GlobalManager::ForceSkipNosupportEnglishDlc)
       .Field("TemplateInputManager", &GlobalManager::TemplateInputManager)
       .Field("TemplateLocalizationManager", &GlobalManager::TemplateLocalizationManager)

@@ -171,6 +171,8 @@ class GlobalManager final : public MonoSingleton<GlobalManager> {
 
   // Flags of this run; none is saved.
   bool SaveDataBroken = false;
+  /// The save stands but could not be read, nor kept aside: it is left as it is and nothing is saved in this run.
+  bool SaveDataUnreadable = false;
   bool isFirstPlayGame = true;
   bool NotPlayLogoVideo = false;
   bool LevelendingStart = false;

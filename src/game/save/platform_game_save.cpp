@@ -13,6 +13,10 @@ void MarkSaveBroken() {
   if (GlobalManager* global = GlobalManager::GetInstance()) global->SaveDataBroken = true;
 }
 
+void MarkSaveUnreadable() {
+  if (GlobalManager* global = GlobalManager::GetInstance()) global->SaveDataUnreadable = true;
+}
+
 void Step(std::string_view line) {
   if (!line.empty()) engine::LogInfo("{}", line);
 }
@@ -25,35 +29,44 @@ KestrumGameSaveData SaveFile::Read(const SaveLogLines& log) {
   Step(log.init);
   KestrumGameSaveData record;
   const std::string path = Path();
-  if (!engine::FileExists(path) && !engine::FolderExists(path)) {
+  const engine::StoredFile file = engine::ReadStoredFile(path);
+  if (file.state == engine::StoredFile::State::Missing) {
     record.NewGame();
     Write(record, log);
     Step(log.not_found);
     return record;
   }
-  const std::optional<std::string> text = engine::ReadPlayerFile(path);
-  if (!text) {
-    engine::LogError("{} the save {} cannot be read; it is kept as it is and this run saves nothing", log.name, path);
-    keep_unreadable_file_ = true;
-    MarkSaveBroken();
-    record.NewGame();
-    return record;
+  if (file.state == engine::StoredFile::State::Unreadable) return LeaveUnread(log);
+  std::string error = "the file is larger than the game reads";
+  if (file.state == engine::StoredFile::State::Read) {
+    Step(log.loading);
+    if (file.bytes.empty()) {
+      Step(log.length_zero);
+      return record;
+    }
+    Step(log.length_not_zero);
+    if (std::optional<KestrumGameSaveData> read = KestrumGameSaveData::FromJson(file.bytes, error)) {
+      return std::move(*read);
+    }
   }
-  Step(log.loading);
-  if (text->empty()) {
-    Step(log.length_zero);
-    return record;
-  }
-  Step(log.length_not_zero);
-  std::string error;
-  if (std::optional<KestrumGameSaveData> read = KestrumGameSaveData::FromJson(*text, error)) return std::move(*read);
 
   engine::LogInfo("{}{}", log.parse_failed, error);
-  // The player's broken file is kept beside the new one, for whoever wants to look into it.
-  if (!engine::ReplaceFile(BrokenCopyPath(), *text)) engine::LogError("{} the broken save could not be kept", log.name);
+  // The player's damaged file is kept whole, for whoever wants to look into it, before a new game takes its name.
+  const std::optional<std::string> copy = engine::KeepDamagedFile(path);
+  if (!copy) return LeaveUnread(log);
+  engine::LogError("{} the damaged save is kept as {}, and a new game is begun", log.name, *copy);
   record.NewGame();
   Write(record, log);
   MarkSaveBroken();
+  return record;
+}
+
+KestrumGameSaveData SaveFile::LeaveUnread(const SaveLogLines& log) {
+  engine::LogError("{} the save {} cannot be read; it is kept as it is and this run saves nothing", log.name, Path());
+  keep_unreadable_file_ = true;
+  MarkSaveUnreadable();
+  KestrumGameSaveData record;
+  record.NewGame();
   return record;
 }
 

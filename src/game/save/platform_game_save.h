@@ -47,7 +47,6 @@ struct SaveLogLines {
 class SaveFile {
  public:
   static std::string Path();
-  static std::string BrokenCopyPath() { return Path() + ".broken"; }
 
   /// Never fails: a missing, empty or broken file gives a record all the same, as the facade expects.
   KestrumGameSaveData Read(const SaveLogLines& log);
@@ -55,7 +54,10 @@ class SaveFile {
   bool Write(const KestrumGameSaveData& record, const SaveLogLines& log) const;
 
  private:
-  /// A file that exists but could not be read is left alone for the rest of the run.
+  /// A new game for a file that stands at the name but could not be read, or could not be kept: it is left alone for
+  /// the rest of the run.
+  KestrumGameSaveData LeaveUnread(const SaveLogLines& log);
+
   bool keep_unreadable_file_ = false;
 };
 

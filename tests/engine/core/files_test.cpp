@@ -118,14 +118,101 @@ TEST_F(FilesTest, EachReplacementWritesATemporaryFileOfItsOwn) {
   ASSERT_TRUE(ReplaceFile(path, "whole"));
   EXPECT_EQ(ReadFile(path), "whole");
   EXPECT_EQ(ReadFile(victim), "the player's own notes");
+}
 
-  // What a cut-short run leaves is removed by the next one that holds the folder, and nothing else is.
-  scratch.Write("saves/save.json.Ab3xZ9.tmp", "half");
-  scratch.Write("saves/recordings/take.wav.000000.tmp", "half");
-  scratch.Write("saves/notes.tmp", "the player's");
-  RemoveLeftoverTemporaries(scratch.path + "/saves");
-  EXPECT_EQ(FilesBelow(scratch.path + "/saves"), (std::vector<std::string>{"notes.tmp", "save.json", "save.json.tmp"}));
-  EXPECT_TRUE(IsLink(planted)) << "the planted link is left alone";
+// What a cut-short run leaves is removed by the next start that holds the folder. The folder can be any of the player's
+// (a save folder given on the command line), so a name of the same shape is removed only for a file that the game
+// writes there, and only in the folder where it writes it.
+TEST_F(FilesTest, OnlyTheTemporaryFilesOfTheGamesOwnFilesAreRemoved) {
+  const std::string folder = scratch.path + "/saves";
+  const std::vector<std::string> left = {"save.json.Ab3xZ9.tmp", "recordings/take.wav.000000.tmp",
+                                         "BD_3_en.data.x1Y2z3.tmp"};
+  const std::vector<std::string> players = {"holiday.photos.tmp",
+                                            "save.backup.tmp",
+                                            "sub/report.2026q4.tmp",
+                                            "sub/save.json.Ab3xZ9.tmp",
+                                            "recordings/deep/a.wav.abcdef.tmp",
+                                            "recordings/notes.txt.abcdef.tmp",
+                                            "BD_.data.abcdef.tmp",
+                                            "notes.tmp",
+                                            "save.json.Ab3xZ.tmp",
+                                            "save.json.Ab3x-9.tmp"};
+  for (const std::string& name : left) scratch.Write("saves/" + name, "half");
+  for (const std::string& name : players) scratch.Write("saves/" + name, "the player's");
+  ASSERT_EQ(symlink(victim.c_str(), (folder + "/save.json.zzzzzz.tmp").c_str()), 0);
+
+  RemoveLeftoverTemporaries(folder, {"save.json", "recordings/*.wav", "BD_*.data"});
+  std::vector<std::string> kept = players;
+  kept.push_back("save.json.zzzzzz.tmp");
+  std::ranges::sort(kept);
+  EXPECT_EQ(FilesBelow(folder), kept);
+  EXPECT_TRUE(IsLink(folder + "/save.json.zzzzzz.tmp")) << "a link is nothing the game left";
+  EXPECT_EQ(Logged("Removed"), 3);
+}
+
+// A damaged file is kept under a free name before the game writes a new one: a second damage never writes over the
+// first copy, and the copy takes no room, so that a full disk still keeps it.
+TEST_F(FilesTest, EachDamagedFileIsKeptWholeUnderAFreeName) {
+  ASSERT_TRUE(ReplaceFile(path, "first damage"));
+  EXPECT_EQ(KeepDamagedFile(path), path + ".broken");
+  EXPECT_EQ(ReadFile(path), "first damage") << "the file stays at its own name too";
+  EXPECT_EQ(KeepDamagedFile(path), path + ".broken") << "the same file, read again at the next start";
+  ASSERT_TRUE(ReplaceFile(path, "new game"));
+  EXPECT_EQ(ReadFile(path + ".broken"), "first damage");
+
+  ASSERT_TRUE(ReplaceFile(path, "second damage"));
+  scratch.Write("saves/save.json.broken.2", "a copy of the player's");
+  EXPECT_EQ(KeepDamagedFile(path), path + ".broken.3");
+  ASSERT_TRUE(ReplaceFile(path, "new game"));
+  EXPECT_EQ(ReadFile(path + ".broken"), "first damage");
+  EXPECT_EQ(ReadFile(path + ".broken.2"), "a copy of the player's");
+  EXPECT_EQ(ReadFile(path + ".broken.3"), "second damage");
+
+  // An earlier copy of the same bytes, as an earlier version of the game wrote them, is kept already.
+  ASSERT_TRUE(ReplaceFile(path, "second damage"));
+  EXPECT_EQ(KeepDamagedFile(path), path + ".broken.3");
+
+  // No room for a single byte more: the copy is kept all the same.
+  ASSERT_TRUE(ReplaceFile(path, std::string(4096, 'd')));
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{1024, limit.rlim_max};
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  const std::optional<std::string> kept = KeepDamagedFile(path);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previous);
+  ASSERT_EQ(kept, path + ".broken.4");
+  EXPECT_EQ(ReadFile(*kept), std::string(4096, 'd'));
+
+  EXPECT_EQ(KeepDamagedFile(scratch.path + "/saves/missing"), std::nullopt);
+  EXPECT_EQ(Logged("missing cannot be kept"), 1);
+}
+
+// A reader of the player's own work must tell a missing file, which it may write afresh, from one that stands but
+// cannot be read, which it must leave alone.
+TEST_F(FilesTest, AStoredFileTellsWhyItWasNotRead) {
+  const std::string folder = scratch.path + "/saves/";
+  ASSERT_EQ(mkfifo((folder + "fifo").c_str(), 0600), 0);
+  ASSERT_EQ(symlink((scratch.path + "/unmounted/save.json").c_str(), (folder + "dangling").c_str()), 0);
+  ASSERT_TRUE(CreateFolders(folder + "folder"));
+  const std::string huge = scratch.Write("saves/huge", "");
+  ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(kMostPlayerFileBytes + 1)), 0);
+  scratch.Write("saves/read", "bytes");
+  using State = StoredFile::State;
+  for (const auto& [name, state] : {std::pair{"missing", State::Missing},
+                                    {"read", State::Read},
+                                    {"huge", State::TooLarge},
+                                    {"fifo", State::Unreadable},
+                                    {"dangling", State::Unreadable},
+                                    {"folder", State::Unreadable}}) {
+    const FifoWatch watch(folder + "fifo");
+    const StoredFile file = ReadStoredFile(folder + name);
+    EXPECT_EQ(file.state, state) << name;
+    EXPECT_EQ(file.bytes, state == State::Read ? "bytes" : "") << name;
+    EXPECT_EQ(Logged("Not read: " + folder + name), state == State::Missing || state == State::Read ? 0 : 1) << name;
+  }
+  EXPECT_EQ(Logged("dangling is a link to a file that is not there"), 1);
 }
 
 // A link planted at the name of a file that the game writes, to a file of the player's elsewhere, or a second name of

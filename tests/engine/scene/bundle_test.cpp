@@ -118,8 +118,9 @@ TEST_F(BundleTest, StoredSettingsOutliveTheRunAndADamagedFileIsPassedOverAndKept
   EXPECT_EQ(damaged.Get("Volume"), "0.5");
   EXPECT_EQ(Logged(path), 1);
   damaged.Set("Language", "zh");
-  EXPECT_EQ(ReadFile(damaged.BrokenCopyPath()), "{\"Volume\": ") << "the damaged file is kept aside before a change";
-  EXPECT_EQ(Logged(damaged.BrokenCopyPath()), 1);
+  EXPECT_EQ(damaged.KeptAs(), path + ".broken");
+  EXPECT_EQ(ReadFile(damaged.KeptAs()), "{\"Volume\": ") << "the damaged file is kept aside before a change";
+  EXPECT_EQ(Logged(damaged.KeptAs()), 1);
   StoredSettings mended;
   mended.Open({}, path);
   EXPECT_EQ(mended.Get("Language"), "zh");

@@ -1,7 +1,9 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/files.h"
 #include "support/game_save_fixture.h"
@@ -9,6 +11,7 @@
 namespace {
 
 using game::KestrumGameSaveData;
+using testing_support::Logged;
 using testing_support::SaveTest;
 
 std::string Level(int id) {
@@ -75,19 +78,40 @@ TEST_F(SaveTest, AnEmptyFileGivesTheDefaultsAndIsNotWritten) {
   EXPECT_EQ(ReadSave(), "");
 }
 
+// Each damaged save is kept under a name of its own, so that a second damage never writes over the first one's copy.
 TEST_F(SaveTest, AnInvalidSaveIsKeptAsBrokenAndANewGameWrittenOverIt) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  for (const std::string& text : {std::string("{\"Language\":1"), std::string("[1,2]"), std::string("\"text\""),
-                                  std::string("nul"), std::string("\xEF\xBB\xBF{]"), deep}) {
-    SCOPED_TRACE(text.substr(0, 20));
+  const std::vector<std::string> damaged = {"{\"Language\":1", "[1,2]", "\"text\"", "nul", "\xEF\xBB\xBF{]", deep};
+  const auto copy = [&](std::size_t index) {
+    return SavePath() + (index == 0 ? ".broken" : ".broken." + std::to_string(index + 1));
+  };
+  for (std::size_t index = 0; index < damaged.size(); ++index) {
+    SCOPED_TRACE(damaged[index].substr(0, 20));
     game::GlobalManager& global = AddGlobalManager(0);
-    WriteSave(text);
+    WriteSave(damaged[index]);
     StartSave();
-    EXPECT_EQ(engine::ReadFile(SavePath() + ".broken"), text);
+    EXPECT_EQ(engine::ReadFile(copy(index)), damaged[index]);
+    EXPECT_EQ(Logged("the damaged save is kept as " + copy(index)), 1);
     EXPECT_EQ(ReadSave(), NewGameFile(false));
     EXPECT_TRUE(global.SaveDataBroken);
     engine::DestroyNow(&global.object());
   }
+  for (std::size_t index = 0; index < damaged.size(); ++index) {
+    EXPECT_EQ(engine::ReadFile(copy(index)), damaged[index]) << "the copy of damage " << index << " is still whole";
+  }
+}
+
+// A save too large to read is as damaged as one that does not decode: it is kept whole, and the run's progress saved.
+TEST_F(SaveTest, ASaveOverTheBoundIsKeptWholeAndTheRunsProgressSaved) {
+  game::GlobalManager& global = AddGlobalManager(0);
+  const std::string big = std::string("{\"CurrentLevelID\":2,") + std::string(engine::kMostPlayerFileBytes, ' ') + "}";
+  WriteSave(big);
+  StartSave();
+  EXPECT_TRUE(global.SaveDataBroken);
+  EXPECT_FALSE(global.SaveDataUnreadable);
+  EXPECT_EQ(engine::ReadFile(SavePath() + ".broken", engine::kMostFileBytes), big);
+  save->SelectLevel(1);
+  EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("CurrentLevelID":1,)")) << "what is played is saved";
 }
 
 TEST_F(SaveTest, ASaveCutAnywhereStartsCleanly) {
@@ -282,15 +306,32 @@ TEST_F(SaveTest, WithoutACurrentLevelRecordTheEndOfItsFilmSelectsNoLevel) {
   EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("CurrentLevelID":-1,)"));
 }
 
+// What stands at the save's name and cannot be read (a folder, a FIFO, a link to a save on a drive that is not mounted)
+// is left as it stands: the run plays a new game, says so, and writes nothing over it.
 TEST_F(SaveTest, AFileThatCannotBeReadIsNeitherReplacedNorWrittenThisRun) {
-  game::GlobalManager& global = AddGlobalManager(0);
-  std::filesystem::create_directories(SavePath());
-  StartSave();
-  save->NewGame();
-  save->SelectLevel(1);
-  EXPECT_TRUE(global.SaveDataBroken);
-  EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
-  EXPECT_EQ(save->GetCurrentLevelID(), 1);
+  const std::string absent = scratch.path + "/unmounted/GameSaveData.data";
+  const std::vector<std::pair<std::string, std::function<void()>>> standing = {
+      {"a folder", [&] { std::filesystem::create_directories(SavePath()); }},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(SavePath().c_str(), 0600), 0); }},
+      {"a link to nothing", [&] { std::filesystem::create_symlink(absent, SavePath()); }},
+  };
+  for (const auto& [what, plant] : standing) {
+    SCOPED_TRACE(what);
+    game::GlobalManager& global = AddGlobalManager(0);
+    std::filesystem::remove_all(SavePath());
+    plant();
+    const auto status = std::filesystem::symlink_status(SavePath());
+    StartSave();
+    save->NewGame();
+    save->SelectLevel(1);
+    EXPECT_TRUE(global.SaveDataUnreadable);
+    EXPECT_FALSE(global.SaveDataBroken);
+    EXPECT_EQ(std::filesystem::symlink_status(SavePath()).type(), status.type());
+    EXPECT_FALSE(std::filesystem::exists(SavePath() + ".broken"));
+    EXPECT_EQ(save->GetCurrentLevelID(), 1);
+    engine::DestroyNow(&global.object());
+  }
+  EXPECT_FALSE(std::filesystem::exists(absent));
 }
 
 TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndTellsNoSuccess) {

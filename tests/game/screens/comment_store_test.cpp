@@ -91,15 +91,19 @@ TEST_F(CommentStoreTest, AfterAChangeOfLanguageCommentsStayInTheFileTheyCameFrom
 }
 
 TEST_F(CommentStoreTest, ADamagedFileStartsEmptyIsKeptAndIsLeftUntilTheNextComment) {
+  std::vector<std::string> copies;
   for (const std::string damaged : {"", "{\"7\": [", "null", "[1, 2]", R"({"seven": []})"}) {
     ASSERT_TRUE(engine::ReplaceFile(File("BD_1_1.data"), damaged));
     store->ReloadData();
     EXPECT_TRUE(store->BulletDic.empty()) << damaged;
     EXPECT_EQ(Read("BD_1_1.data"), damaged) << "nothing is written on reading";
-    if (!damaged.empty()) {
-      EXPECT_EQ(Read("BD_1_1.data.broken"), damaged);
-    }
+    if (damaged.empty()) continue;
+    // Each damage under a name of its own, the first copy left whole by the second.
+    copies.push_back(copies.empty() ? "BD_1_1.data.broken" : "BD_1_1.data.broken." + std::to_string(copies.size() + 1));
+    EXPECT_EQ(Read(copies.back()), damaged);
+    EXPECT_EQ(Logged("kept as " + File(copies.back())), 1);
   }
+  EXPECT_EQ(Read("BD_1_1.data.broken"), "{\"7\": [");
   EXPECT_GE(Logged("damaged comment file"), 5);
 
   ASSERT_TRUE(store->GenerateNewBullet(9, "fresh"));

@@ -35,6 +35,8 @@ constexpr float kNoticeFadeSeconds = 1.5f;
 constexpr float kVolumeScale = 60;
 /// The font size of the agreement and privacy links.
 constexpr int kLicenseLinkFontSize = 30;
+/// The line that takes the damaged save's place when the save was left unread.
+constexpr const char* kSaveUnreadableKey = "Start_SaveNotRead";
 
 using Tag = LocalizationManager::LocalizationLanguageTag;
 
@@ -238,8 +240,15 @@ void StartMenuSettingComponent::OnCallBackInit(KestrumGameSaveData* record, bool
       return;
     }
     AtFirst_SetSystemLanguage();
-    if (global && global->SaveDataBroken) {
+    if (global && (global->SaveDataBroken || global->SaveDataUnreadable)) {
+      // A save left unread says so in a line of its own: no new game takes its place.
+      if (LocalizationUIText* local =
+              SaveDataBrokenText ? SaveDataBrokenText->object().Get<LocalizationUIText>() : nullptr;
+          local && global->SaveDataUnreadable) {
+        local->key = kSaveUnreadableKey;
+      }
       global->SaveDataBroken = false;
+      global->SaveDataUnreadable = false;
       if (SaveDataBrokenText) SaveDataBrokenText->object().SetActive(true);
     }
     return;

@@ -16,22 +16,30 @@ namespace {
 
 const char* Word(bool flag) { return flag ? "True" : "False"; }
 
-/// The record of a readable file; an unreadable one is reported and counts as none.
-std::unique_ptr<PlayerSavingData> ReadRecord(const std::string& path) {
-  const std::optional<std::string> bytes = engine::ReadPlayerFile(path);
-  if (!bytes) return nullptr;
-  std::optional<PlayerSavingData> record = DecodePlayerSavingData(*bytes);
-  if (!record) {
-    // The next write of the hub replaces the file, so the player's damaged one is first kept beside it.
-    const std::string copy = path + ".broken";
-    if (engine::ReplaceFile(copy, *bytes)) {
-      engine::LogError("The hub save {} cannot be read; it is kept as {} until the hub writes a new one", path, copy);
-    } else {
-      engine::LogError("The hub save {} cannot be read, and it could not be kept", path);
-    }
-    return nullptr;
+/// What the hub save gave: its record when it could be read, and whether the file must be left as it stands.
+struct ReadHubSave {
+  std::unique_ptr<PlayerSavingData> record;
+  bool leave_alone = false;
+};
+
+/// The record of a readable file. A damaged one (or one too large to read) is reported and kept whole under a name
+/// of its own before the next write replaces it; one that cannot be read, or kept, is left as it is for the run.
+ReadHubSave ReadRecord(const std::string& path) {
+  engine::StoredFile file = engine::ReadStoredFile(path);
+  if (file.state == engine::StoredFile::State::Missing) return {};
+  if (file.state == engine::StoredFile::State::Unreadable) {
+    engine::LogError("The hub save {} cannot be read; it is left as it is, and the hub saves nothing", path);
+    return {.leave_alone = true};
   }
-  return std::make_unique<PlayerSavingData>(std::move(*record));
+  std::optional<PlayerSavingData> record;
+  if (file.state == engine::StoredFile::State::Read) record = DecodePlayerSavingData(file.bytes);
+  if (record) return {.record = std::make_unique<PlayerSavingData>(std::move(*record))};
+  if (const std::optional<std::string> copy = engine::KeepDamagedFile(path)) {
+    engine::LogError("The hub save {} cannot be read; it is kept as {} until the hub writes a new one", path, *copy);
+    return {};
+  }
+  engine::LogError("The hub save {} cannot be read, nor kept; it is left as it is, and the hub saves nothing", path);
+  return {.leave_alone = true};
 }
 
 void Hide(engine::Component* component) {
@@ -68,13 +76,19 @@ void GameSaveAndLoadComponent::RegisterEvent(engine::Callback<> callback) {
 
 void GameSaveAndLoadComponent::_SaveGame() {
   if (!m_SavingData) return;
+  if (leave_file_alone_) {
+    engine::LogError("The hub save is not written: the file that could not be read is left as it is");
+    return;
+  }
   if (!engine::ReplaceFile(SaveFilePath(), EncodePlayerSavingData(*m_SavingData))) {
     engine::LogError("The hub save could not be written");
   }
 }
 
 void GameSaveAndLoadComponent::LoadGameFunction() {
-  if (std::unique_ptr<PlayerSavingData> read = ReadRecord(SaveFilePath())) m_SavingData = std::move(read);
+  ReadHubSave read = ReadRecord(SaveFilePath());
+  leave_file_alone_ = read.leave_alone;
+  if (read.record) m_SavingData = std::move(read.record);
 }
 
 void GameSaveAndLoadComponent::LoadGame() {
@@ -117,8 +131,10 @@ void GameSaveAndLoadComponent::OnEnable() { _showDebugInfo(); }
 
 void GameSaveAndLoadComponent::OnStart() {
   m_SavingData = std::make_unique<PlayerSavingData>();
-  if (std::unique_ptr<PlayerSavingData> read = ReadRecord(SaveFilePath())) {
-    m_SavingData = std::move(read);
+  ReadHubSave read = ReadRecord(SaveFilePath());
+  leave_file_alone_ = read.leave_alone;
+  if (read.record) {
+    m_SavingData = std::move(read.record);
     PlayerSavingData& record = *m_SavingData;
     if (record.FromLevelScene) {
       record.FromLevelScene = false;

@@ -54,6 +54,8 @@ class GameSaveAndLoadComponent final : public engine::Component {
 
  private:
   std::unique_ptr<PlayerSavingData> m_SavingData;
+  /// The file stands but could not be read, or could not be kept aside: nothing is written over it.
+  bool leave_file_alone_ = false;
   std::unique_ptr<engine::CallbackList<>> m_eventRegiste;
 };
 

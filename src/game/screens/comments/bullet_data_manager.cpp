@@ -88,20 +88,18 @@ ReadComments ParseComments(const std::string& text) {
   return read;
 }
 
-/// The next comment rewrites the file from what could be read, so the player's damaged one is kept beside it first.
-void KeepDamaged(const std::string& path, const std::string& text, int passed_over) {
-  if (text.empty()) {
-    engine::LogWarning("[Bullet] The damaged comment file {} is empty", path);
-    return;
+/// The next comment rewrites the file from what could be read, so the player's damaged one is kept whole first. False
+/// when it could not be kept: then no comment may be written over it.
+bool KeepDamaged(const std::string& path, const std::string& why) {
+  if (const std::optional<std::string> copy = engine::KeepDamagedFile(path)) {
+    engine::LogWarning("[Bullet] The damaged comment file {}: {}; the file is kept as {}", path, why, *copy);
+    return true;
   }
-  const std::string copy = path + ".broken";
-  if (engine::ReplaceFile(copy, text)) {
-    engine::LogWarning("[Bullet] The damaged comment file {}: {} entries passed over, the file is kept as {}", path,
-                       passed_over, copy);
-  } else {
-    engine::LogWarning("[Bullet] The damaged comment file {}: {} entries passed over, the file could not be kept", path,
-                       passed_over);
-  }
+  engine::LogWarning(
+      "[Bullet] The damaged comment file {}: {}; it could not be kept, and no comment is written to it "
+      "in this run",
+      path, why);
+  return false;
 }
 
 std::string WriteComments(const std::map<int, std::vector<BulletData>>& table) {
@@ -169,22 +167,44 @@ void BulletDataManager::LoadBulletDataByLevel(int level) {
   loaded_level_ = level;
   loaded_path_ = path;
   BulletDic.clear();
-  const std::optional<std::string> text = engine::FileExists(path) ? engine::ReadPlayerFile(path) : std::nullopt;
-  if (!text) {
-    CurrentTimePos = -1;
-    engine::LogInfo("Can not find bullet data file: {}", path);
-    return;
+  leave_file_alone_ = false;
+  const engine::StoredFile file = engine::ReadStoredFile(path);
+  if (file.state != engine::StoredFile::State::Read) CurrentTimePos = -1;
+  switch (file.state) {
+    case engine::StoredFile::State::Missing:
+      engine::LogInfo("Can not find bullet data file: {}", path);
+      return;
+    case engine::StoredFile::State::Unreadable:
+      engine::LogWarning(
+          "[Bullet] The comment file {} cannot be read; it is left as it is, and no comment is written "
+          "to it in this run",
+          path);
+      leave_file_alone_ = true;
+      return;
+    case engine::StoredFile::State::TooLarge:
+      leave_file_alone_ = !KeepDamaged(path, "it is larger than the game reads");
+      return;
+    case engine::StoredFile::State::Read:
+      break;
   }
   // What can be read is played; a damaged file stays as it is until the next comment replaces it.
-  ReadComments read = ParseComments(*text);
+  ReadComments read = ParseComments(file.bytes);
   BulletDic = std::move(read.table);
-  if (read.passed_over > 0 || text->empty()) KeepDamaged(path, *text, read.passed_over);
+  if (file.bytes.empty()) {
+    engine::LogWarning("[Bullet] The damaged comment file {} is empty", path);
+  } else if (read.passed_over > 0) {
+    leave_file_alone_ = !KeepDamaged(path, fmt::format("{} entries passed over", read.passed_over));
+  }
 }
 
 void BulletDataManager::SaveBulletDataByLevel(int level) {
   // After a change of language the comments still belong to the file that they were read from.
   const std::string path =
       level == loaded_level_ && !loaded_path_.empty() ? loaded_path_ : CommentPath(VersionTag(), level);
+  if (leave_file_alone_ && path == loaded_path_) {
+    engine::LogError("[Bullet] Not written: {} could not be read or kept, and is left as it is", path);
+    return;
+  }
   if (!engine::ReplaceFile(path, WriteComments(BulletDic))) engine::LogError("[Bullet] Could not write {}", path);
 }
 

@@ -76,6 +76,8 @@ class BulletDataManager final : public MonoSingleton<BulletDataManager> {
  private:
   int loaded_level_ = 0;
   std::string loaded_path_;
+  /// The loaded file stands but could not be read, or could not be kept aside: nothing is written over it.
+  bool leave_file_alone_ = false;
 };
 
 /// After a jump in the story: clears the screen of comments and has those of the second landed on shown.
