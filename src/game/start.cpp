@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "game/framework/command_log/record_manager.h"
+#include "game/framework/game_entry.h"
 #include "game/framework/global_manager.h"
 #include "game/framework/localization/localization_manager.h"
 #include "game/frontend/startup/start_menu_setting_component.h"
@@ -84,6 +85,10 @@ bool StartAtScene(const std::string& name) {
   CreateRecorder();
   OpenSceneBundles();
   if (name.empty()) return true;
+  // Content that keeps its levels in bundles starts with the first scene, which ends the game when a bundle that the
+  // chapters need is missing; a start straight into a scene ends it in the same way rather than leave a chapter stuck.
+  const GlobalManager* global = GlobalManager::Instance();
+  if (global && !global->LevelSceneABPath.empty() && !GameEntry::CheckStartBundles()) return true;
   // The managers are made during the first frame's start calls and the scene comes at that frame's end, so the
   // language is set in between: before the scene's objects wake, since the voice banks choose by it then.
   const auto applied = std::make_shared<bool>(false);

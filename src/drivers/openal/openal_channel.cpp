@@ -1,6 +1,5 @@
 #include "drivers/openal/openal_channel.h"
 
-#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -12,9 +11,10 @@ namespace {
 using engine::Vec3;
 
 constexpr float kFadeFrames = 0.010f * engine::kMixRate;
-/// A clip's own end is faded to silence this many frames before it comes: two of the short blocks that the mixer
-/// renders while a channel fades, so that the fade's last gain is reached in time however the blocks fall.
-constexpr float kEndMarginFrames = 128;
+/// A clip's end is faded to silence over its last frames, at most this long and a sixth of the clip, so that a tick of
+/// a few milliseconds keeps its level.
+constexpr double kEndFadeSeconds = 0.005;
+constexpr std::size_t kEndFadeShare = 6;
 constexpr float kGlideFrames = 0.015f * engine::kMixRate;
 constexpr float kSettled = 1e-4f;
 constexpr float kHighestGain = 4;
@@ -68,6 +68,20 @@ void Muffle(std::vector<std::int16_t>& samples, int channels, int rate, bool cir
   }
 }
 
+/// Fades interleaved samples out over their last frames, sample by sample, so that a clip that stops at a crest does
+/// not click. The gain of every block would be too coarse for a clip that is only a few blocks long.
+void FadeEnd(std::vector<std::int16_t>& samples, int channels, int rate) {
+  const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+  const std::size_t fade = std::min(static_cast<std::size_t>(kEndFadeSeconds * rate), frames / kEndFadeShare);
+  for (std::size_t left = 1; left <= fade; ++left) {
+    const float gain = glm::smoothstep(0.0f, 1.0f, static_cast<float>(left) / static_cast<float>(fade + 1));
+    const std::size_t first = (frames - left) * static_cast<std::size_t>(channels);
+    for (std::size_t index = first; index < first + static_cast<std::size_t>(channels); ++index) {
+      samples[index] = static_cast<std::int16_t>(std::lrint(samples[index] * gain));
+    }
+  }
+}
+
 /// The library's own choice, linear, adds a metallic sheen to speech that was recorded at a low rate.
 ALint SincResampler() {
   for (ALint index = 0; index < alGetInteger(AL_NUM_RESAMPLERS_SOFT); ++index) {
@@ -88,10 +102,11 @@ float Glide(float now, float target, int frames) {
 }  // namespace
 
 OpenAlBuffer::OpenAlBuffer(std::shared_ptr<const engine::Pcm> pcm, bool spatial, bool muffled, bool looped)
-    : pcm_(std::move(pcm)), spatial_(spatial), muffled_(muffled), looped_(muffled && looped) {
+    : pcm_(std::move(pcm)), spatial_(spatial), muffled_(muffled), looped_(looped) {
   const int channels = spatial_ ? 1 : 2;
   std::vector<std::int16_t> samples = pcm_->channels == channels ? pcm_->samples : OtherLayout(*pcm_);
   if (muffled_) Muffle(samples, channels, pcm_->rate, looped_);
+  if (!looped_) FadeEnd(samples, channels, pcm_->rate);
   alGenBuffers(1, &name_);
   alBufferData(name_, spatial_ ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), pcm_->rate);
@@ -203,8 +218,7 @@ void OpenAlChannel::PrepareBlock(int frames, bool binaural) {
   if (started_) envelope_ = engine::Clamp01(envelope_ + (cut_ ? -frames : frames) / kFadeFrames);
   gain_ = Glide(gain_, mix_.gain, frames);
   const float trim = clear_.buffer->IsSpatial() && !binaural ? kStereoTrim : 1;
-  const float tail = engine::Clamp01(static_cast<float>(FramesLeft() - kEndMarginFrames) / kFadeFrames);
-  const float gain = gain_ * trim * glm::smoothstep(0.0f, 1.0f, envelope_) * glm::smoothstep(0.0f, 1.0f, tail);
+  const float gain = gain_ * trim * glm::smoothstep(0.0f, 1.0f, envelope_);
   clear_.SetGain(gain * treble_);
   if (muffled_) muffled_->SetGain(gain * (1 - treble_));
   // A lane that has just been added starts silent, and the balance moves from the next block on.
@@ -235,16 +249,7 @@ double OpenAlChannel::Frame() const {
   return frame;
 }
 
-double OpenAlChannel::FramesLeft() const {
-  if (loop_) return std::numeric_limits<double>::infinity();
-  const double left = static_cast<double>(clear_.buffer->Samples().Frames()) - Frame();
-  return left / clear_.buffer->Samples().rate * engine::kMixRate / std::max(mix_.rate, 1e-3f);
-}
-
-bool OpenAlChannel::IsFading(int frames) const {
-  if (cut_) return envelope_ > 0;
-  return envelope_ < 1 || (!HasEnded() && FramesLeft() < kEndMarginFrames + kFadeFrames + frames);
-}
+bool OpenAlChannel::IsFading() const { return cut_ ? envelope_ > 0 : envelope_ < 1; }
 
 // Only a channel that has gone quiet is let go: the library would stop a sounding source with a jump.
 bool OpenAlChannel::IsSpent() const {

@@ -9,7 +9,8 @@ namespace drivers {
 
 /// A sound handed over to the library: mono when it is to be placed, stereo when it goes straight to the ears. A
 /// muffled copy has its treble taken off, as a voice through a doorway or from a small loudspeaker; the muffled copy of
-/// a loop is filtered as the circle it is, so that its end runs on into its start.
+/// a loop is filtered as the circle it is, so that its end runs on into its start. What is not looped fades out in its
+/// last milliseconds, fewer for a shorter clip, so that it ends without a click.
 class OpenAlBuffer {
  public:
   OpenAlBuffer(std::shared_ptr<const engine::Pcm> pcm, bool spatial, bool muffled = false, bool looped = false);
@@ -17,7 +18,7 @@ class OpenAlBuffer {
   ~OpenAlBuffer();
 
   bool Suits(const std::shared_ptr<const engine::Pcm>& pcm, bool spatial, bool muffled, bool looped) const {
-    return pcm == pcm_ && spatial == spatial_ && muffled == muffled_ && (muffled && looped) == looped_;
+    return pcm == pcm_ && spatial == spatial_ && muffled == muffled_ && looped == looped_;
   }
   const std::shared_ptr<const engine::Pcm>& Pcm() const { return pcm_; }
   const engine::Pcm& Samples() const { return *pcm_; }
@@ -34,9 +35,9 @@ class OpenAlBuffer {
 };
 
 /// One playing sound, with the short fades that keep its edges from clicking: it fades in when it starts mid-way, and
-/// out when it is cut or comes to the end of its clip. A spatial sound whose treble is turned down plays on two sources
-/// in lockstep, the clear one and a muffled copy, and the treble is the balance between them: changing a filter on a
-/// playing source would click. Both are set to one frame of the clip, whenever the muffled copy joins.
+/// out when it is cut; the end of its clip is faded in the buffer. A spatial sound whose treble is turned down plays on
+/// two sources in lockstep, the clear one and a muffled copy, and the treble is the balance between them: changing a
+/// filter on a playing source would click. Both are set to one frame of the clip, whenever the muffled copy joins.
 class OpenAlChannel {
  public:
   OpenAlChannel(std::shared_ptr<OpenAlBuffer> buffer, const engine::ChannelStart& start, unsigned reverb_slot);
@@ -54,8 +55,8 @@ class OpenAlChannel {
   /// Brings the sources up to date for a block of `frames` that is about to be rendered.
   void PrepareBlock(int frames, bool binaural);
 
-  /// While this holds, blocks must be short for a fade within the next `frames` to be smooth.
-  bool IsFading(int frames) const;
+  /// While this holds, blocks must be short for the fade to be smooth.
+  bool IsFading() const;
   bool IsSpent() const;
   bool IsLooping() const { return loop_; }
   double Position() const;
@@ -86,8 +87,6 @@ class OpenAlChannel {
   bool HasEnded() const;
   /// Where the clear source is in its clip, also before it plays.
   double Frame() const;
-  /// Frames of the mix until the clip runs out; a loop does not.
-  double FramesLeft() const;
   bool WantsMuffled() const;
   void AddMuffled();
   void ApplyPlacement(bool binaural);

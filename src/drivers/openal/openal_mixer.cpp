@@ -12,7 +12,7 @@ namespace {
 
 using engine::kMixChannels;
 
-/// Long blocks are cheaper; short ones let a fade follow its curve. A channel fades its end out two short blocks early.
+/// Long blocks are cheaper; short ones let a fade follow its curve.
 constexpr std::size_t kLongBlockFrames = 512;
 constexpr std::size_t kShortBlockFrames = 64;
 constexpr float kModeFadePerFrame = 1 / (0.02f * engine::kMixRate);
@@ -127,9 +127,7 @@ class OpenAlMixer final : public engine::Mixer {
   }
 
   std::size_t BlockFrames() const {
-    const auto coming = static_cast<int>(kLongBlockFrames);
-    const bool fading =
-        std::ranges::any_of(channels_, [&](const auto& each) { return each && each->IsFading(coming); });
+    const bool fading = std::ranges::any_of(channels_, [](const auto& each) { return each && each->IsFading(); });
     return fading ? kShortBlockFrames : kLongBlockFrames;
   }
 

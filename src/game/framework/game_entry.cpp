@@ -11,10 +11,11 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr int kLinesHigh = 1080;
 constexpr float kAskAgain = 0.1f;
-constexpr std::string_view kLevelPictureBundle = "StreamingAssets/AssetBundles/levelpicturebundle";
-constexpr std::string_view kSceneBundle = "StreamingAssets/AssetBundles/scenebundle";
-/// Not opened for the start itself, but without it no chapter could play its story: it is looked for with them.
-constexpr std::string_view kTimelineBundle = "StreamingAssets/AssetBundles/timelinebundle";
+
+/// Without its start bundles the game cannot go on; it says so rather than showing a dead screen.
+void QuitForMissingBundle(const std::string& file) {
+  engine::QuitWithMessage("the content bundle " + file + " is missing or damaged");
+}
 
 }  // namespace
 
@@ -82,6 +83,19 @@ std::string GameEntry::_combineString(std::string_view strPath) {
   return engine::ReplaceAll(base + "/" + engine::ReplaceAll(strPath, "\\", "/"), "//", "/");
 }
 
+bool GameEntry::CheckStartBundles() {
+  for (const std::string_view path : kStartBundles) {
+    const std::string file = _combineString(path);
+    engine::Bundle* bundle = engine::OpenBundle(file);
+    if (!bundle) {
+      QuitForMissingBundle(file);
+      return false;
+    }
+    bundle->Close();
+  }
+  return true;
+}
+
 engine::Routine GameEntry::_loadAssetAsyn(std::string strPath, engine::Callback<> ac) {
   const std::string file = _combineString(strPath);
   engine::LogInfo("[AssetBundleManager] _loadAssetAsyn combine {}", file);
@@ -89,8 +103,7 @@ engine::Routine GameEntry::_loadAssetAsyn(std::string strPath, engine::Callback<
   if (load) co_await load;
   if (!load || !load->bundle) {
     engine::LogError("[AssetBundleManager] _loadAssetAsyn fail {} # {}", strPath, file);
-    // Without its start bundles the game cannot go on; it says so rather than showing a dead screen.
-    engine::QuitWithMessage("the content bundle " + file + " is missing or damaged");
+    QuitForMissingBundle(file);
     co_return;
   }
   m_dictAssetBundle[strPath] = load->bundle;

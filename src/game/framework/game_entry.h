@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,11 @@ class GameEntry final : public engine::Component {
  public:
   static constexpr std::string_view kStreamingAssetsPrefix = "StreamingAssets/";
   static constexpr std::string_view kStartUpScene = "BeforeGameSetting";
+  static constexpr std::string_view kLevelPictureBundle = "StreamingAssets/AssetBundles/levelpicturebundle";
+  static constexpr std::string_view kSceneBundle = "StreamingAssets/AssetBundles/scenebundle";
+  /// Not opened for the start itself, but without it no chapter could play its story: it is looked for with them.
+  static constexpr std::string_view kTimelineBundle = "StreamingAssets/AssetBundles/timelinebundle";
+  static constexpr std::array<std::string_view, 3> kStartBundles = {kLevelPictureBundle, kSceneBundle, kTimelineBundle};
 
   static void Describe(engine::Type<GameEntry>& type);
   void OnStart() override;
@@ -28,6 +34,9 @@ class GameEntry final : public engine::Component {
   void UnloadAssetBundle(const std::string& strPath, engine::Callback<const std::string&> unload);
   /// A content path as a file path: "StreamingAssets/..." below the streaming assets, anything else below the data.
   static std::string _combineString(std::string_view strPath);
+  /// For a start that does not pass through this scene: opens and closes each start bundle, and when one is missing or
+  /// damaged ends the game as this scene does and returns false.
+  static bool CheckStartBundles();
 
   bool m_bLevelPicture = false;
   bool m_bScene = false;

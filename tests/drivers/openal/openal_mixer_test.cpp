@@ -1,6 +1,7 @@
 #include "drivers/openal/openal_mixer.h"
 
 #include <functional>
+#include <numeric>
 #include <ranges>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,11 @@ std::shared_ptr<const engine::Pcm> CutOffTone() {
   return Clip(0.5, [](double at) { return 0.25 * std::cos(2 * engine::kPi * 250 * at); });
 }
 
+/// A tick of 1 kHz that stops at its crest after whole periods, with no fade of its own.
+std::shared_ptr<const engine::Pcm> Tick(double seconds) {
+  return Clip(seconds, [](double at) { return 0.25 * std::cos(2 * engine::kPi * 1000 * at); });
+}
+
 /// What a fresh mixer renders, game frame by game frame, for `seconds`. `each_frame` is told the seconds rendered so
 /// far before every frame, and may start and steer channels.
 std::vector<std::int16_t> Record(double seconds, const std::function<void(engine::Mixer&, double)>& each_frame) {
@@ -78,6 +84,13 @@ std::vector<std::int16_t> RecordChannel(double seconds, const engine::ChannelSta
     ASSERT_TRUE(channel);
     if (let_finish) mixer.LetFinish(*channel);
   });
+}
+
+/// A mono clip as two ears that hear it alike.
+std::vector<std::int16_t> Stereo(const engine::Pcm& pcm) {
+  std::vector<std::int16_t> both;
+  for (const std::int16_t sample : pcm.samples) both.insert(both.end(), {sample, sample});
+  return both;
 }
 
 /// The left ear from `from` seconds on, for `seconds`.
@@ -202,6 +215,37 @@ TEST(OpenAlMixerTest, AChannelEndsWithoutAJump) {
                      fmt::format("{:.4f} against {:.4f}", largest, own));
       EXPECT_EQ(LargestStep(heard, end + 0.05, end + 0.3), 0) << "from " << from << " treble " << treble;
     }
+  }
+}
+
+// The fade that keeps a clip's end from clicking fits the clip: a tick of a few milliseconds is heard at its own level,
+// as is the last stretch of a longer clip, and either ends without a larger step than its own wave makes. Heard
+// straight to the ears, the mixed output is the clip's samples, a little later, but for that fade.
+TEST(OpenAlMixerTest, AShortClipKeepsItsLevelToItsEnd) {
+  constexpr double kAfter = 0.1, kTail = 0.02;
+  const auto energy = [](const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0,
+                           [](double sum, double each) { return sum + each * each; });
+  };
+  const double own_step = LargestStep(Stereo(*Tick(0.1)), 0, 0.1);
+  for (const double seconds : {0.002, 0.005, 0.01, 0.02, 0.5}) {
+    const std::shared_ptr<const engine::Pcm> tick = Tick(seconds);
+    const std::vector<std::int16_t> heard = RecordChannel(seconds + kAfter, {.pcm = tick}, true);
+    // The tick starts at its crest, which tells how late it is heard (when it is heard); that first step is its own.
+    const std::vector<double> start = Left(heard, 0, kAfter / 4);
+    const double late = static_cast<double>(Onset(start) % start.size()) / kMixRate;
+    // A short tick is weighed whole, with whatever the fade spreads past its end; a long clip by its last stretch.
+    const double from = std::max(0.0, seconds - kTail);
+    const double level = 10 * std::log10(energy(Left(heard, late + from, seconds - from + kAfter / 2)) /
+                                             energy(Left(Stereo(*tick), from, seconds - from)) +
+                                         1e-12);
+    const double step = LargestStep(heard, late + from + 1.5 / kMixRate, seconds + kAfter);
+    EXPECT_GT(level, -1) << seconds << " s";
+    EXPECT_LT(level, 0.1) << seconds << " s";
+    EXPECT_LT(step / own_step, 1.05) << seconds << " s";
+    EXPECT_EQ(LargestStep(heard, late + seconds + kAfter / 2, seconds + kAfter), 0) << seconds << " s";
+    RecordProperty(fmt::format("{} ms", seconds * 1000),
+                   fmt::format("{:.1f} dB, step {:.4f} against {:.4f}", level, step, own_step));
   }
 }
 

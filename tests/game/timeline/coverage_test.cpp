@@ -114,33 +114,63 @@ TEST_F(CoverageTest, TheHeardShareOfAVoiceIsItsOverlapWithTheListenersStays) {
   EXPECT_EQ(Logged("acIndis is not found"), 1);
 }
 
+/// A stored record of `rooms` room groups and of voice groups at (room, actor) `groups`: the listener stood in room 0
+/// from 1 to 2 s, and actor 1 spoke in room 2 from 4 to 6 s.
+std::string StoredRecord(int level, int rooms, const std::vector<std::pair<int, int>>& groups) {
+  std::string text = fmt::format(R"({{"LevelID": {}, "ArrayPlayerInRoomGroup": [)", level);
+  for (int room = 0; room < rooms; ++room) {
+    text += fmt::format(R"({}{{"RoomIndex": 0, "LstPlayerTimeData": [{}]}})", room ? ", " : "",
+                        room ? "" : R"({"TimeOfStarting": 1, "TimeOfEnding": 2})");
+  }
+  text += R"(], "LstNpcVoiceRoomDataCollection": [)";
+  for (std::size_t index = 0; index < groups.size(); ++index) {
+    const auto [room, actor] = groups[index];
+    text += fmt::format(R"({}{{"ActorIndex": {}, "RoomIndex": {}, "LstAcVoiceTimeData": [{}]}})", index ? ", " : "",
+                        actor, room, room == 2 && actor == 1 ? R"({"TimeOfStarting": 4, "TimeOfEnding": 6})" : "");
+  }
+  return text + "]}";
+}
+
+/// Every room and actor, room by room, as a chapter writes them.
+std::vector<std::pair<int, int>> Grid(int rooms, int actors) {
+  std::vector<std::pair<int, int>> pairs;
+  for (int room = 0; room < rooms; ++room) {
+    for (int actor = 0; actor < actors; ++actor) pairs.emplace_back(room, actor);
+  }
+  return pairs;
+}
+
 TEST_F(CoverageTest, TheStoredRecordIsReadWithCare) {
   struct Case {
-    const char* stored;
-    std::size_t kept_blocks;
+    const char* name;
+    std::string stored;
+    bool kept;
+    int faults;
     bool another_chapters;
   };
-  const std::string rooms = R"("ArrayPlayerInRoomGroup": [{"RoomIndex": 0, "LstPlayerTimeData": [{"TimeOfStarting": 1,
-      "TimeOfEnding": 2}]}, {"RoomIndex": 0, "LstPlayerTimeData": []}, {"RoomIndex": 0, "LstPlayerTimeData": []}])";
-  const std::string ours = R"({"LevelID": 0, )" + rooms + R"(, "LstNpcVoiceRoomDataCollection": [
-      {"ActorIndex": 1, "RoomIndex": 2, "LstAcVoiceTimeData": [{"TimeOfStarting": 4, "TimeOfEnding": 6}]}]})";
-  // Level 0 of another chapter set: an actor or a room more than this chapter has, or fewer rooms.
-  const std::string more_actors = R"({"LevelID": 0, )" + rooms + R"(, "LstNpcVoiceRoomDataCollection": [
-      {"ActorIndex": 9, "RoomIndex": 0, "LstAcVoiceTimeData": []},
-      {"ActorIndex": 1, "RoomIndex": 2, "LstAcVoiceTimeData": [{"TimeOfStarting": 4, "TimeOfEnding": 6}]}]})";
-  const std::string more_rooms = R"({"LevelID": 0, )" + rooms + R"(, "LstNpcVoiceRoomDataCollection": [
-      {"ActorIndex": 0, "RoomIndex": 3, "LstAcVoiceTimeData": []}]})";
-  const std::string fewer_rooms = R"({"LevelID": 0, "ArrayPlayerInRoomGroup": [{"RoomIndex": 0, "LstPlayerTimeData":
-      [{"TimeOfStarting": 1, "TimeOfEnding": 2}]}], "LstNpcVoiceRoomDataCollection": []})";
+  std::vector<std::pair<int, int>> stray_actor = Grid(3, 2);
+  stray_actor[1] = {0, 9};
   const Case cases[] = {
-      {"not json at all", 0, false},
-      {R"({"LevelID": 3, "ArrayPlayerInRoomGroup": [{"RoomIndex": 0, "LstPlayerTimeData": [{"TimeOfStarting": 1,
-          "TimeOfEnding": 2}]}], "LstNpcVoiceRoomDataCollection": []})",
-       0, false},
-      {ours.c_str(), 1, false},
-      {more_actors.c_str(), 0, true},
-      {more_rooms.c_str(), 0, true},
-      {fewer_rooms.c_str(), 0, true},
+      {"no JSON", "not json at all", false, 0, false},
+      {"another level", StoredRecord(3, 3, Grid(3, 2)), false, 0, false},
+      {"this chapter's", StoredRecord(0, 3, Grid(3, 2)), true, 0, false},
+      {"this chapter's, with only the group that spoke", StoredRecord(0, 3, {{2, 1}}), true, 0, false},
+      // This chapter's own record with data that does not fit: what fits is kept, and each stray part is said once,
+      // though the scene loads the record twice.
+      {"an actor past the last", StoredRecord(0, 3, stray_actor), true, 1, false},
+      {"a room past the last",
+       StoredRecord(0, 3,
+                    [] {
+                      auto pairs = Grid(3, 2);
+                      pairs.emplace_back(3, 0);
+                      return pairs;
+                    }()),
+       true, 1, false},
+      {"a room group too many", StoredRecord(0, 4, Grid(3, 2)), true, 1, false},
+      {"a room group too few", StoredRecord(0, 2, Grid(3, 2)), true, 0, false},
+      // Level 0 of another chapter set, which wrote every room and actor of its own.
+      {"another chapter's with more", StoredRecord(0, 4, Grid(4, 3)), false, 0, true},
+      {"another chapter's with fewer", StoredRecord(0, 2, Grid(2, 2)), false, 0, true},
   };
   for (const Case& test : cases) {
     ASSERT_TRUE(engine::ReplaceFile(PlayerCollectVoiceData::FilePath(), test.stored));
@@ -148,17 +178,24 @@ TEST_F(CoverageTest, TheStoredRecordIsReadWithCare) {
     const int told_before = Logged("is another chapter's");
     ActorVoiceCollector& collector = Collector();
     collector.AfterTimelineInitOver();
-    const PlayerInRoomGroup* hall = collector.GetPlayerInRoomGroup(0);
-    EXPECT_EQ(hall ? hall->LstPlayerTimeData.size() : 0, test.kept_blocks) << test.stored;
-    EXPECT_EQ(Logged("Room or actor index is error"), faults_before) << test.stored;
-    EXPECT_EQ(Logged("is another chapter's") - told_before, test.another_chapters ? 1 : 0)
-        << test.stored << ": one line, though the scene loads the record twice";
-    EXPECT_EQ(collector.m_collectVoiceScriptObject.LevelID, 0) << test.stored;
-    EXPECT_EQ(collector.GetCollectionData()[2][1].LstAcVoiceTimeData.size(), test.kept_blocks) << test.stored;
+    EXPECT_EQ(collector.GetPlayerInRoomGroup(0)->LstPlayerTimeData.size(), test.kept ? 1 : 0) << test.name;
+    EXPECT_EQ(collector.GetCollectionData()[2][1].LstAcVoiceTimeData.size(), test.kept ? 1 : 0) << test.name;
+    EXPECT_NE(collector.GetPlayerInRoomGroup(2), nullptr) << test.name << ": the listener is followed in every room";
+    EXPECT_EQ(collector.GetPlayerInRoomGroup(3), nullptr) << test.name;
+    EXPECT_EQ(Logged("Room or actor index is error") - faults_before, test.faults) << test.name;
+    EXPECT_EQ(Logged("is another chapter's") - told_before, test.another_chapters ? 1 : 0) << test.name;
+    EXPECT_EQ(collector.m_collectVoiceScriptObject.LevelID, 0) << test.name;
     // What is saved is this chapter's own record, of its three rooms and two actors.
     collector.StopPlayerTimeTick(GameMgr::GameState_Ending);
-    EXPECT_THAT(Stored(), testing::Not(testing::HasSubstr(R"("ActorIndex":9)"))) << test.stored;
-    EXPECT_THAT(Stored(), testing::Not(testing::HasSubstr(R"("RoomIndex":3)"))) << test.stored;
+    const std::string saved = Stored();
+    const auto count = [&saved](std::string_view word) {
+      int found = 0;
+      for (auto at = saved.find(word); at != std::string::npos; at = saved.find(word, at + 1)) ++found;
+      return found;
+    };
+    EXPECT_EQ(count("LstPlayerTimeData"), 3) << test.name;
+    EXPECT_EQ(count("ActorIndex"), 6) << test.name;
+    EXPECT_EQ(count(R"("TimeOfStarting":4)"), test.kept ? 1 : 0) << test.name << ": " << saved;
     engine::DestroyNow(&collector.object());
   }
   ActorVoiceCollector::DeleteCollectVoiceData();

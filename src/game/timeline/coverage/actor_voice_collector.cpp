@@ -123,25 +123,22 @@ void ActorVoiceCollector::Load() {
   m_dataManager->Load(m_collectVoiceScriptObject);
   const GameMgr* level = GameMgr::GetInstance();
   const int level_id = level ? level->CurrentLevelID : 0;
-  if (m_collectVoiceScriptObject.LevelID == level_id) {
-    if (FitsThisChapter(m_collectVoiceScriptObject)) {
-      m_arrayPlayerInRoomGroup = m_collectVoiceScriptObject.ArrayPlayerInRoomGroup;
-      for (const ActorInDistributeGroup& group : m_collectVoiceScriptObject.LstNpcVoiceRoomDataCollection) {
-        *Cell(group.RoomIndex, group.ActorIndex) = group;
-      }
+  PlayerCollectVoiceData& record = m_collectVoiceScriptObject;
+  if (record.LevelID == level_id) {
+    const std::optional<std::pair<int, int>> grid = WholeGrid(record);
+    if (!grid || *grid == std::pair(m_nRowCounts, m_nColCounts)) {
+      KeepWhatFits(record);
       return;
     }
-    // The file is keyed by the level number alone, which chapters of different sets share. Said once, though the
-    // scene loads the file twice.
-    if (!m_bToldMisfit) {
-      m_bToldMisfit = true;
+    // The file is keyed by the level number alone, which chapters of different sets share: what another chapter
+    // wrote is a whole grid of its own rooms and actors. Said once, though the scene loads the file twice.
+    if (!std::exchange(m_bToldMisfit, true)) {
       engine::LogWarning(
           "The listening record of level {} is another chapter's: it does not fit {} rooms and {} actors, "
           "and this chapter starts afresh",
           level_id, m_nRowCounts, m_nColCounts);
     }
   }
-  PlayerCollectVoiceData& record = m_collectVoiceScriptObject;
   record.ArrayPlayerInRoomGroup.assign(m_nRowCounts, PlayerInRoomGroup());
   record.LevelID = level_id;
   record.LstNpcVoiceRoomDataCollection.clear();
@@ -151,10 +148,42 @@ void ActorVoiceCollector::Load() {
   }
 }
 
-bool ActorVoiceCollector::FitsThisChapter(const PlayerCollectVoiceData& record) {
-  if (static_cast<int>(record.ArrayPlayerInRoomGroup.size()) != m_nRowCounts) return false;
-  return std::all_of(record.LstNpcVoiceRoomDataCollection.begin(), record.LstNpcVoiceRoomDataCollection.end(),
-                     [this](const ActorInDistributeGroup& group) { return Cell(group.RoomIndex, group.ActorIndex); });
+std::optional<std::pair<int, int>> ActorVoiceCollector::WholeGrid(const PlayerCollectVoiceData& record) {
+  const auto rooms = static_cast<int>(record.ArrayPlayerInRoomGroup.size());
+  const auto groups = static_cast<int>(record.LstNpcVoiceRoomDataCollection.size());
+  if (rooms == 0 || groups % rooms != 0) return groups == 0 ? std::optional(std::pair(0, 0)) : std::nullopt;
+  const int actors = groups / rooms;
+  for (int index = 0; index < groups; ++index) {
+    const ActorInDistributeGroup& group = record.LstNpcVoiceRoomDataCollection[index];
+    if (group.RoomIndex != index / actors || group.ActorIndex != index % actors) return std::nullopt;
+  }
+  return std::pair(rooms, actors);
+}
+
+void ActorVoiceCollector::KeepWhatFits(PlayerCollectVoiceData& record) {
+  const bool tell = !std::exchange(m_bToldMisfit, true);
+  std::vector<PlayerInRoomGroup>& rooms = record.ArrayPlayerInRoomGroup;
+  for (auto room = static_cast<std::size_t>(m_nRowCounts); tell && room < rooms.size(); ++room) {
+    engine::LogError("Room or actor index is error");
+  }
+  // A room that the record lacks starts without blocks, so that the listener is followed there too.
+  rooms.resize(static_cast<std::size_t>(m_nRowCounts));
+  m_arrayPlayerInRoomGroup = rooms;
+  for (const ActorInDistributeGroup& group : record.LstNpcVoiceRoomDataCollection) {
+    if (ActorInDistributeGroup* cell = Cell(group.RoomIndex, group.ActorIndex)) {
+      *cell = group;
+    } else if (tell) {
+      engine::LogError("Room or actor index is error");
+    }
+  }
+  // What is saved is this chapter's whole grid again, with what was skipped left out.
+  record.LstNpcVoiceRoomDataCollection.clear();
+  for (int room = 0; room < m_nRowCounts; ++room) {
+    for (int actor = 0; actor < m_nColCounts; ++actor) {
+      record.LstNpcVoiceRoomDataCollection.push_back(
+          {actor, room, m_arrayDataCollection[room][actor].LstAcVoiceTimeData});
+    }
+  }
 }
 
 void ActorVoiceCollector::UpdatePlayerRoomIndex(int nRoomIndex) {

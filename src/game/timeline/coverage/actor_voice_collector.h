@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -90,11 +91,16 @@ class ActorVoiceCollector final : public engine::Component {
  private:
   void SetUpTables();
   void Load();
-  /// A room group for each room, and each voice group in a room and on an actor of this scene.
-  bool FitsThisChapter(const PlayerCollectVoiceData& record);
+  /// The rooms and actors of the record when it is what a chapter writes: a room group for each room and a voice group
+  /// for each room and actor, room by room.
+  static std::optional<std::pair<int, int>> WholeGrid(const PlayerCollectVoiceData& record);
+  /// Takes this chapter's own record, and skips, with a line each, a room past the last and a voice group outside the
+  /// grid.
+  void KeepWhatFits(PlayerCollectVoiceData& record);
   void MergePlayerBlocks();
   ActorInDistributeGroup* Cell(int room, int actor);
 
+  /// What does not fit in the record is said once, though the scene loads the file twice.
   bool m_bToldMisfit = false;
 };
 
