@@ -148,7 +148,7 @@ local levelChoose = ui.panel('LevelChoose', ui.at(0, 0, 1200, 700), [
 local typedChoose = ui.panel('TypedChoose', ui.at(0, 0, 760, 420), [
   said(ui.title('TypedTitle', '', ui.at(40, -30, 680, 60, 'top_left'), 36), 'HubDeskTypedTitle'),
   said(ui.label('TypedHint', '', ui.at(40, -100, 680, 40, 'top_left'), 24, color=ui.colors.dim), 'HubDeskTypedHint'),
-  ui.field('Number', '0', ui.at(40, -160, 200, 64, 'top_left'), limit=2),
+  ui.field('Number', '0', ui.at(40, -160, 200, 64, 'top_left'), text='0', limit=2),
   said(ui.button('TypedEnter', '', ui.at(40, 40, 200, 70, 'bottom_left'),
                  s.call(typed, 'OnBtnClickEnterLevel') + s.call(choose, 'OnBtnClickEnterLevel'), primary=true), 'HubDeskTypedEnter'),
   said(ui.button('TypedFinish', '', ui.at(0, 40, 240, 70, 'bottom'),

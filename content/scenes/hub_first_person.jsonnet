@@ -187,10 +187,14 @@ local canvas = ui.canvas('CanvasEx', [
           'HubWalkAgain'),
   ], more={ active: false }),
   // Puts the map away and brings it back while the radio is out; the map brought back would give the pointer back to
-  // the view, which keeps it.
-  keyed(ui.button('MapToggle', '', ui.at(-40, 350, 140, 44, 'bottom_right'),
-                  s.call('/CanvasEx', 'RadarCanvasController.ToggleMonitor') + s.call('/Player', 'FirstPersonController.ChangeCursor', true), size=22),
-        'HubWalkMap') + { active: false },
+  // the view, which keeps it. It says which of the two it will do, apart from the map's own name below it.
+  ui.button('MapToggle', '', ui.at(-40, 350, 140, 44, 'bottom_right'),
+            s.call('/CanvasEx', 'RadarCanvasController.ToggleMonitor') + s.call('/Player', 'FirstPersonController.ChangeCursor', true), size=22) + {
+    active: false,
+    children: [if c.name == 'Label' then c { components+: [s.component('LocalizationShownText', {
+      Target: '/CanvasEx/Radar', KeyShown: 'HubWalkHideMap', KeyHidden: 'HubWalkShowMap',
+    })] } else c for c in super.children],
+  },
 ]) + { components+: [
   s.component('RadarCanvasController', { LstRaderMonitor: ['./Radar'], ImgInteract: './Clue', CloseBtn: './ClueFrame/Close', PlayerFPSPerson: '/Player',
                                          NeedTimeToOpen: 0.2, TimeToShowCloseBtn: 1, TimeToChangeScene: 1.5, IndexOfNextScene: selfIndex }),
@@ -272,6 +276,8 @@ local radioTracks(from) = [
     HubWalkRadio: { en: 'Radio', zh: '无线电' },
     HubWalkRaise: { en: 'Raise', zh: '举起' },
     HubWalkMap: { en: 'Map', zh: '地图' },
+    HubWalkHideMap: { en: 'Hide map', zh: '收起地图' },
+    HubWalkShowMap: { en: 'Show map', zh: '打开地图' },
     HubWalkShow: { en: 'Show', zh: '显示' },
     HubWalkReplay: { en: 'From start', zh: '从头' },
     HubWalkAgain: { en: 'Once more', zh: '再放一次' },

@@ -124,7 +124,15 @@ local desk = s.object('Desk', [ui.fill(), s.component('UIDeskComponent', {
   BtnDiary: './DeskDiary', BtnDiaryFold: './DiaryFold', BtnDiaryUnFold: './DiaryUnFold', BtnDiarySmall: './DiarySmall',
   BtnTicket: './Ticket', SceneTicket: '/Screen/TicketView',
 })], [
-  keyed(thing('DeskDiary', 'FoldedDiary', ui.at(430, -140, 240, 160), deskCall('DiaryOpened')), 'HubRoomDeskDiary'),
+  // The diary once read, its remark on a line of its own under the diary's name; first, so that the diary drawn over it
+  // keeps its outline. It stands in for the diary while the ticket is out; opening the diary puts it away until the
+  // diary is folded again.
+  s.object('DiarySmall', [ui.at(430, -140, 240, 160), { type: 'Image', sprite: 'Pictures/Hub/FoldedDiary', color: '#ffffff', takes_hits: false }], [
+    ui.image('Tag', ui.at(0, -100, 260, 44, 'bottom'), '#0b1626cc', 'Pictures/UI/Panel'),
+    said(ui.label('Label', '', ui.at(0, -98, 244, 40, 'bottom'), size=24, align='Center', color=ui.colors.dim, fit=true), 'HubRoomPageMissing'),
+  ], more={ active: false }),
+  keyed(thing('DeskDiary', 'FoldedDiary', ui.at(430, -140, 240, 160),
+              deskCall('DiaryOpened') + s.call('/Screen/Room/Desk/DiarySmall', 'SceneObject.SetActive', false)), 'HubRoomDeskDiary'),
   keyed(thing('DiaryFold', 'OpenDiary', ui.at(430, -150, 300, 180), deskCall('DiaryTagOpened', 0), tagWidth=300), 'HubRoomDiaryTab') + { active: false },
   // Open at the tab: the page there at once, over the room, and the ticket tucked in it.
   backdrop('DiaryUnFold', ui.at(0, 0, tabSize[0], tabSize[1]), [
@@ -133,10 +141,6 @@ local desk = s.object('Desk', [ui.fill(), s.component('UIDeskComponent', {
     keyed(ui.button('FoldAway', '', onCard(tabSize, [0, 0], 0, 28, 300, 70, 'bottom'), deskCall('CloseUnfoldDiary'), primary=true),
           'HubRoomDiaryFold'),
   ]) + { active: false },
-  s.object('DiarySmall', [ui.at(430, -140, 240, 160), { type: 'Image', sprite: 'Pictures/Hub/FoldedDiary', color: '#ffffff', takes_hits: false }], [
-    ui.image('Tag', ui.at(0, -52, 260, 44, 'bottom'), '#0b1626cc', 'Pictures/UI/Panel'),
-    said(ui.label('Label', '', ui.at(0, -50, 244, 40, 'bottom'), size=24, align='Center', color=ui.colors.dim, fit=true), 'HubRoomPageMissing'),
-  ], more={ active: false }),
   keyed(thing('Ticket', 'Ticket', ui.at(660, -150, 200, 92), deskCall('CheckTicket'), tagWidth=200), 'HubRoomTicket') + { active: false },
 ]);
 
@@ -145,7 +149,10 @@ local screenSize = [1000, 600];
 local computerView = backdrop('ComputerView', ui.at(0, 0, screenSize[0], screenSize[1]), [
   said(ui.title('ScreenTitle', '', onCard(screenSize, [0, 0], 80, -64, 800, 56, 'top_left'), size=36), 'HubRoomComputer'),
   said(ui.label('ComputerText', '', onCard(screenSize, [0, 0], 0, -150, 860, 120, 'top'), align='Center', color=ui.colors.amber), 'HubRoomComputerText'),
-  keyed(ui.button('Choose', '', onCard(screenSize, [0, 0], 0, 140, 400, 80, 'bottom'), s.call('/Screen/Room', 'OpenLevelChooseUI'), primary=true), 'HubRoomChoose'),
+  // The level choice opens without the word of a number refused earlier.
+  keyed(ui.button('Choose', '', onCard(screenSize, [0, 0], 0, 140, 400, 80, 'bottom'),
+                  s.call('/Screen/LevelChoice/Refused', 'SceneObject.SetActive', false) + s.call('/Screen/Room', 'OpenLevelChooseUI'), primary=true),
+        'HubRoomChoose'),
   said(ui.label('BackHint', '', onCard(screenSize, [0, 0], 0, 70, 860, 40, 'bottom'), size=22, align='Center', color=ui.colors.dim), 'HubRoomBackHint'),
 ], cardSprite='Pictures/Hub/Screen', cardColor='#ffffff') + { active: false, components+: [
   s.component('Button'),
@@ -183,6 +190,11 @@ local levelChoice = backdrop('LevelChoice', ui.at(0, 0, choiceSize[0], choiceSiz
   said(ui.label('ChoiceHint', '', onCard(choiceSize, [0, 0], 48, -100, 760, 36, 'top_left'), fit=true), 'HubRoomLevelHint'),
   said(ui.label('ChoiceHint2', '', onCard(choiceSize, [0, 0], 48, -138, 760, 36, 'top_left'), fit=true), 'HubRoomLevelHint2'),
   ui.field('Typed', '0', onCard(choiceSize, [0, 0], 0, -200, 200, 70, 'top'), text='0', limit=2),
+  // Between the field and the buttons, for a while: what was typed names no level.
+  said(ui.label('Refused', '', onCard(choiceSize, [0, 0], 0, -280, 760, 34, 'top'), size=24, align='Center', color=ui.colors.amber, fit=true),
+       'HubRoomNoSuchLevel') + { active: false, components+: [
+    s.component('UITimeExecuteHandler', { TimeForMoving: 3, EventHandler: s.call('/Screen/LevelChoice/Refused', 'SceneObject.SetActive', false) }),
+  ] },
   keyed(ui.button('Enter', '', onCard(choiceSize, [0, 0], -190, 100, 340, 76, 'bottom'), s.call('/Screen/LevelChoice', 'OnBtnClickEnterLevel'), primary=true), 'HubRoomEnter'),
   keyed(ui.button('Done', '', onCard(choiceSize, [0, 0], 190, 100, 340, 76, 'bottom'), s.call('/Screen/LevelChoice', 'OnBtnFinishClick')), 'HubRoomDone'),
   said(ui.label('BackHint', '', onCard(choiceSize, [0, 0], 0, 36, 760, 40, 'bottom'), size=22, align='Center', color=ui.colors.dim), 'HubRoomBackHint'),
@@ -192,6 +204,7 @@ local levelChoice = backdrop('LevelChoice', ui.at(0, 0, choiceSize[0], choiceSiz
     // Marked played: the room comes back and says what happened, and the diary opens at the level's page, as it does
     // back from the level itself; the level's board reads out only once its page has been read.
     Finished: s.call('/Screen/Room', 'OnCloseComputerDetail') + showSign('PlayedSign') + s.call('/Screen/Room', 'OnDiarySmallIconClick'),
+    Refused: s.call('/Screen/LevelChoice/Refused', 'SceneObject.SetActive', true) + s.call('/Screen/LevelChoice/Refused', 'UITimeExecuteHandler.StartPlay'),
   }),
   s.component('UIComputerDetailComponent', { saveLoadcom: keeper, eventHandler: backToRoom('LevelChoice') }),
   s.component('KeyShortcut', { Key: 'Escape', Released: backToRoom('LevelChoice') }),
@@ -259,7 +272,10 @@ local detail = s.object('Detail', [ui.fill(), s.component('Image', { color: '#0b
 local ticketSize = [760, 620];
 local ticket = backdrop('TicketView', ui.at(0, 0, ticketSize[0], ticketSize[1]), [
   said(ui.title('TicketTitle', '', onCard(ticketSize, [0, 0], 40, -30, 460, 60, 'top_left')), 'HubRoomTicketTitle'),
-  keyed(ui.button('PutBack', '', onCard(ticketSize, [0, 0], -24, -30, 220, 56, 'top_right'), s.call('/Screen/TicketView', 'SceneObject.SetActive', false) + s.call('/Screen/Room/Desk/Ticket', 'SceneObject.SetActive', true), size=22), 'HubRoomPutBack'),
+  // The ticket goes back on the desk, beside the diary that held it.
+  keyed(ui.button('PutBack', '', onCard(ticketSize, [0, 0], -24, -30, 220, 56, 'top_right'),
+                  s.call('/Screen/TicketView', 'SceneObject.SetActive', false) + s.call('/Screen/Room/Desk/Ticket', 'SceneObject.SetActive', true) +
+                  s.call('/Screen/Room/Desk/DeskDiary', 'SceneObject.SetActive', true), size=22), 'HubRoomPutBack'),
   ui.image('TicketPicture', onCard(ticketSize, [0, 0], 0, -110, 520, 240, 'top'), '#ffffff', 'Pictures/Hub/Ticket'),
   said(ui.label('TicketText', '', onCard(ticketSize, [0, 0], 40, -370, 680, 80, 'top_left'), align='Center'), 'HubRoomTicketText'),
   keyed(ui.button('KeepTicket', '', onCard(ticketSize, [0, 0], 0, 40, 340, 70, 'bottom'),
@@ -307,6 +323,8 @@ local startPanel = ui.panel('StartPanel', ui.at(0, 0, 700, 420), [
     HubRoomLevelHint2: { en: '2 the ferry, 3 the bakery, 4 the observatory.', zh: '2 渡船，3 面包房，4 天文台。' },
     HubRoomEnter: { en: 'Play the level', zh: '进入关卡' },
     HubRoomDone: { en: 'Mark it played', zh: '记为已玩' },
+    HubRoomNoSuchLevel: { en: 'There is no such level: type a number from 0 to %d.' % (std.length(levels) - 1),
+                          zh: '没有这一关：请输入 0 到 %d 的编号。' % (std.length(levels) - 1) },
     HubRoomPlayed: { en: 'The level counts as played.', zh: '这一关已记为玩过。' },
     HubRoomDiaryAbout: { en: 'A page for each level played.', zh: '每玩过一关，就多一页。' },
     HubRoomDiaryHint: { en: 'Right click: close', zh: '右键：合上' },

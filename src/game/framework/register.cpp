@@ -16,7 +16,8 @@
 namespace game {
 
 void RegisterFrameworkTypes(engine::TypeRegistry& types) {
-  types.Add<DisableAfterStarting, EventManager, LocalizationManager, LocalizationUIText, RecordManager>();
+  types.Add<DisableAfterStarting, EventManager, LocalizationManager, LocalizationUIText, LocalizationShownText,
+            RecordManager>();
   types.Add<GameEntry, GlobalManager, GlobalData, GameMgr, UICameraEffect>();
   types.Add<VersionUIButtonComponent, VersionUISpriteComponent, VersionUItTextureComponent, TransparentWindow,
             VersionScriptObject, MainlandVersion>();

@@ -162,20 +162,25 @@ TEST_F(HubRoomTest, TheSmallFormMovesOnOnlyOnceTheLevelsEvidenceWasHeard) {
   EXPECT_EQ(Stored().CurrentLevelID, 2);
 }
 
-TEST_F(HubRoomTest, ATypedLevelOutsideTheListIsIgnored) {
+TEST_F(HubRoomTest, ATypedLevelOutsideTheListChangesNothingAndIsRefused) {
   PlayerSavingData stored;
   stored.HallFirst = stored.LevelChooseListened = true;
   Open(stored);
   auto& choice = The<UILevelChooseComponent>();
   choice.object().SetActive(true);
-  int told = 0;
+  int told = 0, refused = 0;
   choice.Finished.Add({&choice, [&told] { ++told; }});
+  choice.Refused.Add({&choice, [&refused] { ++refused; }});
   for (const char* typed : {"3", "-1", "x", "", "1.5"}) {
     choice.InputLevel->SetText(typed);
+    const int before = refused;
     choice.OnBtnFinishClick();
     EXPECT_EQ(Record().CurrentLevelID, 0) << typed;
     EXPECT_FALSE(Record().JustFinished) << typed;
+    choice.OnBtnClickEnterLevel();
+    EXPECT_EQ(refused, before + 2) << typed << ": both buttons say so";
   }
+  EXPECT_TRUE(choice.object().IsActive());
   EXPECT_EQ(told, 0) << "nothing to tell the room";
   choice.InputLevel->SetText("2");
   choice.OnBtnFinishClick();
@@ -183,6 +188,7 @@ TEST_F(HubRoomTest, ATypedLevelOutsideTheListIsIgnored) {
   EXPECT_TRUE(Record().JustFinished);
   EXPECT_FALSE(choice.object().IsActive());
   EXPECT_EQ(told, 1) << "once it has closed";
+  EXPECT_EQ(refused, 10);
 }
 
 }  // namespace

@@ -52,4 +52,27 @@ void LocalizationUIText::_resetText() {
   m_acCache();
 }
 
+void LocalizationShownText::Describe(engine::Type<LocalizationShownText>& type) {
+  type.Field("Target", &LocalizationShownText::Target)
+      .Field("KeyShown", &LocalizationShownText::KeyShown)
+      .Field("KeyHidden", &LocalizationShownText::KeyHidden);
+}
+
+void LocalizationShownText::OnEnable() { Apply(); }
+
+void LocalizationShownText::OnFrame() {
+  if (engine::IsActive(Target.Get()) != m_bShown || CurrentLanguage() != m_language) Apply();
+}
+
+void LocalizationShownText::CheckContent() {
+  CheckTextKey(KeyShown);
+  CheckTextKey(KeyHidden);
+}
+
+void LocalizationShownText::Apply() {
+  m_bShown = engine::IsActive(Target.Get());
+  m_language = CurrentLanguage();
+  if (engine::Text* text = Get<engine::Text>()) text->SetText(Localize(m_bShown ? KeyShown : KeyHidden));
+}
+
 }  // namespace game

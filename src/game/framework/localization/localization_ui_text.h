@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/framework/localization/localization_manager.h"
 
 namespace engine {
 class Text;
@@ -40,6 +41,26 @@ class LocalizationUIText final : public engine::Component {
   engine::Ref<engine::WorldText> textMesh;
   bool m_bReset = false;
   engine::CallbackList<> m_acCache;
+};
+
+/// Shows on the text widget beside it, in the current language, one key's text while its target is shown and another
+/// key's while the target is hidden: a control that shows and hides the target says what a click on it will do.
+class LocalizationShownText final : public engine::Component {
+ public:
+  static void Describe(engine::Type<LocalizationShownText>& type);
+
+  engine::Ref<engine::SceneObject> Target;
+  std::string KeyShown, KeyHidden;
+
+ private:
+  void OnEnable() override;
+  void OnFrame() override;
+  void CheckContent() override;
+
+  void Apply();
+
+  bool m_bShown = false;
+  LanguageTag m_language = LanguageTag::LocalizationLanguageTag_EN;
 };
 
 }  // namespace game

@@ -21,20 +21,27 @@ void UILevelChooseComponent::Describe(engine::Type<UILevelChooseComponent>& type
   type.Base<TypedLevelChoice>()
       .Method("OnBtnClickEnterLevel", &UILevelChooseComponent::OnBtnClickEnterLevel)
       .Method("OnBtnFinishClick", &UILevelChooseComponent::OnBtnFinishClick)
-      .Field("Finished", &UILevelChooseComponent::Finished);
+      .Field("Finished", &UILevelChooseComponent::Finished)
+      .Field("Refused", &UILevelChooseComponent::Refused);
 }
 
 void UILevelChooseComponent::OnBtnClickEnterLevel() {
   int level = 0;
-  if (TypedLevel(InputLevel.Get(), static_cast<int>(LstSceneMapper.size()), level)) {
-    Initiate::Fade(LstSceneMapper[level], engine::kBlack, kEnterLevelDamp);
+  if (!TypedLevel(InputLevel.Get(), static_cast<int>(LstSceneMapper.size()), level)) {
+    Refused();
+    return;
   }
+  Initiate::Fade(LstSceneMapper[level], engine::kBlack, kEnterLevelDamp);
 }
 
 void UILevelChooseComponent::OnBtnFinishClick() {
   PlayerSavingData* record = HubRecord(Keeper());
   int level = 0;
-  if (!record || !TypedLevel(InputLevel.Get(), static_cast<int>(LstSceneMapper.size()), level)) return;
+  if (!record) return;
+  if (!TypedLevel(InputLevel.Get(), static_cast<int>(LstSceneMapper.size()), level)) {
+    Refused();
+    return;
+  }
   record->CurrentLevelID = level;
   record->JustFinished = true;
   object().SetActive(false);

@@ -24,6 +24,8 @@ class UILevelChooseComponent final : public TypedLevelChoice {
 
   /// Raised once a typed level has been marked played and the choice has closed, so that the room can say so.
   engine::Event<> Finished;
+  /// Raised when either button is pressed on a text that names no level, which is otherwise ignored.
+  engine::Event<> Refused;
 };
 
 /// The headphone notice and the language choice before the desk.
