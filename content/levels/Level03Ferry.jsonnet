@@ -139,7 +139,7 @@ local play = {
     // The names: Tobin calls the singer Juno, and she thanks Tobin; the captain says "Professor Hollis", and he
     //    says "Captain Ines".
     { text: { en: 'Whose trunk went ashore?', zh: '谁的箱子下了船？' }, answer: 'hollis' },
-    { text: { en: 'Who went ashore with it?', zh: '谁跟着它上了岸？' }, answer: 'juno' },
+    { text: { en: 'Who went ashore with the trunk?', zh: '谁跟着它上了岸？' }, answer: 'juno' },
   ],
 };
 

@@ -120,7 +120,7 @@ local play = {
     {
       kind: 1, answer: [['tobin', 'pip'], ['nell', 'odile']],
       text: { en: 'Who rows with whom?', zh: '谁和谁一条船？' },
-      ask: { en: 'Pair the two crews: who rows on the left, who steers on the right.', zh: '把两组船员配对：左边填划桨的人，右边填掌舵的人。' },
+      ask: { en: 'Pair the two crews: the rower on the left, the one who steers on the right.', zh: '把两组船员配对：左边填划桨的人，右边填掌舵的人。' },
     },
     // The lucky oar: Nell takes it down in the clubroom (about 0:08; Odile refuses to touch it), hands it to Tobin in
     // the shed (about 0:36), and Tobin gives it to Pip at the slip to hold while he ties his boots (about 1:03).

@@ -4,9 +4,27 @@ local s = import 'scene.libsonnet', ui = import 'ui.libsonnet', a = import 'anim
 
 local localized = ui.localized, labelled = ui.labelled;
 
+// The page stands in the middle of the screen, with even margins: the poster on show on the left, the set's card on
+// the right, and between them room for the next set's poster to peek out from behind, with its page button on it.
+// The previous set's poster peeks out on the left as far, with its button. Places are from the screen's middle.
+local posterWidth = 520, posterHeight = 680, cardWidth = 568, between = 144, middleY = 30;
+local pageLeft = -(posterWidth + between + cardWidth) / 2;
+local posterX = pageLeft + posterWidth / 2, cardX = pageLeft + posterWidth + between + cardWidth / 2;
+// A waiting poster stands this far from the one on show, at 0.6 of its size, and so peeks out by `peek`.
+local waiting = 224, peek = waiting + 0.6 * posterWidth / 2 - posterWidth / 2;
+// The card is as high as the poster; the set's name, its line and the buttons go down its left side, the buttons from
+// `buttonsTop` below its top.
+local cardTop = middleY + posterHeight / 2, inset = 24, cardLeft = cardX - cardWidth / 2, buttonsTop = 240;
+// The page's parts hang from the middle of the screen's right edge, 960 units in: on the 1920 units of a 16:9 or a
+// 4:3 screen that is its middle, while a wider one keeps the page as far from its right edge, so that the Back button,
+// which a phone sets larger at the left, stays clear of the posters.
+local onPage(x, y, width, height) = ui.at(x, y, width, height) + { anchor_min: [1, 0.5], anchor_max: [1, 0.5],
+                                                                   anchored_position: [x - 960, y] };
+local onCard(top, width, height) = onPage(cardLeft + inset + width / 2, cardTop - top - height / 2, width, height);
+
 // A slot of the set's buttons; the menu gives it its action and its label.
 local slot(i) =
-  ui.button('Slot' + i, '', ui.at(0, -i * 92, 440, 76, 'top')) + {
+  ui.button('Slot' + i, '', ui.at(inset, -(buttonsTop + i * 92), 440, 76, 'top_left')) + {
     children: [c + (if c.name == 'Label' then { components+: [{ type: 'LocalizationUIText', RegisteLocalizationMgr: true }] } else {})
                for c in super.children],
     components+: [{ type: 'UIButtonAndText', TxtOfButton: './Label' }],
@@ -18,7 +36,7 @@ local place(x, size, alpha) = [a.track('', 'anchored_position', [[0, [x, 0]]]), 
 local slide(from, to) = [a.track('', 'anchored_position', [[0, [from[0], 0]], [0.35, [to[0], 0], 'InOutQuad']]),
                          a.scale('', [[0, from[1]], [0.35, to[1], 'InOutQuad']]),
                          a.alpha('', [[0, from[2]], [0.35, to[2]]])];
-local left = [-360, 0.6, 0.35], middle = [0, 1, 1], right = [360, 0.6, 0.35];
+local left = [-waiting, 0.6, 0.35], middle = [0, 1, 1], right = [waiting, 0.6, 0.35];
 
 // The poster's states follow its four bools; only the slide out to the left ends by itself.
 local posterAnimator = a.animator(
@@ -47,7 +65,8 @@ local posterAnimator = a.animator(
 );
 
 local posterTemplate =
-  s.object('PosterTemplate', [ui.at(0, 0, 520, 680), { type: 'Image', color: '#ffffffff', enabled: false }, posterAnimator,
+  s.object('PosterTemplate', [ui.at(0, 0, posterWidth, posterHeight), { type: 'Image', color: '#ffffffff', enabled: false },
+                              posterAnimator,
                               { type: 'UIMainMenuDlcPosterElement',
                                 NameOfAnimationRightIdle: 'RightIdle', NameOfAnimationMiddle: 'Middle',
                                 NameOfAnimationLeftIdle: 'LeftIdle', NameOfPlayIn: 'PlayIn', NameOfPlayOut: 'PlayOut',
@@ -70,23 +89,26 @@ local posterTemplate =
                            LeftPageButton: './Left', RightPageButton: './Right', MenuDlcAnim: './Posters',
                            DlcCheckbox: './Checkbox', ImageButtons: './SubGroup/Backing' }],
              [
-               s.object('Posters', [ui.at(-300, 30, 1100, 700), { type: 'UIMainMenuDlcAnimation', PosterTemplate: '@Templates/DlcPoster',
-                                                                  TransGeneratePos: '.' }]),
+               s.object('Posters', [onPage(posterX, middleY, posterWidth + 2 * peek, posterHeight),
+                                    { type: 'UIMainMenuDlcAnimation', PosterTemplate: '@Templates/DlcPoster', TransGeneratePos: '.' }]),
                // Second, where the phone layout looks for it. A phone moves the page by a tenth of the screen to the
                // lower left and places this button 683 left of its anchor, which lies where that brings it to the lower
                // left corner; a 1920 wide screen shows it where it always was.
                labelled(ui.button('CloseBtn', '', { type: 'Frame', anchor_min: [0.4004, 0], anchor_max: [0.4004, 0], pivot: [0, 0],
                                                     anchored_position: [60 - 0.4004 * 1920, 60], size_delta: [240, 76] },
                                   s.call('..', 'OnClickBackToMenu')), 'Dlc_Back'),
-               s.object('SubGroup', [ui.at(-140, -420, 440, 360, 'top_right')],
+               s.object('SubGroup', [onPage(cardX, middleY, cardWidth, posterHeight)],
                         // A card behind the set's name, its line and its buttons, so that one button alone does not float.
-                        [s.object('Backing', [ui.fill([-24, -24, -104, -284]), { type: 'Image', sprite: 'Pictures/UI/Panel',
-                                                                              color: ui.colors.panel, enabled: false, takes_hits: false }])]
+                        [s.object('Backing', [ui.fill(), { type: 'Image', sprite: 'Pictures/UI/Panel',
+                                                           color: ui.colors.panel, enabled: false, takes_hits: false }])]
                         + [slot(i) for i in std.range(0, 3)]),
-               ui.label('Name', '', ui.at(-60, -160, 520, 70, 'top_right'), 44, bold=true),
-               ui.label('Line', '', ui.at(-60, -240, 520, 120, 'top_right'), 26, 'Left', ui.colors.dim),
-               ui.button('Left', '‹', ui.at(-880, 30, 80, 120), s.call('..', 'PlayLeftButtonPlayable') + s.call('..', 'OnClickLeftBtn'), size=48),
-               ui.button('Right', '›', ui.at(290, 30, 80, 120), s.call('..', 'PlayRightButtonPlayable') + s.call('..', 'OnClickRightBtn'), size=48),
+               ui.label('Name', '', onCard(inset, 520, 70), 44, bold=true),
+               ui.label('Line', '', onCard(inset + 80, 520, 120), 26, 'Left', ui.colors.dim),
+               // Each on the middle of what its poster shows beside the one on show.
+               ui.button('Left', '‹', onPage(posterX - posterWidth / 2 - peek / 2, middleY, 80, 120),
+                         s.call('..', 'PlayLeftButtonPlayable') + s.call('..', 'OnClickLeftBtn'), size=48),
+               ui.button('Right', '›', onPage(posterX + posterWidth / 2 + peek / 2, middleY, 80, 120),
+                         s.call('..', 'PlayRightButtonPlayable') + s.call('..', 'OnClickRightBtn'), size=48),
                ui.panel('Checkbox', ui.at(0, 0, 1000, 420), [
                  localized('Question', 'Dlc_CheckQuestion', ui.at(0, -50, 900, 140, 'top'), 30, 'Center'),
                  ui.button('BtnTutorial', '', ui.at(-300, 70, 280, 76, 'bottom'), s.call('..', 'OnClickTutorial')),

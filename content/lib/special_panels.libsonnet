@@ -19,9 +19,13 @@ local outside(anchor, pivot, x) = { type: 'Frame', anchor_min: anchor, anchor_ma
 // Slots and their arrows hang from the panel's top left corner, so the panel's layout values are from there.
 local corner(x, y, width, height) = ui.at(x, y, width, height, 'top_left');
 
-local slotWidth = 360, slotHeight = 64, panelWidth = 900, panelHeight = 580;
-// The frame of the tabs and panels, left of the middle: the name chooser, 380 wide, stands 12 right of it.
-local frameX = -200, frameWidth = 1200;
+local slotWidth = 360, slotHeight = 64, panelWidth = 840, panelHeight = 580;
+// The frame holds the tabs' rail and, 12 to its right, the panels, and no more: it stands in the middle of the
+// screen, and the name chooser, 380 wide, stands 12 right of it.
+local railWidth = 224, frameX = 0, frameWidth = railWidth + 12 + panelWidth;
+// The left slot of a row starts at `fStartX` and the right one ends 10 past the panel's middle less that, so the two
+// leave this much between them; the dash between them stands in its middle.
+local rowStartX = 40, rowGap = panelWidth / 2 - rowStartX / 2 - 10 - slotWidth;
 
 local nameFrame = s.object('NameFrame', [
   corner(0, 0, slotWidth, slotHeight),
@@ -44,7 +48,11 @@ local nameFrame = s.object('NameFrame', [
 
 // A short stroke down from one slot of a chain to the next, and a dash between the two slots of a row.
 local arrow = s.object('Arrow', [corner(0, 0, 40, 28)], [ui.image('Stroke', ui.at(0, 0, 3, 24), c.amber)]);
-local connect = s.object('ConnectText', [corner(0, 0, 40, slotHeight)], [ui.image('Dash', ui.at(0, 0, 24, 3), c.amber)]);
+// The code sets the dash's 40 wide frame with its middle 8 right of the panel's; the dash stands from there in the
+// middle of the room between the slots.
+local dashX = rowStartX + slotWidth + rowGap / 2 - (panelWidth / 2 + 8);
+local connect = s.object('ConnectText', [corner(0, 0, 40, slotHeight)],
+                         [ui.image('Dash', ui.at(dashX, 0, rowGap - 10, 3), c.amber)]);
 
 local tab(q) = ui.toggle('Tab' + q, '', corner(0, 0, 200, 64)) +
                { children+: [said('Number', 'SpecialAnswer_Tab' + (q + 1), ui.fill([56, 0, 8, 0]), 26)] };
@@ -71,7 +79,7 @@ local panel(kind) =
       QuestionText: './QuestionText', SubmitBtn: './SubmitBtn', CancelBtn: './CancelBtn',
       [if kind != 3 then 'NextQuestionBtn']: './NextBtn',
       NameFramePrefab: '@' + dir + 'NameFrame',
-      fStartX: 40, fStartY: if kind == 6 then -150 else -110, fGapY: if std.member(chains, kind) then 28 else 16,
+      fStartX: rowStartX, fStartY: if kind == 6 then -150 else -110, fGapY: if std.member(chains, kind) then 28 else 16,
     } + (if std.member(fixed, kind) then { ConnectTextPrefab: '@' + dir + 'ConnectText' }
          // Kind 5's chain never grows in play, so it answers in one slot.
          else { ArrowPrefab: '@' + dir + 'Arrow', MaxCount: if kind == 5 then 1 else 4 })],
@@ -84,18 +92,18 @@ local panel(kind) =
              std.foldl(function(all, q) all + s.template(dir + 'Tab' + q, tab(q)), std.range(0, 5), {}),
 
   frame(kinds)::
-    // Left of the middle, so that the name chooser, which the code places by the frame, stands beside the panel.
-    // As high as the panels, so that the tabs' rail and the name chooser, which the code sets by the frame's top,
-    // stand level with the panel.
+    // In the middle, the tabs beside the panel; the name chooser, which the code places by the frame, stands on the
+    // panel's other side. As high as the panels, so that the tabs' rail and the name chooser, which the code sets by
+    // the frame's top, stand level with the panel.
     s.object('SpecialAnswerPanel', [ui.at(frameX, 20, frameWidth, panelHeight), { type: 'Image', color: c.clear },
                                     { type: 'Animator', states: [{ clip: { name: 'Shown' } }] },
                                     { type: 'SpecialAnswerPanelController',
                                       PanelPrefabList: ['@' + dir + 'AnswerPanelDLC' + kind for kind in kinds],
                                       TabTogglerefabList: ['@' + dir + 'Tab' + q for q in std.range(0, std.length(kinds) - 1)],
                                       TabToggleParent: './Tabs', PanelParent: './Panels', TabStartX: 12, TabStartY: -20, TabGapY: 12 }],
-             [s.object('Tabs', [corner(0, 0, 224, panelHeight), { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel },
+             [s.object('Tabs', [corner(0, 0, railWidth, panelHeight), { type: 'Image', sprite: 'Pictures/UI/Panel', color: c.panel },
                                 { type: 'ToggleGroup' }], [ui.rim()]),
-              s.object('Panels', [ui.at(140, 0, panelWidth, panelHeight)])],
+              s.object('Panels', [ui.at(0, 0, panelWidth, panelHeight, 'right')])],
              more={ active: false }),
 
   // The chooser's share of the frame's width that puts it 12 right of the frame (its place counts the frame's x 0.6).

@@ -13,7 +13,7 @@ until shown PlayPanel/PlayBtn
 click QuestionPanel/SubmitBtn
 until shown SpecialAnswerPanel
 wait 1
-click at 1089 708
+click at 1268 708
 until shown AnswerChooseNamePanel
 click text "Heron"
 until hidden AnswerChooseNamePanel
@@ -36,7 +36,7 @@ click AnswerPanelDLC6(Clone)/NextBtn
 until shown AnswerPanelDLC5(Clone)
 wait 1
 expect shown AnswerPanelDLC5(Clone)/NameFrame(Clone)
-click at 899 708
+click at 1078 708
 until shown AnswerChooseNamePanel
 click text "Heron"
 until hidden AnswerChooseNamePanel

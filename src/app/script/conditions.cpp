@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/text.h"
 #include "engine/render/screen.h"
@@ -103,12 +107,35 @@ Condition ApartCondition(StepRun& run) {
   };
 }
 
+/// The box round the frames of one or more targets has as much room on its left as on its right.
+Condition CentredCondition(StepRun& run) {
+  std::vector<Target> targets{run.NextTarget()};
+  while (!run.AtEnd()) targets.push_back(run.NextTarget());
+  return [targets = std::move(targets)]() -> std::optional<std::string> {
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (const Target& target : targets) {
+      const auto rect = ScreenRect(target);
+      if (!rect) return target.words + " is not shown with a frame";
+      left = std::min(left, rect->Min().x);
+      right = std::max(right, rect->Max().x);
+    }
+    const float room_right = engine::Screen::Size().x - right;
+    return Unless(std::abs(left - room_right) <= 2 * kPixel,
+                  fmt::format("it has {:.1f} on its left and {:.1f} on its right", left, room_right));
+  };
+}
+
 /// A letter or a Chinese character, not a blank or a stop.
 bool IsLetter(char32_t c) {
   return (c < 0x80 && std::isalnum(static_cast<int>(c))) || (c >= 0xC0 && c < 0x2000) || (c >= 0x3400 && c < 0xA000);
 }
 
-/// A shown text that wraps onto a last line of a single letter or character (a stop after it aside) reads badly.
+/// A last line that holds one word, without a blank, and fills less than this share of the widest line looks left
+/// behind.
+constexpr float kShortestLastWord = 0.2f;
+
+/// A shown text that wraps onto a last line of a single letter or character (a stop after it aside), or of one short
+/// word, reads badly. A line that the text itself breaks is no wrap.
 std::optional<std::string> LoneLastLine() {
   for (const engine::SceneObject* object : engine::AllObjects()) {
     const auto* text = object->Get<engine::Text>();
@@ -119,8 +146,13 @@ std::optional<std::string> LoneLastLine() {
     if (layout.lines.size() < 2 || layout.characters.size() != characters.size()) continue;
     const engine::TextLine& last = layout.lines.back();
     if (last.first <= 0 || last.first >= static_cast<int>(characters.size())) continue;
+    if (characters[last.first - 1] == U'\n') continue;
     const auto tail = std::u32string_view(characters).substr(last.first, last.count);
-    if (std::ranges::count_if(tail, IsLetter) == 1)
+    const auto letters = std::ranges::count_if(tail, IsLetter);
+    const auto words = tail.substr(0, tail.find_last_not_of(U" \n") + 1);
+    const bool short_word =
+        words.find(U' ') == std::u32string_view::npos && last.box.width < kShortestLastWord * layout.size.x;
+    if (letters == 1 || (letters > 1 && short_word))
       return object->name + " ends on a line of its own: \"" + text->GetText() + "\"";
   }
   return std::nullopt;
@@ -144,8 +176,9 @@ Condition ReadCondition(StepRun& run) {
   if (run.Take("inside")) return InsideCondition(run);
   if (run.Take("level")) return LevelCondition(run);
   if (run.Take("apart")) return ApartCondition(run);
+  if (run.Take("centred")) return CentredCondition(run);
   if (run.Take("tidy-wraps")) return LoneLastLine;
-  run.Fail("a condition is scene, shown, hidden, log, unlogged, field, inside, level, apart or tidy-wraps");
+  run.Fail("a condition is scene, shown, hidden, log, unlogged, field, inside, level, apart, centred or tidy-wraps");
   return [] { return std::nullopt; };
 }
 

@@ -13,7 +13,7 @@ namespace app {
 using Condition = std::function<std::optional<std::string>()>;
 
 /// Takes the words of a condition: scene, shown, hidden, log (a text the log has had since the script began), unlogged
-/// (one it has not had) or field.
+/// (one it has not had), field, or one of the layout's: inside, level, apart, centred and tidy-wraps.
 Condition ReadCondition(StepRun& run);
 
 /// The word as JSON, or else as a text.
