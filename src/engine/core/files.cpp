@@ -153,6 +153,24 @@ bool WrittenFile::Open(const std::string& path) {
   return true;
 }
 
+bool WrittenFile::OpenFreeName(const std::string& stem, std::string_view extension) {
+  Close();
+  failed_ = false;
+  error_.clear();
+  // Far more than the runs that start in one second, the one use of it.
+  constexpr int kMostNumber = 1000;
+  for (int number = 1;; ++number) {
+    const std::string path =
+        number == 1 ? stem + std::string(extension) : fmt::format("{}-{}{}", stem, number, extension);
+    descriptor_ = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor_ >= 0) return true;
+    if (errno != EEXIST || number == kMostNumber) {
+      error_ = std::strerror(errno);
+      return false;
+    }
+  }
+}
+
 void WrittenFile::Write(std::string_view bytes) {
   constexpr std::size_t kMostKept = 1 << 16;
   if (descriptor_ < 0 || failed_) return;

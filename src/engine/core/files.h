@@ -40,6 +40,9 @@ class WrittenFile {
 
   /// Closes the file that was open. False, with the reason in `Error()`, when the new one cannot be created.
   bool Open(const std::string& path);
+  /// As Open, but it never replaces anything: the file is made at `stem` + `extension` only where nothing stands (not
+  /// even a link), or else at the first such name of `stem`-2 + `extension`, `stem`-3 + `extension`, and so on.
+  bool OpenFreeName(const std::string& stem, std::string_view extension);
   bool IsOpen() const { return descriptor_ >= 0; }
   /// Dropped while no file is open, and after a failed write.
   void Write(std::string_view bytes);
