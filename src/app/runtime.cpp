@@ -33,6 +33,10 @@ engine::WorldOptions WorldOptionsOf(const Options& options, const engine::Folder
   if (lock.state() == engine::FolderLock::State::HeldElsewhere) {
     throw LaunchError("the game is already running with the data folder " + options.save_dir);
   }
+  if (lock.state() == engine::FolderLock::State::Refused) {
+    throw LaunchError("the data folder " + options.save_dir + " cannot be locked: " + lock.Reason() +
+                      " (choose another folder with --save-dir)");
+  }
   if (!engine::FileExists(options.content + "/settings.json")) {
     throw LaunchError("there is no built content in " + options.content);
   }
@@ -54,6 +58,7 @@ Runtime::Runtime(const Options& options)
       data_folder_lock_(options.save_dir),
       drivers_(std::make_unique<Drivers>()),
       world_(WorldOptionsOf(options, data_folder_lock_)) {
+  for (const std::string& note : data_folder_lock_.Notes()) engine::LogWarning("{}", note);
   if (data_folder_lock_.state() == engine::FolderLock::State::Held) {
     engine::RemoveLeftoverTemporaries(options.save_dir, game::WrittenFileNames());
   }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Links planted in the data folder at the names of the files the game writes, each to a file of the player's elsewhere:
-# the campaign plays, writes its own files in their place, and every file the links led to keeps its bytes.
+# the campaign plays, writes its own files in their place (the command log under a free name beside them), and every
+# file the links led to keeps its bytes.
 set -uo pipefail
 game=$(realpath "$1")
 plays=$(realpath "$(dirname "$0")/../playthroughs")
@@ -19,7 +20,7 @@ for name in game.log GameSaveData.data GameSaveData.data.broken settings.json se
   plant "$name" "$data/$name"
 done
 plant entityStateData.txt "${data}entityStateData.txt"
-# The command log is named by the second its recording starts in.
+# The command log is named by the second its recording starts in, and leaves a link there as it is.
 now=$(date +%s)
 for second in $(seq "$now" $((now + 60))); do
   name=RecordFile$(date -d "@$second" +%Y%m%d%H%M%S).txt
@@ -36,4 +37,4 @@ for written in game.log GameSaveData.data; do
 done
 find "$data" -maxdepth 1 -name 'RecordFile*.txt' -type f | grep -q . || fail "no command log was written"
 grep -q "game.log was a link" "$data/game.log" || fail "the log does not say that a link stood in its place"
-echo "every planted link was replaced, and no file it led to was written"
+echo "every planted link was replaced or left, and no file it led to was written"

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -265,6 +266,24 @@ bool WrittenFile::Open(const std::string& path) {
   return true;
 }
 
+bool WrittenFile::OpenFreeName(const std::string& stem, std::string_view extension) {
+  Close();
+  failed_ = false;
+  error_.clear();
+  // Far more than the runs that start in one second, the one use of it.
+  constexpr int kMostNumber = 1000;
+  for (int number = 1;; ++number) {
+    const std::string path =
+        number == 1 ? stem + std::string(extension) : fmt::format("{}-{}{}", stem, number, extension);
+    descriptor_ = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor_ >= 0) return true;
+    if (errno != EEXIST || number == kMostNumber) {
+      error_ = std::strerror(errno);
+      return false;
+    }
+  }
+}
+
 void WrittenFile::Write(std::string_view bytes) {
   constexpr std::size_t kMostKept = 1 << 16;
   if (descriptor_ < 0 || failed_) return;
@@ -288,24 +307,109 @@ void WrittenFile::Close() {
   descriptor_ = -1;
 }
 
+namespace {
+
+/// What stands at a name, in the words of the log.
+std::string_view KindOf(mode_t mode) {
+  if (S_ISLNK(mode)) return "link";
+  if (S_ISFIFO(mode)) return "FIFO";
+  if (S_ISSOCK(mode)) return "socket";
+  if (S_ISDIR(mode)) return "folder";
+  return "device";
+}
+
+/// An exclusive lock on the whole file for as long as the descriptor stays open: `flock`, or, where the file system
+/// does not give it (ENOLCK, EINVAL, EOPNOTSUPP, as on some network folders), a record lock of the open file, which a
+/// second opening conflicts with even in the same process. 0 when held, EWOULDBLOCK when another holds it, else what
+/// kept `flock` from it.
+int LockExclusively(int descriptor) {
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return 0;
+  if (errno == EWOULDBLOCK) return EWOULDBLOCK;
+  const int error = errno;
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  if (fcntl(descriptor, F_OFD_SETLK, &whole) == 0) return 0;
+  return errno == EAGAIN || errno == EACCES ? EWOULDBLOCK : error;
+}
+
+}  // namespace
+
 FolderLock::FolderLock(const std::string& folder) {
   if (!CreateFolders(folder)) return;
+  // Deleting the lock file does not undo this one, which a second run would otherwise not see.
+  folder_descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_descriptor_ < 0 || flock(folder_descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) {
+      state_ = State::HeldElsewhere;
+      return;
+    }
+    notes_.push_back(fmt::format("The data folder itself cannot be locked ({}); only its {} holds a second run off",
+                                 std::strerror(errno), kFileName));
+    if (folder_descriptor_ >= 0) close(std::exchange(folder_descriptor_, -1));
+  }
+  const bool writable = access(folder.c_str(), W_OK) == 0;
   // Never removed: a second run could then lock a new file while the first still holds the old one.
   const std::string path = folder + "/" + std::string(kFileName);
-  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  descriptor_ = open(path.c_str(), kFlags | O_CREAT, 0666);
-  if (descriptor_ < 0) descriptor_ = open(path.c_str(), kFlags);
-  struct stat status {};
-  if (descriptor_ < 0 || fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return;
-  if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
-    state_ = State::Held;
-  } else if (errno == EWOULDBLOCK) {
-    state_ = State::HeldElsewhere;
+  constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  // A try starts over when another run changed the lock file in between, which cannot go on for ever.
+  for (int tries = 0; tries < 10; ++tries) {
+    struct stat standing {};
+    if (lstat(path.c_str(), &standing) == 0 && !S_ISREG(standing.st_mode)) {
+      // What is in a folder would be lost with it.
+      if (S_ISDIR(standing.st_mode)) {
+        Refuse(fmt::format("{} in it is a folder", kFileName));
+        return;
+      }
+      if (!writable) return;
+      if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        Refuse(fmt::format("{} in it is a {} that cannot be removed: {}", kFileName, KindOf(standing.st_mode),
+                           std::strerror(errno)));
+        return;
+      }
+      notes_.push_back(fmt::format("{} was a {}; a lock file stands in its place", path, KindOf(standing.st_mode)));
+    }
+    // Opened for writing, the file can take a record lock too; one that may only be read still takes `flock`.
+    int descriptor = writable ? open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0666) : -1;
+    const int create_error = errno;
+    if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | kFlags);
+    if (descriptor < 0) {
+      if (!writable) return;
+      if (lstat(path.c_str(), &standing) == 0 && !S_ISREG(standing.st_mode)) continue;
+      Refuse(std::strerror(create_error));
+      return;
+    }
+    struct stat opened {};
+    const bool regular = fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode);
+    const int error = regular ? LockExclusively(descriptor) : 0;
+    // A run that removed or replaced the file after it was opened here holds, or will hold, the new one.
+    if (regular && error == 0 && lstat(path.c_str(), &standing) == 0 && standing.st_dev == opened.st_dev &&
+        standing.st_ino == opened.st_ino) {
+      descriptor_ = descriptor;
+      state_ = State::Held;
+      return;
+    }
+    close(descriptor);
+    if (error == EWOULDBLOCK) {
+      state_ = State::HeldElsewhere;
+      return;
+    }
+    if (error != 0) {
+      if (writable) Refuse(std::strerror(error));
+      return;
+    }
   }
+  Refuse(fmt::format("{} in it keeps changing", kFileName));
 }
 
 FolderLock::~FolderLock() {
   if (descriptor_ >= 0) close(descriptor_);
+  if (folder_descriptor_ >= 0) close(folder_descriptor_);
+}
+
+void FolderLock::Refuse(std::string reason) {
+  state_ = State::Refused;
+  reason_ = std::move(reason);
 }
 
 bool FileExists(const std::string& path) {

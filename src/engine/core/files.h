@@ -69,6 +69,9 @@ class WrittenFile {
 
   /// Closes the file that was open. False, with the reason in `Error()`, when the new one cannot be created.
   bool Open(const std::string& path);
+  /// As Open, but it never replaces anything: the file is made at `stem` + `extension` only where nothing stands (not
+  /// even a link), or else at the first such name of `stem`-2 + `extension`, `stem`-3 + `extension`, and so on.
+  bool OpenFreeName(const std::string& stem, std::string_view extension);
   bool IsOpen() const { return descriptor_ >= 0; }
   /// Dropped while no file is open, and after a failed write.
   void Write(std::string_view bytes);
@@ -84,16 +87,21 @@ class WrittenFile {
   std::string error_;
 };
 
-/// An exclusive lock on a folder for as long as it lives, through a lock file in it (`flock`), so that two runs never
-/// write the same files. The system lets go of it when the process ends, however it ends.
+/// An exclusive lock on a folder for as long as it lives, so that two runs never write the same files. It is held on
+/// the folder itself and on a lock file in it (`flock`, or a record lock of the open file where the file system has no
+/// `flock`); the lock on the folder stays when the lock file is deleted, and the lock file's turns away earlier games,
+/// which know only that one. Whatever stands at the lock file's name but a folder (a link, a FIFO, a socket) is
+/// replaced by a lock file, never followed. The system lets go of both when the process ends, however it ends.
 class FolderLock {
  public:
   enum class State {
     Held,
     /// Another process holds it.
     HeldElsewhere,
-    /// The lock file cannot be made, as in a read-only folder, where nothing can be written either.
+    /// Nothing can be written in the folder, as in a read-only one, so that the lock file cannot be made either.
     Unavailable,
+    /// The folder could be written, yet no lock can be had: `Reason()` says why.
+    Refused,
   };
   static constexpr std::string_view kFileName = "game.lock";
 
@@ -104,10 +112,20 @@ class FolderLock {
   ~FolderLock();
 
   State state() const { return state_; }
+  /// Why the lock is Refused, in a few words.
+  const std::string& Reason() const { return reason_; }
+  /// What was replaced at the lock file's name, and whether the folder itself went unlocked: lines for the log, which
+  /// is opened only once the lock is held.
+  const std::vector<std::string>& Notes() const { return notes_; }
 
  private:
+  void Refuse(std::string reason);
+
+  int folder_descriptor_ = -1;
   int descriptor_ = -1;
   State state_ = State::Unavailable;
+  std::string reason_;
+  std::vector<std::string> notes_;
 };
 
 bool FileExists(const std::string& path);

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -265,6 +268,58 @@ TEST_F(FilesTest, AFolderIsLockedByOneHolderAtATime) {
   }
   EXPECT_EQ(FolderLock(folder).state(), FolderLock::State::Held);
   EXPECT_EQ(FilesBelow(folder), std::vector<std::string>{std::string(FolderLock::kFileName)});
+}
+
+/// Binds a socket at the path, which stays there once the socket is closed.
+bool PlantSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return false;
+  path.copy(address.sun_path, path.size());
+  const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound = bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(descriptor);
+  return bound;
+}
+
+TEST_F(FilesTest, WhateverStandsAtTheLockFilesNameGivesWayToALockFileThatKeepsASecondHolderOff) {
+  const std::pair<const char*, std::function<bool(const std::string&)>> plants[] = {
+      {"link", [&](const std::string& at) { return symlink(victim.c_str(), at.c_str()) == 0; }},
+      {"link", [&](const std::string& at) { return symlink((scratch.path + "/absent").c_str(), at.c_str()) == 0; }},
+      {"FIFO", [](const std::string& at) { return mkfifo(at.c_str(), 0666) == 0; }},
+      {"socket", PlantSocket},
+  };
+  int planted = 0;
+  for (const auto& [kind, plant] : plants) {
+    SCOPED_TRACE(kind);
+    const std::string folder = scratch.path + "/data" + std::to_string(++planted);
+    const std::string lock_file = folder + "/" + std::string(FolderLock::kFileName);
+    ASSERT_TRUE(CreateFolders(folder) && plant(lock_file));
+    const FolderLock first(folder);
+    EXPECT_EQ(first.state(), FolderLock::State::Held);
+    EXPECT_TRUE(IsRegularFile(lock_file));
+    EXPECT_THAT(first.Notes(), testing::Contains(lock_file + " was a " + kind + "; a lock file stands in its place"));
+    EXPECT_EQ(FolderLock(folder).state(), FolderLock::State::HeldElsewhere);
+  }
+  EXPECT_EQ(ReadFile(victim), "the player's own notes");
+}
+
+TEST_F(FilesTest, AFolderAtTheLockFilesNameIsRefusedAndKeepsWhatIsInIt) {
+  const std::string folder = scratch.path + "/data";
+  const std::string kept = scratch.Write("data/game.lock/kept.txt", "kept");
+  const FolderLock lock(folder);
+  EXPECT_EQ(lock.state(), FolderLock::State::Refused);
+  EXPECT_EQ(lock.Reason(), "game.lock in it is a folder");
+  EXPECT_EQ(ReadFile(kept), "kept");
+}
+
+// The folder's own lock stays with the first holder, and no earlier game takes that one.
+TEST_F(FilesTest, ALockFileDeletedWhileHeldStillKeepsASecondHolderOff) {
+  const std::string folder = scratch.path + "/data";
+  const FolderLock first(folder);
+  ASSERT_EQ(first.state(), FolderLock::State::Held);
+  ASSERT_TRUE(RemoveFile(folder + "/" + std::string(FolderLock::kFileName)));
+  EXPECT_EQ(FolderLock(folder).state(), FolderLock::State::HeldElsewhere);
 }
 
 TEST(FolderTest, ANameStaysInsideItsFolder) {

@@ -92,25 +92,55 @@ TEST_F(CommandLogTest, ANewStartEndsTheRunningRecording) {
   EXPECT_NE(all.find("Move:1,2"), std::string::npos);
 }
 
-// Links planted at the names the next recordings will take lead to a file of the player's elsewhere.
-TEST_F(CommandLogTest, ALinkPlantedAtTheLogsNameIsReplacedAndNeverWrittenThrough) {
-  const std::string victim = scratch.Write("elsewhere.txt", "the player's own notes");
+/// The names that recordings started in the next five seconds take first.
+std::vector<std::string> NamesOfTheNextSeconds() {
+  std::vector<std::string> names;
   const std::time_t now = std::time(nullptr);
   for (std::time_t second = now; second < now + 5; ++second) {
-    fs::create_symlink(
-        victim, fmt::format("{}/RecordFile{:%Y%m%d%H%M%S}.txt", engine::PersistentDataPath(), fmt::localtime(second)));
+    names.push_back(
+        fmt::format("{}/RecordFile{:%Y%m%d%H%M%S}.txt", engine::PersistentDataPath(), fmt::localtime(second)));
   }
+  return names;
+}
+
+// The logs of earlier runs stand at the names that the next recordings would take, as after a quick relaunch.
+TEST_F(CommandLogTest, TwoRecordingsInOneSecondReplaceNoEarlierLog) {
+  const std::vector<std::string> earlier = NamesOfTheNextSeconds();
+  for (const std::string& name : earlier) std::ofstream(name) << "an earlier run's log";
+  for (const CommandPlayer& move : {CommandPlayer(0, 1), CommandPlayer(1, 2)}) {
+    recorder->StartRecording();
+    ASSERT_TRUE(recorder->IsRecording());
+    Record(move);
+    recorder->StopRecording();
+  }
+
+  for (const std::string& name : earlier) EXPECT_EQ(engine::ReadFile(name), "an earlier run's log") << name;
+  std::vector<std::string> written;
+  for (const fs::path& log : Logs()) {
+    if (std::ranges::find(earlier, log.string()) != earlier.end()) continue;
+    EXPECT_TRUE(std::regex_match(log.filename().string(), std::regex(R"(RecordFile20\d{12}-[23]\.txt)"))) << log;
+    written.push_back(engine::ReadFile(log).value_or(""));
+  }
+  std::ranges::sort(written);
+  EXPECT_THAT(written, testing::ElementsAre(testing::HasSubstr("Move:0,1"), testing::HasSubstr("Move:1,2")));
+}
+
+// Links planted at the names the next recordings would take lead to a file of the player's elsewhere.
+TEST_F(CommandLogTest, ALinkAtTheLogsNameIsLeftAsItIsAndNeverWrittenThrough) {
+  const std::string victim = scratch.Write("elsewhere.txt", "the player's own notes");
+  const std::vector<std::string> links = NamesOfTheNextSeconds();
+  for (const std::string& link : links) fs::create_symlink(victim, link);
   recorder->StartRecording();
   ASSERT_TRUE(recorder->IsRecording());
   Record(CommandPlayer(0, 2));
   recorder->StopRecording();
 
   EXPECT_EQ(engine::ReadFile(victim), "the player's own notes");
+  for (const std::string& link : links) EXPECT_TRUE(fs::is_symlink(link)) << link;
   const std::vector<fs::path> logs = Logs();
   const auto written = std::ranges::find_if(logs, [](const fs::path& log) { return !fs::is_symlink(log); });
   ASSERT_NE(written, logs.end());
   EXPECT_THAT(engine::ReadFile(*written).value_or(""), testing::HasSubstr("Move:0,2"));
-  EXPECT_EQ(Logged("was a link"), 1);
 }
 
 TEST_F(CommandLogTest, ALogThatCannotBeCreatedLeavesRecordingOff) {

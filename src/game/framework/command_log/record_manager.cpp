@@ -23,9 +23,11 @@ void RecordManager::Describe(engine::Type<RecordManager>& type) {
 void RecordManager::StartRecording() {
   if (mIsRecording || mIsStartRecording) StopRecording();
   const std::string stamp = fmt::format("{:%Y%m%d%H%M%S}", fmt::localtime(std::time(nullptr)));
-  const std::string path = ReplaySystemDefine::GetStrRecordFilePath() + stamp + ".txt";
-  if (!mStreamWriter.Open(path)) {
-    engine::LogWarning("The command log {} cannot be created, so nothing is recorded: {}", path, mStreamWriter.Error());
+  // A run started in the second of the last one takes a name of its own beside that one's log.
+  const std::string stem = ReplaySystemDefine::GetStrRecordFilePath() + stamp;
+  if (!mStreamWriter.OpenFreeName(stem, ".txt")) {
+    engine::LogWarning("The command log {}.txt cannot be created, so nothing is recorded: {}", stem,
+                       mStreamWriter.Error());
     return;
   }
   mIsRecording = mIsStartRecording = true;

@@ -16,7 +16,8 @@ class RecordManager final : public engine::Component {
   /// The recorder that woke last.
   static RecordManager* GetInstance() { return engine::Published<RecordManager>(); }
 
-  /// Ends a running recording and opens a new file. Recording stays off when the file cannot be created.
+  /// Ends a running recording and opens a new file, never in place of one that stands. Recording stays off when the
+  /// file cannot be created.
   void StartRecording();
   void StopRecording();
   /// Dropped while not recording.
