@@ -520,9 +520,10 @@ void UIMainMenuComponent::OnEscButton() {
 }
 
 void UIMainMenuComponent::OnClickMenu() {
-  if (LevelIsPlaying()) {
-    if (UIRoot* root = UIRoot::GetInstance()) root->OnPressPause();
-    m_bNeedRecoverTimeline = true;
+  if (UIRoot* root = UIRoot::GetInstance(); root && LevelIsPlaying()) {
+    root->OnPressPause();
+    // Resume goes on only with what the menu itself held.
+    m_bNeedRecoverTimeline = !LevelIsPlaying();
   }
   BackToStartMenu();
 }
