@@ -269,11 +269,11 @@ local mainMenu =
            ]);
 
 // The pause menu of a scene other than the start-up one, at `path`. Esc asks whether to go back to the start menu,
-// with the game held. Without `opening` its menu button asks the same, and a Back button beside it shows the list; with
-// it (a chapter, which first pauses its story) the menu button alone stands `top` below the upper right corner, inside
-// the chapter's top bar, and opens the list after those calls. The list's Back to the start asks the question; the
-// options' own Back returns to the list.
-local pauseMenu(path, top=-40, opening=null) =
+// with the game held. Outside a chapter its menu button asks the same, and a Back button beside it shows the list; in
+// a `chapter` the menu button alone stands `top` below the upper right corner, inside the chapter's top bar, and opens
+// the list over the story, which it pauses when it plays and the list's Resume goes on with. The list's Back to the
+// start asks the question; the options' own Back returns to the list.
+local pauseMenu(path, top=-40, chapter=false) =
   s.object('Mainmenu', [ui.fill(),
                          { type: 'UIMainMenuComponent', IsStartMenu: false, ButtonLstObject: './MenuRoot', MainMenuTitle: './MenuRoot',
                            Background: './Background', MainMenuOption: './Options', DoubleCheckCom: './DoubleCheck',
@@ -293,7 +293,7 @@ local pauseMenu(path, top=-40, opening=null) =
              // Shown at load, so that its frame knows its size for the phone layout; the menu hides it on its first frame.
              // Its title stands lower than the start menu's, so that on a phone it clears a chapter's top bar.
              ] + [slot(i, 150, -260 - i * 96) for i in std.range(0, 3)], title_top=430),
-           ] + (if opening == null then [
+           ] + (if !chapter then [
              // Outside the start-up scene the menu's escape asks whether to go back to the start menu, so the button
              // says where it leads.
              // It stands left of the menu button, which keeps the corner, as in a chapter, when a visit hides this one.
@@ -301,7 +301,7 @@ local pauseMenu(path, top=-40, opening=null) =
              // Opens the menu's list, and steps back through the panels that the menu opened.
              said('Menu_Menu', ui.button('Back', 'Menu', ui.at(-40, top, 160, 70, 'top_right'), s.call(path, 'BackToStartMenu'), size=24)),
            ] else [
-             said('Menu_Menu', ui.button('MenuButton', 'Menu', ui.at(-40, top, 160, 70, 'top_right'), opening + s.call(path, 'BackToStartMenu'), size=24)),
+             said('Menu_Menu', ui.button('MenuButton', 'Menu', ui.at(-40, top, 160, 70, 'top_right'), s.call(path, 'OnClickMenu'), size=24)),
            ]) + [
              options,
              dialog,

@@ -331,7 +331,7 @@ local screenRoot(level) = ui.canvas('UIRoot', [
 ] + (if std.get(level, 'ending', false) then [endingAnswerPanel] else []) + [
   // The pause menu, over every panel: Esc asks whether to go back to the start menu, and its menu button opens its
   // list. The root knows it by this name, and the answer panels put it away while they are up.
-  frontend.pauseMenu('/UIRoot/MainMenu', top=-13, opening=s.call(root, 'OnPressPause')) { name: 'MainMenu' },
+  frontend.pauseMenu('/UIRoot/MainMenu', top=-13, chapter=true) { name: 'MainMenu' },
 ], order=10) + { components+: [{
   type: 'UIRoot',
   [if std.get(level, 'ending', false) then 'EndingAnswerPanel']: './EndingAnswerPanel',

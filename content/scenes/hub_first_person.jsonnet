@@ -96,13 +96,13 @@ local brain = s.object('SystemBrainUI', [ui.fill(), s.component('Image', { color
   said(ui.label('BrainHint', '', ui.at(-96, -150, 760, 40, 'top_right'), align='Right', color='#93a4b8'), 'HubWalkEscCloses'),
 ], more={ active: false });
 
-// What Tab brings out and Escape puts away.
+// What Tab brings out and Escape puts away. Putting them away lowers the receiver and gives the pointer back to the
+// view, unless a clue picture or a model in hand still holds them.
 local panels = ['/CanvasEx/Monitor', '/CanvasEx/Radar', '/CanvasEx/MapToggle'];
 local bringOut = std.flattenArrays([s.call(p, 'SceneObject.SetActive', true) for p in panels]) +
                  s.call('/CanvasEx/PanelsHint', 'SceneObject.SetActive', false) + s.call('/Player', 'FirstPersonController.ChangeCursor', true);
 local putAway = std.flattenArrays([s.call(p, 'SceneObject.SetActive', false) for p in panels]) +
-                s.call('/CanvasEx/PanelsHint', 'SceneObject.SetActive', true) + s.call('/Player/Eye/Receiver', 'SignalCollectorController.Lower') +
-                s.call('/Player', 'FirstPersonController.ChangeCursor', false);
+                s.call('/CanvasEx/PanelsHint', 'SceneObject.SetActive', true) + s.call('/CanvasEx', 'RadarCanvasController.GiveViewBack');
 
 local canvas = ui.canvas('CanvasEx', [
   ui.label('Prompt', '', ui.at(0, 120, 900, 48, 'bottom'), align='Center'),

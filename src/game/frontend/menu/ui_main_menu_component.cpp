@@ -109,6 +109,7 @@ void UIMainMenuComponent::Describe(engine::Type<UIMainMenuComponent>& type) {
       .Method("OnClickQuitGameFromStartMenu", &UIMainMenuComponent::OnClickQuitGameFromStartMenu)
       .Method("OnClickCancel", &UIMainMenuComponent::OnClickCancel)
       .Method("OnEscButton", &UIMainMenuComponent::OnEscButton)
+      .Method("OnClickMenu", &UIMainMenuComponent::OnClickMenu)
       .Method("OnClickReturnToGame", &UIMainMenuComponent::OnClickReturnToGame)
       .Method("OnClickBackToMainMenu", &UIMainMenuComponent::OnClickBackToMainMenu)
       .Method("BackToStartMenu", &UIMainMenuComponent::BackToStartMenu)
@@ -328,12 +329,13 @@ void UIMainMenuComponent::OnClickResume() {
       const GameVideoManager* videos = GameVideoManager::Instance();
       if (UIEventResumeMusic.id > 0 && videos && videos->GetKestrumVideoPlay())
         audio.PostEvent(UIEventResumeMusic, &videos->GetKestrumVideoPlay()->object());
-      if (m_bNeedRecoverTimeline) {
-        if (UIRoot* root = UIRoot::GetInstance()) root->OnResumeGame();
-        m_bNeedRecoverTimeline = false;
-      }
       audio.Flush();
       global->PauseTime(false);
+    }
+    // The story that the menu paused goes on, through the transport, which swaps its Resume for Pause.
+    if (m_bNeedRecoverTimeline) {
+      m_bNeedRecoverTimeline = false;
+      if (UIRoot* root = UIRoot::GetInstance()) root->OnPressResume();
     }
     _ShowMainMenuTitle(false);
     if (GameVideoManager* videos = GameVideoManager::Instance();
@@ -515,6 +517,15 @@ void UIMainMenuComponent::OnEscButton() {
     if (UIRoot* root = UIRoot::GetInstance()) root->OnPauseGame();
     m_bNeedRecoverTimeline = true;
   }
+}
+
+void UIMainMenuComponent::OnClickMenu() {
+  if (UIRoot* root = UIRoot::GetInstance(); root && LevelIsPlaying()) {
+    root->OnPressPause();
+    // Resume goes on only with what the menu itself held.
+    m_bNeedRecoverTimeline = !LevelIsPlaying();
+  }
+  BackToStartMenu();
 }
 
 void UIMainMenuComponent::_escapeClick(bool show) {

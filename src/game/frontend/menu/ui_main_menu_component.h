@@ -54,6 +54,9 @@ class UIMainMenuComponent final : public engine::Component, public engine::Click
   void OnClickQuitGameFromStartMenu();
   void OnClickCancel();
   void OnEscButton();
+  /// A chapter's Menu button: opens the list over the story, which it pauses when it plays, so that Resume goes on
+  /// with it; a story the player had paused stays paused.
+  void OnClickMenu();
   void OnClickReturnToGame() { _escapeClick(false); }
   void OnClickBackToMainMenu();
   void BackToStartMenu();

@@ -23,6 +23,7 @@ void FirstPersonController::Describe(engine::Type<FirstPersonController>& type) 
       .Method("SwitchToInteractMode", &FirstPersonController::SwitchToInteractMode)
       .Method("ChangeCursor", &FirstPersonController::ChangeCursor)
       .Method("IsInteracting", &FirstPersonController::IsInteracting)
+      .Method("IsCursorLocked", &FirstPersonController::IsCursorLocked)
       .Method("ViewRoll", &FirstPersonController::ViewRoll)
       .Method("ViewPitch", &FirstPersonController::ViewPitch);
 }

@@ -281,7 +281,8 @@ void RadarCanvasController::Describe(engine::Type<RadarCanvasController>& type) 
       .Method("OnCloseBrainSystemUI", &RadarCanvasController::OnCloseBrainSystemUI)
       .Method("ToggleMonitor", &RadarCanvasController::ToggleMonitor)
       .Method("PlaySound", &RadarCanvasController::PlaySound)
-      .Method("OnTimelineProgressChanged", &RadarCanvasController::OnTimelineProgressChanged);
+      .Method("OnTimelineProgressChanged", &RadarCanvasController::OnTimelineProgressChanged)
+      .Method("GiveViewBack", &RadarCanvasController::GiveViewBack);
 }
 
 void RadarCanvasController::OnStart() {
@@ -346,6 +347,17 @@ void RadarCanvasController::CloseUIInteract() {
   }
   m_bStartToChangeScene = true;
   m_fCurTimeToChangeScene = 0;
+}
+
+bool RadarCanvasController::HoldsView() const {
+  const auto shown = [](const auto& part) { return part && part->object().IsActive(); };
+  return shown(ImgInteract) || shown(CloseBtn) || m_bStartShowCloseBtn;
+}
+
+void RadarCanvasController::GiveViewBack() {
+  if (HoldsView()) return;
+  if (m_collectCtrl) m_collectCtrl->Lower();
+  if (PlayerFPSPerson) PlayerFPSPerson->ChangeCursor(false);
 }
 
 void RadarCanvasController::OnStep() {

@@ -159,6 +159,12 @@ class RadarCanvasController final : public engine::Component {
   void OnTimelineProgressChanged();
   void callback();
   bool IsChangingScene() const { return m_bStartToChangeScene; }
+  /// While a clue picture or a model in hand is up, with its Close shown or on its way, it holds the view still and the
+  /// pointer free until it closes.
+  bool HoldsView() const;
+  /// Lowers a raised receiver and gives the pointer back to the view, as putting the radio and the map away does;
+  /// nothing while a picture or a model holds the view.
+  void GiveViewBack();
 
   void OnStart() override;
   void OnStep() override;

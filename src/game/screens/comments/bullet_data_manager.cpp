@@ -26,9 +26,6 @@ namespace {
 constexpr float kHiddenRow = 10000;
 constexpr std::size_t kRecentRows = 6;
 constexpr int kRowComparisons = 11;
-/// The most comments of one second that cross the screen: as many as the rows that are kept apart, so that none of
-/// them covers another. The others stay in the file; thousands in one second must not stall the frame that reaches it.
-constexpr std::size_t kShownOfOneSecond = kRecentRows;
 
 int LanguageId() {
   const LocalizationManager* localization = LocalizationManager::Instance();
@@ -150,9 +147,8 @@ void BulletDataManager::OnFrame() {
   const auto found = BulletDic.find(key);
   UIRoot* root = UIRoot::GetInstance();
   if (found == BulletDic.end() || !root) return;
-  const std::vector<BulletData>& list = found->second;
-  const std::vector<BulletData> shown(list.begin(), list.begin() + std::min(list.size(), kShownOfOneSecond));
-  for (const BulletData& data : shown) root->AddNewBullet(key, data.Content, data.Row);
+  // Every one of them, in list order; the screen sends them across in turn.
+  for (const BulletData& data : found->second) root->AddNewBullet(key, data.Content, data.Row);
 }
 
 void BulletDataManager::ReloadData() {

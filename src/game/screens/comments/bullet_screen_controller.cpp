@@ -17,6 +17,10 @@ namespace {
 
 /// How long before its second a comment still belongs on the screen.
 constexpr double kLeadSeconds = 2;
+/// The most comments that come in from the right edge at once, one for each of the rows that are kept apart.
+constexpr int kEnteringAtOnce = 6;
+/// The space that a comment leaves behind it before the next one may come in, in pixels.
+constexpr float kGapBehind = 48;
 
 double StoryNow() {
   const TimelineManager* timelines = TimelineManager::GetInstance();
@@ -67,7 +71,13 @@ void BulletItem::MoveFrom(double elapsed) {
   moving_ = true;
   move_paused_ = LevelHolds();
   const double share = move_length_ > 0 ? elapsed / move_length_ : 1;
-  object().SetLocalPosition(StartPos + (EndPos - StartPos) * static_cast<float>(share));
+  PlaceAt(StartPos + (EndPos - StartPos) * static_cast<float>(share));
+}
+
+void BulletItem::PlaceAt(engine::Vec3 position) {
+  object().SetLocalPosition(position);
+  const auto* own = Get<engine::Frame>();
+  clear_of_edge_ = position.x + (own ? own->Width() : 0) + kGapBehind <= StartPos.x;
 }
 
 void BulletItem::Pause() { move_paused_ = true; }
@@ -97,7 +107,7 @@ void BulletItem::OnFrame() {
   if (moving_ && !move_paused_) {
     move_elapsed_ += engine::DeltaTime();
     const double share = move_length_ > 0 ? std::min(1.0, move_elapsed_ / move_length_) : 1;
-    object().SetLocalPosition(move_from_ + (EndPos - move_from_) * static_cast<float>(share));
+    PlaceAt(move_from_ + (EndPos - move_from_) * static_cast<float>(share));
     if (share >= 1) {
       moving_ = false;
       OnCompleteMove();
@@ -185,15 +195,36 @@ void BulletScreenControlller::Describe(engine::Type<BulletScreenControlller>& ty
       .Method("DestroyBullets", &BulletScreenControlller::DestroyBullets);
 }
 
+void BulletScreenControlller::OnFrame() { SetOutWaiting(); }
+
 void BulletScreenControlller::AddNewBullet(int second, const std::string& text, float row) {
+  // Behind others that wait, a comment waits too, at no more cost than its place in the line.
+  waiting_.push_back({second, text, row});
+  if (waiting_.size() == 1) SetOutWaiting();
+}
+
+void BulletScreenControlller::SetOutWaiting() {
+  if (waiting_.empty()) return;
+  int entering = 0;
+  for (const engine::SceneObject* child : object().Children()) {
+    const auto* item = child->Get<BulletItem>();
+    if (item && item->IsEntering()) ++entering;
+  }
+  for (; entering < kEnteringAtOnce && !waiting_.empty(); ++entering) {
+    SetOut(waiting_.front());
+    waiting_.pop_front();
+  }
+}
+
+void BulletScreenControlller::SetOut(const WaitingComment& comment) {
   engine::SceneObject* copy = TemplateBullet ? engine::Instantiate(TemplateBullet, &object()) : nullptr;
   BulletItem* item = copy ? copy->Get<BulletItem>() : nullptr;
   if (!item) return;
-  item->SetText(text);
-  item->SetTimePos(second);
-  item->SetStoredRow(row);
+  item->SetText(comment.text);
+  item->SetTimePos(comment.second);
+  item->SetStoredRow(comment.row);
   BulletDataManager* store = BulletDataManager::Instance();
-  item->StartBullet(store ? store->GetRandomRow() : row);
+  item->StartBullet(store ? store->GetRandomRow() : comment.row);
 }
 
 void BulletScreenControlller::PauseBullets() {
@@ -209,6 +240,7 @@ void BulletScreenControlller::ResumeBullets() {
 }
 
 void BulletScreenControlller::DestroyBullets() {
+  waiting_.clear();
   for (engine::SceneObject* child : std::vector(object().Children())) {
     if (auto* item = child->Get<BulletItem>()) {
       item->OnCompleteMove();

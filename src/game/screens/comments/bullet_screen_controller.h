@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -31,6 +32,8 @@ class BulletItem final : public engine::Component, public engine::HoverHandler {
   /// The row under which the comment is stored, which tells it apart when it is deleted.
   void SetStoredRow(float row) { StoredRow = row; }
   void StartBullet(float row);
+  /// Until its move has carried it clear of the right edge, with a gap behind it, a comment holds back the next one.
+  bool IsEntering() const { return !clear_of_edge_; }
   void Pause();
   void Resume();
   void OnEnterTimelineProgress(const engine::PointerEvent& event);
@@ -50,6 +53,7 @@ class BulletItem final : public engine::Component, public engine::HoverHandler {
  private:
   void RefreshHover();
   void MoveFrom(double elapsed);
+  void PlaceAt(engine::Vec3 position);
   bool IsPaused() const;
   void PlaceTutorial();
   void DestroyWithHint();
@@ -68,21 +72,40 @@ class BulletItem final : public engine::Component, public engine::HoverHandler {
   engine::Vec3 move_from_{0};
   bool moving_ = false;
   bool move_paused_ = false;
+  bool clear_of_edge_ = false;
   bool registered_ = false;
 };
 
-/// Where the comments cross the screen.
+/// Where the comments cross the screen. Every comment crosses, in the order given, but only a few set out at once: the
+/// others wait until those ahead of them have come clear of the right edge, so that a second of thousands of comments
+/// sends them across in turn and never puts more than a few dozen on the screen.
 class BulletScreenControlller final : public engine::Component {
  public:
   static void Describe(engine::Type<BulletScreenControlller>& type);
+
+  void OnFrame() override;
 
   /// The row drawn for the screen; `row` is the stored one.
   void AddNewBullet(int second, const std::string& text, float row);
   void PauseBullets();
   void ResumeBullets();
+  /// Clears the screen, and forgets the comments that were still waiting.
   void DestroyBullets();
+  std::size_t Waiting() const { return waiting_.size(); }
 
   engine::Ref<engine::SceneObject> TemplateBullet;
+
+ private:
+  struct WaitingComment {
+    int second = 0;
+    std::string text;
+    float row = 0;
+  };
+  void SetOut(const WaitingComment& comment);
+  /// Sends waiting comments across while fewer than the most are entering.
+  void SetOutWaiting();
+
+  std::deque<WaitingComment> waiting_;
 };
 
 }  // namespace game
