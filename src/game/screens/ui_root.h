@@ -168,6 +168,8 @@ class UIRoot final : public engine::Component {
 
   // Moving comments.
   void AddNewBullet(int second, const std::string& text, float row);
+  /// A comment that the player has just written, which crosses before those still waiting.
+  void AddWrittenBullet(int second, const std::string& text, float row);
   void PauseBullets();
   void ResumeBullets();
   void DestoryBullets();

@@ -189,6 +189,10 @@ void UIRoot::AddNewBullet(int second, const std::string& text, float row) {
   if (bsc) bsc->AddNewBullet(second, text, row);
 }
 
+void UIRoot::AddWrittenBullet(int second, const std::string& text, float row) {
+  if (bsc) bsc->AddWrittenBullet(second, text, row);
+}
+
 void UIRoot::PauseBullets() {
   if (bsc) bsc->PauseBullets();
 }

@@ -112,6 +112,11 @@ TEST_F(CommentScreenTest, TheCommentsOfACrowdedSecondCrossInTurnAFewAtATime) {
   EXPECT_LE(most, 36);
   EXPECT_EQ(store->BulletDic.at(3).size(), 20000u);
 
+  // What the player writes now crosses in the next turn, not behind the thousands still waiting.
+  ASSERT_TRUE(store->GenerateNewBullet(6, "mine"));
+  RunSeconds(2.1);
+  EXPECT_THAT(Crossing(screen->object()), testing::Contains("mine"));
+
   // A jump in the story clears the screen and the line, and the second landed on crosses again.
   RestartComments();
   EXPECT_EQ(screen->Waiting(), 0u);

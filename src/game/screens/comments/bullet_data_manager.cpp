@@ -217,7 +217,7 @@ bool BulletDataManager::GenerateNewBullet(int second, const std::string& text) {
   SaveBulletDataByLevel(LevelNumber());
   UIRoot* root = UIRoot::GetInstance();
   if (root) root->RedrawBulletFlags();
-  if (root && second > 0 && second >= CurrentTimePos) root->AddNewBullet(second, text, added->Row);
+  if (root && second > 0 && second >= CurrentTimePos) root->AddWrittenBullet(second, text, added->Row);
   return true;
 }
 

@@ -203,6 +203,11 @@ void BulletScreenControlller::AddNewBullet(int second, const std::string& text, 
   if (waiting_.size() == 1) SetOutWaiting();
 }
 
+void BulletScreenControlller::AddWrittenBullet(int second, const std::string& text, float row) {
+  waiting_.push_front({second, text, row});
+  SetOutWaiting();
+}
+
 void BulletScreenControlller::SetOutWaiting() {
   if (waiting_.empty()) return;
   int entering = 0;

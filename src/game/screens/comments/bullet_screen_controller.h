@@ -87,6 +87,8 @@ class BulletScreenControlller final : public engine::Component {
 
   /// The row drawn for the screen; `row` is the stored one.
   void AddNewBullet(int second, const std::string& text, float row);
+  /// The player's own new comment goes to the head of the line, so that a flood read from the file never hides it.
+  void AddWrittenBullet(int second, const std::string& text, float row);
   void PauseBullets();
   void ResumeBullets();
   /// Clears the screen, and forgets the comments that were still waiting.
