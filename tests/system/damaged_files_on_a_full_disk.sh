@@ -5,6 +5,7 @@
 # first one's copy too. The disk is a small file system of the test's own, which wants root and a mount namespace.
 set -uo pipefail
 game=$(realpath "$1")
+plays=$(realpath "$(dirname "$0")/../playthroughs")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$*"; exit 1; }
@@ -71,17 +72,7 @@ mkdir -p "$data"
 } >"$data/BD_1_1.data"
 sum=$(md5sum <"$data/BD_1_1.data" | cut -d' ' -f1)
 fill_up
-play comment 'options --scene Level01Harbour
-until scene Level01Harbour
-until shown PlayPanel/PlayBtn
-click PlayPanel/PlayBtn
-until shown PlayPanel/BulletToggle
-click PlayPanel/BulletToggle
-until shown PlayPanel/BulletSettingPanel
-click PlayPanel/BulletSettingPanel/BulletInputField
-type "four"
-click PlayPanel/BulletSettingPanel/BulletSendBtn
-until hidden PlayPanel/BulletSettingPanel'
+play comment "$(cat "$plays/chapters/harbour_comment.play")"
 kept "$sum" || fail "the damaged comment file's bytes were lost"
 python3 - "$data/BD_1_1.data" <<'CHECK' || fail "the comment file does not hold the three good comments and the new one"
 import json, sys

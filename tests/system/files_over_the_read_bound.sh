@@ -35,22 +35,9 @@ echo "the main save: kept whole, the campaign's first chapter saved"
 
 data=$work/comments
 sum=$(oversize "$data/BD_1_1.data")
-cat >"$work/comment.play" <<'SCRIPT'
-options --scene Level01Harbour
-until scene Level01Harbour
-until shown PlayPanel/PlayBtn
-click PlayPanel/PlayBtn
-until shown PlayPanel/BulletToggle
-click PlayPanel/BulletToggle
-until shown PlayPanel/BulletSettingPanel
-click PlayPanel/BulletSettingPanel/BulletInputField
-type "the new one"
-click PlayPanel/BulletSettingPanel/BulletSendBtn
-until hidden PlayPanel/BulletSettingPanel
-SCRIPT
-play "$data" "$work/comment.play"
+play "$data" "$plays/chapters/harbour_comment.play"
 whole "$data/BD_1_1.data.broken" "$sum"
-grep -q '"Content":"the new one"' "$data/BD_1_1.data" || fail "the new comment was not written"
+grep -q '"Content":"four"' "$data/BD_1_1.data" || fail "the new comment was not written"
 echo "a comment file: kept whole, the new comment written"
 
 data=$work/hub
