@@ -457,17 +457,18 @@ local templateUnits = [
   ])),
 ];
 
-// The texts that every chapter shares.
+// The texts that every chapter shares. The result's counted lines read as a tally, so that they read right for any
+// count, one included.
 local sharedTexts = {
   MultipleAnswerStr: { en: '{0} and others', zh: '{0}等{1}人' },
   AnswerPanel_AnswerHere: { en: 'Choose…', zh: '请选择…' },
-  ResultUI1: { en: '{1} of the {0} names are right.', zh: '{0}个名字中对了{1}个。' },
-  ResultUI2: { en: 'None of the {0} names is right.', zh: '{0}个名字全都不对。' },
+  ResultUI1: { en: 'Names right: {1} of {0}.', zh: '{0}个名字中对了{1}个。' },
+  ResultUI2: { en: 'Names right: none of {0}.', zh: '{0}个名字中一个也没对。' },
   ResultUI3: { en: 'Every name is right.', zh: '名字全部正确。' },
   ResultUI4: { en: 'The answer is right.', zh: '答案正确。' },
   ResultUI5: { en: 'The answer is wrong.', zh: '答案错误。' },
-  ResultUI6: { en: '{1} of the {0} answers are right.', zh: '{0}个答案中对了{1}个。' },
-  ResultUI7: { en: 'None of the {0} answers is right.', zh: '{0}个答案全都不对。' },
+  ResultUI6: { en: 'Answers right: {1} of {0}.', zh: '{0}个答案中对了{1}个。' },
+  ResultUI7: { en: 'Answers right: none of {0}.', zh: '{0}个答案中一个也没对。' },
   ResultUI8: { en: 'Every answer is right.', zh: '答案全部正确。' },
   ResultUI9: { en: 'Listen again', zh: '重新聆听' },
   ResultUI11: { en: 'Fewer people than you think were there.', zh: '在场的人比你想的要少。' },

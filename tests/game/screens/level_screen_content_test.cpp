@@ -146,8 +146,7 @@ TEST_F(LevelScreenContentTest, TheResultStartsRightUnderItsTitle) {
   const auto [panel_low, panel_high] = ScreenSpan(*root.ResultPanel);
   const float scale = (panel_high - panel_low) / root.ResultPanel->Get<engine::Frame>()->Height();
   auto* text = root.ResultPanel->Find("ResultText")->Get<engine::Text>();
-  for (const char* result :
-       {"Every name is right.", "2 of the 3 names are right.\nFewer people than you think were there."}) {
+  for (const char* result : {"Every name is right.", "Names right: 2 of 3.\nFewer people than you think were there."}) {
     text->SetText(result);
     const engine::Rect caret = text->CaretRect(0);
     const engine::Frame& frame = text->frame();
