@@ -66,7 +66,10 @@ local films(language, suffix) = [
     s.object('Achievements', [{ type: 'AchievementManager', AchievementManagerInit: true }]),
     s.object('EndingListener', [{ type: 'KestrumGameFinishedListener' }]),
     ui.canvas('Canvas', [
-      s.object('Screen', [ui.fill(), { type: 'RawImage', color: '#ffffff00' }, { type: 'MovieEstimationComponent', ImgForVideo: '.' }]),
+      // The menu's buttons stay off the film, and off the films and credits that follow it here.
+      s.object('Screen', [ui.fill(), { type: 'RawImage', color: '#ffffff00' },
+                          { type: 'MovieEstimationComponent', ImgForVideo: '.',
+                            MenuButtons: ['/Canvas/Mainmenu/MenuButton', '/Canvas/Mainmenu/Back'] }]),
       s.object('Skip', [ui.fill(), { type: 'MovieEstimationCanvas', TxtShowSkip: './Hint' }],
                [ui.label('Hint', '', ui.at(-60, 50, 700, 50, 'bottom_right'), 24, 'Right', ui.colors.dim) +
                 { components+: [{ type: 'LocalizationUIText', key: 'Movie_Skip', RegisteLocalizationMgr: true }], active: false }]),

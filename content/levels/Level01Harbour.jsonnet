@@ -139,8 +139,9 @@ local play = {
       say('maren', 'Half asleep at the quay, signing this and that.', '半睡半醒地在码头签这签那。'),
     ],
   ],
-  // The walk into the store that the tip beside Tobin asks for.
-  follow_ups: [{ room: 'store', event: 'FinishFollowUp' }],
+  // The walk into the store that the tip beside Tobin asks for; the tip for the followed stands in the store's upper
+  // part, clear of its walls, of its door to the quay and of Odile and Tobin below.
+  follow_ups: [{ room: 'store', event: 'FinishFollowUp', tip: [9.1, 4.7] }],
   // The level's graph gives the player every input as the story starts, and points at what the tutorial asks for.
   graph: {
     // Before the story, a hint at the play button (once the tutorial's objects are registered, and unless the story
@@ -181,12 +182,14 @@ local play = {
       tipObject('TipsClickActor', false),
     ]))),
     FollowTobin: firstPlay(g.call(g.find('FollowUps/Store'), 'SetColliderActived', [true])),
-    // Tobin goes to the store: the walk in after him ends the tip that follows him, which fades. It shows already, so
-    // its words change for now and its own key stays.
-    FinishFollowUp: [g.node('FlowNodeShowWindowTips', ['TutorialObjectType_TipsFollow', '', g.node('FlowNodeGetTips', ['Tutorial_Followed'])]),
+    // Tobin goes to the store: the walk in after him ends the tip that follows him, and in its place a tip in the
+    // store says so, where it stands still (a tip that follows him could lie across a wall), and fades.
+    FinishFollowUp: [tipObject('TipsFollow', false),
+                     g.node('FlowNodeShowWindowTips', ['TutorialObjectType_TipsLeaveOrStay', '', g.node('FlowNodeGetTips', ['Tutorial_Followed'])]),
+                     g.node('FlowNodeFollow', ['TutorialObjectType_TipsLeaveOrStay', 'TutorialObjectType_TipsPlayerClickMove', 0, 0]),
                      g.wait(3),
-                     g.node('FlowNodeFadeOut', [g.node('FlowNodeGetTutorialObjectByType', ['TutorialObjectType_TipsFollow']), 1]),
-                     g.wait(1), tipObject('TipsFollow', false)],
+                     g.node('FlowNodeFadeOut', [g.node('FlowNodeGetTutorialObjectByType', ['TutorialObjectType_TipsLeaveOrStay']), 1]),
+                     g.wait(1), tipObject('TipsLeaveOrStay', false)],
     ClickActorFinish: [tipObject('TipsClickActor', false), firstPlay(showTip('TipsChooseName', 'Tutorial_ChooseName'))],
     ClickActorFinish2: [tipObject('TipsClickActor', false), firstPlay(showTip('TipsChooseName', 'Tutorial_ChooseName'))],
     ChooseNameFinish: tipObject('TipsChooseName', false),

@@ -198,6 +198,10 @@ local lookup(level, kind, table, key) =
     local actorPath(who) = '/Cast/' + capital(who);
     local timeline(language) =
       local clips = stories[language].clips;
+      // An object hidden and shown at one moment, as where one follow hands a tip on to the next, stays shown: so a
+      // graph that has put it away meanwhile is not undone.
+      local shows = [c for c in clips if c.kind == 'show'];
+      local handedOn(c) = std.length([o for o in shows if o.type == c.type && o.shown != c.shown && std.abs(o.start - c.start) < 1e-6]) > 0;
       t.timeline(std.flattenArrays([[
         t.track(capital(c) + ' voice', actorPath(c), [
           t.clip('AudioEventClip', clip.start, clip.seconds + 0.05, { name: clip.sound, event: 'Play_' + clip.sound })
@@ -237,7 +241,7 @@ local lookup(level, kind, table, key) =
           t.clip('TransformShowClip', clip.start, 0.3,
                  { TypeOfObject: 'TutorialObjectType_' + clip.type, ShowFlag: clip.shown, TutorialIndex: 0 })
           for clip in clips
-          if clip.kind == 'show'
+          if clip.kind == 'show' && !handedOn(clip)
         ], 'TransformShowTrack'),
         t.track('Tutorial follow', '', [
           t.clip('TutorialTipsFollowActorClip', clip.start, clip.seconds, {
@@ -313,6 +317,31 @@ local lookup(level, kind, table, key) =
         for k in std.range(0, 3)
         for i in std.range(0, std.length(cuts(sides[k])) / 2 - 1)
       ];
+    // A name tag's size, and how far a resting sound ring reaches from its person: its bars' outer ends, on the
+    // actor's enlarged icon.
+    local tag = [1.3, 0.36];
+    local ringReach = (0.32 + 0.02 * 1.2) * 1.6666666;
+    // A room's name stands along its far wall, or along its near one when a door cuts the far one and none the near
+    // one: so no door's leaf touches it and nobody walks through it on their way in or out. It stands in the middle,
+    // or, where someone's ring at their place in the room would reach it, at the end of the wall with more room to
+    // spare; it keeps off the side walls, and a long name is drawn smaller to fit.
+    local labelInset = 0.45;
+    local labelHalfHeight = 0.3;
+    local labelDepth(r) =
+      local rect = room(r).rect;
+      local cut(z) = std.length([d for d in doors if std.member(d.between, r) && d.across == 'z' && std.abs(d.at[1] - z) < 0.5]) > 0;
+      if cut(rect[1] + rect[3]) && !cut(rect[1]) then rect[1] + labelInset else rect[1] + rect[3] - labelInset;
+    local standingIn(r) = [markPlace(m) for m in marks if std.length(std.split(m, '_')) == 3 && std.split(m, '_')[2] == r];
+    local labelPlace(r) =
+      local rect = room(r).rect;
+      local depth = labelDepth(r);
+      local near = [p[0] for p in standingIn(r) if std.abs(p[1] - depth) < labelHalfHeight + ringReach + 0.1];
+      if std.length(near) == 0 then { x: rect[0] + rect[2] / 2, align: 'Center', width: rect[2] - 0.8 }
+      else
+        local left = std.foldl(std.min, near, near[0]) - ringReach - 0.1 - (rect[0] + 0.4);
+        local right = rect[0] + rect[2] - 0.4 - (std.foldl(std.max, near, near[0]) + ringReach + 0.1);
+        if left >= right then { x: rect[0] + 0.4, align: 'Left', width: left }
+        else { x: rect[0] + rect[2] - 0.4, align: 'Right', width: right };
     local roomObject(r) =
       local rect = room(r).rect;
       local c = centre(rect);
@@ -323,9 +352,11 @@ local lookup(level, kind, table, key) =
         s.object('Floor', [s.component('SpriteRenderer', { size: [rect[2], rect[3]], color: floorInk, sorting_layer: 'Background' })],
                  more={ position: at(c, 0), rotation: flat }),
         s.object('Walls', [], walls(r)),
-        s.object('Label', [s.component('WorldText', { text: room(r).label.en, size: 0.45, color: wallInk }),
+        local place = labelPlace(r);
+        s.object('Label', [s.component('WorldText', { text: room(r).label.en, size: 0.45, color: wallInk, alignment: place.align,
+                                                      max_width: place.width, shrink_to_fit: true }),
                            s.component('LocalizationUIText', { key: name + '_Room_' + capital(r), RegisteLocalizationMgr: true })],
-                 more={ position: at([c[0], rect[1] + rect[3] - 0.45], 0.02), rotation: flat }),
+                 more={ position: at([place.x, labelDepth(r)], 0.02), rotation: flat }),
         // Ground for the pointer to walk to.
         s.object('Ground', [s.component('BoxCollider', { size: [rect[2], 0.02, rect[3]] })],
                  more={ position: at(c, -0.01), layer: 'Floor' }),
@@ -400,9 +431,18 @@ local lookup(level, kind, table, key) =
       s.component('SphereCollider', { radius: 0.12 }),
     ], [
       ring,
-      // Below the person; while the listener stands there, it goes above them.
-      s.object('NameFlag', [s.component('SpriteRenderer', { size: [1.3, 0.36], color: '#0d1b2ee0', sorting_layer: 'Effect', sorting_order: 2 }),
-                            s.component('NameTagPlace', { Listener: '/Avatar', Reach: [1.3 / 2 + 0.42 / 2, 0.36 / 2 + 0.42 / 2] })], [
+      // Below the person; while the listener, another person or their tag, or a room's name lies there, or a wall
+      // cuts it, it goes above them, or beside them.
+      s.object('NameFlag', [s.component('SpriteRenderer', { size: [tag[0], tag[1]], color: '#0d1b2ee0', sorting_layer: 'Effect', sorting_order: 2 }),
+                            s.component('NameTagPlace', {
+                              Listener: '/Avatar',
+                              Reach: [tag[0] / 2 + 0.42 / 2, tag[1] / 2 + 0.42 / 2],
+                              People: [actorPath(p) for p in castNames],
+                              PersonReach: [tag[0] / 2 + ringReach, tag[1] / 2 + ringReach],
+                              Labels: ['/Rooms/%s/Label' % capital(r) for r in roomNames],
+                              Floors: ['/Rooms/%s/Floor' % capital(r) for r in roomNames],
+                              Gap: 0.06,
+                            })], [
         s.object('Flag', [s.component('SpriteRenderer', { size: [0.08, 0.36], color: amber, sorting_layer: 'Effect', sorting_order: 3 })],
                  more={ position: [-0.61, 0, 0] }),
         s.object('Text', [s.component('WorldText', { text: '', size: 0.24, color: wallInk, sorting_layer: 'Effect', sorting_order: 3 })]),
@@ -557,12 +597,16 @@ local lookup(level, kind, table, key) =
     ] + (if std.objectHas(play, 'follow_ups') then [
       // The first play's tutorial volumes: off until the graph switches one on, then the listener's walk into its room
       // sends the graph its event.
+      // A follow-up with `tip` has a mark there, where the screen's tip for the followed shows.
       s.object('FollowUps', [], [
         local rect = room(f.room).rect;
         s.object(capital(f.room), [
           s.component('BoxCollider', { is_trigger: true, size: [rect[2], 60, rect[3]] }),
           s.component('FollowUpStopTrigger', { EventString: f.event }),
-        ], more={ position: at(centre(rect), 1), layer: 'Ignore Raycast' })
+        ], (if std.objectHas(f, 'tip') then [
+          s.object('Tip', [s.component('UITutorialObject', { TypeOfObject: 'TutorialObjectType_TipsPlayerClickMove' })],
+                   more={ position: at([f.tip[0] - centre(rect)[0], f.tip[1] - centre(rect)[1]], -1) }),
+        ] else []), more={ position: at(centre(rect), 1), layer: 'Ignore Raycast' })
         for f in play.follow_ups
       ]),
     ] else []) + [

@@ -237,7 +237,8 @@ local tip(name, type, key, frame) =
                          { type: 'UITutorialTipsComponent', TagOfText: key, TextOfTipsContext: './Text' }] });
 local tips = [
   ['TipsStart', 'TutorialObjectType_TipsStart', 'Tutorial_Start', ui.at(40, 180, 360, 64, 'bottom_left')],
-  ['TipsTryToMove', 'TutorialObjectType_TipsTryToMove', 'Tutorial_Move', ui.at(0, 120, 520, 64)],
+  // Over the first chapter's quay, empty as the hint shows, clear of its doors and its name.
+  ['TipsTryToMove', 'TutorialObjectType_TipsTryToMove', 'Tutorial_Move', ui.at(0, 250, 520, 64)],
   // Beside the person to click, where the graph moves it.
   ['TipsClickActor', 'TutorialObjectType_TipsClickActor', 'Tutorial_ClickActor', ui.at(0, -120, 440, 44, 'top')],
   ['TipsChooseName', 'TutorialObjectType_TipsChooseName', 'Tutorial_ChooseName', ui.at(44, -420, 340, 64, 'top_left')],
@@ -248,6 +249,8 @@ local tips = [
   ['TipsBulletSend', 'TutorialObjectType_TipsBulletSend', 'Tutorial_Comment', ui.at(-110, 180, 420, 64, 'bottom_right')],
   // Beside a person on the plan, which the story or the graph moves it to.
   ['TipsFollow', 'TutorialObjectType_TipsFollow', 'Tutorial_Follow', ui.at(0, 0, 300, 44)],
+  // Where the listener was to follow to, once they have: the graph puts it on the follow-up's mark in that room.
+  ['TipsFollowed', 'TutorialObjectType_TipsLeaveOrStay', 'Tutorial_Followed', ui.at(0, 0, 300, 44)],
   // Just above the resume button, inside the transport's strip and below the tips window, while the tutorial holds
   // the story.
   ['TipsResumeBtn', 'TutorialObjectType_TipsResumeBtn', 'Tutorial_Resume', ui.at(40, 98, 330, 44, 'bottom_left')],
@@ -457,17 +460,18 @@ local templateUnits = [
   ])),
 ];
 
-// The texts that every chapter shares.
+// The texts that every chapter shares. The result's counted lines read as a tally, so that they read right for any
+// count, one included.
 local sharedTexts = {
   MultipleAnswerStr: { en: '{0} and others', zh: '{0}等{1}人' },
   AnswerPanel_AnswerHere: { en: 'Choose…', zh: '请选择…' },
-  ResultUI1: { en: '{1} of the {0} names are right.', zh: '{0}个名字中对了{1}个。' },
-  ResultUI2: { en: 'None of the {0} names is right.', zh: '{0}个名字全都不对。' },
+  ResultUI1: { en: 'Names right: {1} of {0}.', zh: '{0}个名字中对了{1}个。' },
+  ResultUI2: { en: 'Names right: none of {0}.', zh: '{0}个名字中一个也没对。' },
   ResultUI3: { en: 'Every name is right.', zh: '名字全部正确。' },
   ResultUI4: { en: 'The answer is right.', zh: '答案正确。' },
   ResultUI5: { en: 'The answer is wrong.', zh: '答案错误。' },
-  ResultUI6: { en: '{1} of the {0} answers are right.', zh: '{0}个答案中对了{1}个。' },
-  ResultUI7: { en: 'None of the {0} answers is right.', zh: '{0}个答案全都不对。' },
+  ResultUI6: { en: 'Answers right: {1} of {0}.', zh: '{0}个答案中对了{1}个。' },
+  ResultUI7: { en: 'Answers right: none of {0}.', zh: '{0}个答案中一个也没对。' },
   ResultUI8: { en: 'Every answer is right.', zh: '答案全部正确。' },
   ResultUI9: { en: 'Listen again', zh: '重新聆听' },
   ResultUI11: { en: 'Fewer people than you think were there.', zh: '在场的人比你想的要少。' },
@@ -560,7 +564,9 @@ local sharedTexts = {
       tag: if setId != null then '_DLC%d_' % setId else std.get(play, 'tag', ''),
       [if setId != null then 'set']: setId,
       [if std.objectHas(play, 'tutorial_scene') then 'tutorial_scene']: play.tutorial_scene,
-      tutorial_marks: ['/Cast/%s/Guide' % (std.asciiUpper(k[0]) + k[1:]) for k in cast if std.objectHas(play.cast[k], 'guide')],
+      tutorial_marks: ['/Cast/%s/Guide' % (std.asciiUpper(k[0]) + k[1:]) for k in cast if std.objectHas(play.cast[k], 'guide')] +
+                      ['/FollowUps/%s/Tip' % (std.asciiUpper(f.room[0]) + f.room[1:])
+                       for f in std.get(play, 'follow_ups', []) if std.objectHas(f, 'tip')],
       [if std.objectHas(play, 'notes') then 'notes']: play.notes,
       [if std.objectHas(play, 'comments') then 'comments']: play.comments,
       [if std.objectHas(play, 'ending') then 'ending']: play.ending,

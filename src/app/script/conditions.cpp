@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -60,14 +62,28 @@ Condition FieldCondition(StepRun& run) {
   };
 }
 
-/// Where a shown object's frame lies on the screen, in pixels; none when it is hidden or has no frame.
+/// Where a shown object lies on the screen, in pixels: its frame, or else what its sprites and texts and those below
+/// it draw, as the main camera sees them. None when it is hidden or shows neither.
 std::optional<engine::Rect> ScreenRect(const Target& target) {
-  const engine::SceneObject* object = target.Find();
-  const engine::Frame* frame = object ? object->Get<engine::Frame>() : nullptr;
-  if (!frame) return std::nullopt;
-  const engine::Rect local = frame->LocalRect();
-  const engine::Vec2 a = frame->LocalToScreen(local.Min()), b = frame->LocalToScreen(local.Max());
-  const engine::Vec2 low = glm::min(a, b), high = glm::max(a, b);
+  engine::SceneObject* object = target.Find();
+  if (!object) return std::nullopt;
+  engine::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  if (const engine::Frame* frame = object->Get<engine::Frame>()) {
+    const engine::Rect local = frame->LocalRect();
+    for (const engine::Vec2 corner : {frame->LocalToScreen(local.Min()), frame->LocalToScreen(local.Max())}) {
+      low = glm::min(low, corner);
+      high = glm::max(high, corner);
+    }
+  } else {
+    const engine::Camera* camera = engine::Camera::Main();
+    const std::vector<engine::Vec3> corners = engine::DrawnCorners(*object);
+    if (!camera || corners.empty()) return std::nullopt;
+    for (const engine::Vec3& corner : corners) {
+      const engine::Vec2 seen(camera->WorldToScreen(corner));
+      low = glm::min(low, seen);
+      high = glm::max(high, seen);
+    }
+  }
   return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
@@ -81,7 +97,7 @@ constexpr float kPixel = 0.5f;
 Condition InsideCondition(StepRun& run) {
   return [target = run.NextTarget()]() -> std::optional<std::string> {
     const auto rect = ScreenRect(target);
-    if (!rect) return target.words + " is not shown with a frame";
+    if (!rect) return target.words + " is not shown with a frame or a picture";
     const engine::Vec2 screen = engine::Screen::Size();
     const bool inside = rect->Min().x >= -kPixel && rect->Min().y >= -kPixel && rect->Max().x <= screen.x + kPixel &&
                         rect->Max().y <= screen.y + kPixel;
@@ -92,7 +108,7 @@ Condition InsideCondition(StepRun& run) {
 Condition LevelCondition(StepRun& run) {
   return [first = run.NextTarget(), second = run.NextTarget()]() -> std::optional<std::string> {
     const auto a = ScreenRect(first), b = ScreenRect(second);
-    if (!a || !b) return "one of them is not shown with a frame";
+    if (!a || !b) return "one of them is not shown with a frame or a picture";
     return Unless(std::abs(a->Center().y - b->Center().y) <= kPixel,
                   "their middles stand at " + std::to_string(a->Center().y) + " and " + std::to_string(b->Center().y));
   };
@@ -101,7 +117,7 @@ Condition LevelCondition(StepRun& run) {
 Condition ApartCondition(StepRun& run) {
   return [first = run.NextTarget(), second = run.NextTarget()]() -> std::optional<std::string> {
     const auto a = ScreenRect(first), b = ScreenRect(second);
-    if (!a || !b) return "one of them is not shown with a frame";
+    if (!a || !b) return "one of them is not shown with a frame or a picture";
     const engine::Vec2 overlap = glm::min(a->Max(), b->Max()) - glm::max(a->Min(), b->Min());
     return Unless(overlap.x <= kPixel || overlap.y <= kPixel, "they overlap at " + Written(*a) + " and " + Written(*b));
   };

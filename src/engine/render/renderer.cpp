@@ -1,5 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
+
 namespace engine {
 
 void Renderer::Describe(Type<Renderer>& type) {
@@ -18,6 +21,27 @@ Material& Renderer::OwnMaterial() {
     SetMaterial(own_material_.get());
   }
   return *own_material_;
+}
+
+std::vector<Vec3> DrawnCorners(SceneObject& object) {
+  std::vector<Vec3> corners;
+  for (SceneObject* below : object.Subtree()) {
+    for (Component* component : below->Components()) {
+      if (!component->IsActiveAndEnabled()) continue;
+      Rect rect;
+      if (auto* sprite = dynamic_cast<SpriteRenderer*>(component)) {
+        rect = sprite->LocalRect();
+      } else if (auto* text = dynamic_cast<WorldText*>(component); text && !text->text.empty()) {
+        rect = text->LocalRect();
+      } else {
+        continue;
+      }
+      for (const Vec2 corner :
+           {rect.Min(), Vec2(rect.Max().x, rect.Min().y), rect.Max(), Vec2(rect.Min().x, rect.Max().y)})
+        corners.push_back(below->ToWorldPoint({corner, 0}));
+    }
+  }
+  return corners;
 }
 
 }  // namespace engine

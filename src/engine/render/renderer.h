@@ -27,4 +27,8 @@ class Renderer : public Drawable {
   std::unique_ptr<Material> own_material_;
 };
 
+/// The corners in the world of the rectangles that the enabled sprites and texts on an object and below it draw, four
+/// for each; none when nothing of them shows.
+std::vector<Vec3> DrawnCorners(SceneObject& object);
+
 }  // namespace engine

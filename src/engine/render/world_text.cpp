@@ -1,5 +1,7 @@
 #include "engine/render/world_text.h"
 
+#include <limits>
+
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -25,6 +27,20 @@ void WorldText::Draw(DrawList& list) {
   const TextLayout& layout = Layout();
   list.SetTransform(glm::scale(object().WorldMatrix(), Vec3(UnitsPerPoint(layout))));
   list.AddText(layout, {-WrapWidth() * AnchorOf(alignment).x, 0}, color, GetMaterial());
+}
+
+Rect WorldText::LocalRect() {
+  const TextLayout& layout = Layout();
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const TextLine& line : layout.lines) {
+    low = glm::min(low, line.box.Min());
+    high = glm::max(high, line.box.Max());
+  }
+  const float scale = UnitsPerPoint(layout);
+  const Vec2 shift{-WrapWidth() * AnchorOf(alignment).x, 0};
+  low = (low + shift) * scale;
+  high = (high + shift) * scale;
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 const TextLayout& WorldText::Layout() {

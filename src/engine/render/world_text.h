@@ -13,6 +13,8 @@ class WorldText final : public Renderer {
   static void Describe(Type<WorldText>& type);
 
   void Draw(DrawList& list) override;
+  /// What the text covers, in the object's own space.
+  Rect LocalRect();
 
   std::string text;
   std::string font;

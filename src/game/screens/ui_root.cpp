@@ -100,9 +100,18 @@ void UIRoot::FindCamera() {
 void UIRoot::OnEnable() {
   if (!input) input = MakeInputHandler();
   InputModuleManager::Push(input);
+  if (LocalizationManager* words = LocalizationManager::Instance()) {
+    words->RegisteCallBack({this, &UIRoot::OnLanguageChanged});
+    // The language may have changed while the screen was hidden.
+    OnLanguageChanged();
+  }
 }
 
-void UIRoot::OnDisable() { InputModuleManager::Pop(input); }
+void UIRoot::OnDisable() {
+  InputModuleManager::Pop(input);
+  if (LocalizationManager* words = LocalizationManager::Instance())
+    words->UnregisteCallBack({this, &UIRoot::OnLanguageChanged});
+}
 
 std::shared_ptr<Input_Game> UIRoot::MakeInputHandler() {
   auto handler = std::make_shared<Input_Game>();

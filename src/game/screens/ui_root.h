@@ -228,6 +228,8 @@ class UIRoot final : public engine::Component {
   void TintTutorialTips();
   void InitDateTime();
   void ShowClock(double story_seconds);
+  /// The date and the time of day speak the language that is now chosen.
+  void OnLanguageChanged();
   void SeekToBar();
   void SwapWithMenu(engine::SceneObject* panel, bool show);
 

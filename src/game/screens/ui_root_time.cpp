@@ -126,6 +126,13 @@ void UIRoot::OnTimeUpdate() {
 
 void UIRoot::OnCompleteTimeUpdate() { ShowClock(CurrentTime); }
 
+void UIRoot::OnLanguageChanged() {
+  // Until the story's length is known the line has not been written.
+  if (DateString.empty()) return;
+  InitDateTime();
+  ShowClock(CurrentTime);
+}
+
 void UIRoot::OnTimelinePBChanged() {
   GameMgr* level = GameMgr::GetInstance();
   if (!level || !TimeProgress || !IsPlayOrPause(*level)) return;

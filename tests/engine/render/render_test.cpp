@@ -1,8 +1,10 @@
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/world_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
@@ -58,6 +60,63 @@ TEST_F(RenderTest, TheScreenshotShowsCamerasSpritesAndTheUiInTheirColours) {
   ExpectColor(shot, {960 + 4 * 108, 540}, {0, 1, 0, 1}, "textured sprite");
   ExpectColor(shot, {960, 840}, {0.5f, 0.5f, 0.75f, 1}, "half transparent image over the background");
   ExpectColor(shot, {960, 240}, {1, 1, 0, 1}, "textured image");
+}
+
+// What a text in the world draws lies inside the corners that it reports, and fills them but for the room of its
+// line: centred on its place, from its place when aligned left, and narrowed to its most width when it shrinks.
+TEST_F(RenderTest, ATextInTheWorldDrawsWithinTheCornersItReports) {
+  Spawn(R"([{"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10],
+              "components": [{"type": "Camera", "orthographic": true, "orthographic_size": 5, "background": "#000000"}]},
+            {"name": "Label", "components": [{"type": "WorldText", "text": "Harbour office", "size": 1}]}])");
+  WorldText& text = *FindObject("Label")->Get<WorldText>();
+  const Camera& eye = *Camera::Main();
+  const struct {
+    TextAlignment alignment;
+    float max_width;
+    const char* what;
+  } cases[] = {
+      {TextAlignment::Center, 0, "centred"},
+      {TextAlignment::Left, 0, "aligned left"},
+      {TextAlignment::Center, 3, "shrunk into three units"},
+  };
+  for (const auto& c : cases) {
+    text.alignment = c.alignment;
+    text.max_width = c.max_width;
+    text.shrink_to_fit = c.max_width > 0;
+    RunFrames(1);
+    Vec2 low(1e9f), high(-1e9f);
+    for (const Vec3& corner : DrawnCorners(*FindObject("Label"))) {
+      low = glm::min(low, Vec2(eye.WorldToScreen(corner)));
+      high = glm::max(high, Vec2(eye.WorldToScreen(corner)));
+    }
+    const Pixels shot = Screen::Capture();
+    Vec2 lit_low(1e9f), lit_high(-1e9f);
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (shot.At(x, y).r < 0.5f) continue;
+        lit_low = glm::min(lit_low, Vec2(x, y));
+        lit_high = glm::max(lit_high, Vec2(x + 1, y + 1));
+      }
+    }
+    ASSERT_LT(lit_low.x, lit_high.x) << c.what;
+    EXPECT_GE(lit_low.x, low.x - 1) << c.what;
+    EXPECT_GE(lit_low.y, low.y - 1) << c.what;
+    EXPECT_LE(lit_high.x, high.x + 1) << c.what;
+    EXPECT_LE(lit_high.y, high.y + 1) << c.what;
+    // Its ends are the text's own, but for the letters' bearings (a tenth of the size at most); a line's height leaves
+    // room above and below the letters.
+    EXPECT_NEAR(lit_low.x, low.x, 11) << c.what;
+    EXPECT_NEAR(lit_high.x, high.x, 11) << c.what;
+    // 108 pixels a unit on this screen.
+    if (c.alignment == TextAlignment::Left) {
+      EXPECT_NEAR(low.x, 960, 3) << c.what;
+    } else {
+      EXPECT_NEAR(low.x + high.x, 2 * 960, 3) << c.what;
+    }
+    if (c.max_width > 0) {
+      EXPECT_LE(high.x - low.x, c.max_width * 108 + 1) << c.what;
+    }
+  }
 }
 
 TEST_F(RenderTest, MissingPicturesAndShadersAreReportedOnceAndStandIn) {

@@ -82,8 +82,8 @@ TEST_F(LevelScreenContentTest, TheLessonsOfATeachingChapterAreKnownByType) {
   Open();
   UITutorialsComponent* tutorials = UITutorialsComponent::s_TutorialsCom();
   ASSERT_NE(tutorials, nullptr);
-  // The tips window, the questions and nine hints; the probe's cast has no guide marks.
-  EXPECT_EQ(tutorials->TutorialObjects.size(), 11u);
+  // The tips window, the questions and ten hints; the probe's cast has no guide marks, nor has it a follow-up.
+  EXPECT_EQ(tutorials->TutorialObjects.size(), 12u);
   EXPECT_EQ(static_cast<int>(tutorials->TutorialObjects.size()), tutorials->CountsOfObjects);
   EXPECT_NE(tutorials->GetQuestionPannelCtrl(), nullptr);
   tutorials->_tutorial1st();
@@ -101,10 +101,10 @@ TEST_F(LevelScreenContentTest, TheClockLineShowsTheDateAndTheTimeOfDayInTheLangu
   EXPECT_EQ(root.TotalTimeText->GetText(), "03:20");
   EXPECT_EQ(root.CompleteTimeText->GetText(), "3 May 06:40:00 AM");
 
+  // It follows a change of language at once.
   LocalizationManager* language = LocalizationManager::Instance();
   ASSERT_NE(language, nullptr);
   language->SetCurrentLanuage(LocalizationManager::LocalizationLanguageTag::LocalizationLanguageTag_CHN);
-  root.SetTotalTime(200);
   EXPECT_EQ(root.CompleteTimeText->GetText(), "5月3日 06:40:00 上午")
       << "no English half of the day on a Chinese screen";
 }
@@ -146,8 +146,7 @@ TEST_F(LevelScreenContentTest, TheResultStartsRightUnderItsTitle) {
   const auto [panel_low, panel_high] = ScreenSpan(*root.ResultPanel);
   const float scale = (panel_high - panel_low) / root.ResultPanel->Get<engine::Frame>()->Height();
   auto* text = root.ResultPanel->Find("ResultText")->Get<engine::Text>();
-  for (const char* result :
-       {"Every name is right.", "2 of the 3 names are right.\nFewer people than you think were there."}) {
+  for (const char* result : {"Every name is right.", "Names right: 2 of 3.\nFewer people than you think were there."}) {
     text->SetText(result);
     const engine::Rect caret = text->CaretRect(0);
     const engine::Frame& frame = text->frame();

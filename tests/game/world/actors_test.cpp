@@ -173,5 +173,54 @@ TEST_F(ActorsTest, ANameTagGivesWayToTheListenerWhileItStandsWhereTheTagLies) {
   }
 }
 
+TEST_F(ActorsTest, ANameTagKeepsClearOfOtherPeopleTheirTagsTheRoomsNamesAndItsRoomsWalls) {
+  const auto person = [](const char* name, float x) {
+    return fmt::format(R"({{"name": "{0}", "position": [{1}, 0.5, 0], "children": [
+      {{"name": "Tag", "position": [0, 0.05, -0.6], "rotation": [90, 0, 0], "components": [
+        {{"type": "SpriteRenderer", "size": [1.3, 0.36]}},
+        {{"type": "NameTagPlace", "People": ["/Ada", "/Bram"], "PersonReach": [1.2, 0.75], "Labels": ["/Label"],
+          "Floors": ["/Floor"], "Gap": 0.05}}]}}]}})",
+                       name, x);
+  };
+  Spawn("[" + person("Ada", 0) + "," + person("Bram", 9) + R"(,
+    {"name": "Floor", "rotation": [90, 0, 0], "components": [{"type": "SpriteRenderer", "size": [8, 8]}]},
+    {"name": "Label", "position": [0, 0, 9], "rotation": [90, 0, 0],
+     "components": [{"type": "WorldText", "text": "Harbour office", "size": 0.45}]}])");
+  engine::SceneObject& a = *engine::FindObject("Ada");
+  engine::SceneObject& b = *engine::FindObject("Bram");
+  engine::SceneObject& label = *engine::FindObject("Label");
+  const engine::SceneObject& tag = *engine::FindObject("Ada/Tag");
+  engine::SceneObject& other_tag = *engine::FindObject("Bram/Tag");
+  // First with the other person's tag put away, so that only their ring is in the way.
+  other_tag.SetActive(false);
+  const struct {
+    engine::Vec2 a, b, label;
+    engine::Vec2 tag;
+    const char* where;
+  } steps[] = {
+      {{0, 0}, {9, 0}, {0, 9}, {0, -0.6f}, "alone"},
+      {{0, 0}, {0.8f, -0.3f}, {0, 9}, {0, 0.6f}, "the other's ring below: above"},
+      {{0, 0}, {1, 0}, {0, 9}, {-0.325f, -0.6f}, "the other's ring beside: below, drawn away from them"},
+      {{0, 0}, {0.5f, 0}, {0, 9}, {-1.25f, 0}, "the other's ring nearer still: beside, on the far side"},
+      {{0, 0}, {9, 0}, {0.5f, -0.8f}, {0, 0.6f}, "a room's name below: above"},
+      {{0, -3.6f}, {9, 0}, {0, 9}, {0, 0.6f}, "by the room's wall, which it would cross: above"},
+  };
+  for (const auto& step : steps) {
+    a.SetLocalPosition({step.a.x, 0.5f, step.a.y});
+    b.SetLocalPosition({step.b.x, 0.5f, step.b.y});
+    label.SetLocalPosition({step.label.x, 0, step.label.y});
+    RunFrames(1);
+    EXPECT_NEAR(tag.LocalPosition().x, step.tag.x, 1e-5) << step.where;
+    EXPECT_NEAR(tag.LocalPosition().z, step.tag.y, 1e-5) << step.where;
+  }
+  // Two people side by side whose rings keep off each other's tags: one tag gives way, and they no longer touch.
+  other_tag.SetActive(true);
+  a.SetLocalPosition({0, 0.5f, 0});
+  b.SetLocalPosition({1.3f, 0.5f, 0});
+  RunFrames(2);
+  EXPECT_NE(tag.LocalPosition(), other_tag.LocalPosition());
+  EXPECT_TRUE(tag.Get<NameTagPlace>()->Moved() != other_tag.Get<NameTagPlace>()->Moved());
+}
+
 }  // namespace
 }  // namespace game

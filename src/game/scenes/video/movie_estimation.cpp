@@ -15,7 +15,8 @@ namespace game {
 
 void MovieEstimationComponent::Describe(engine::Type<MovieEstimationComponent>& type) {
   type.Field("ImgForVideo", &MovieEstimationComponent::ImgForVideo)
-      .Field("IsBeginPlay", &MovieEstimationComponent::IsBeginPlay);
+      .Field("IsBeginPlay", &MovieEstimationComponent::IsBeginPlay)
+      .Field("MenuButtons", &MovieEstimationComponent::MenuButtons);
 }
 
 MovieEstimationComponent::MovieEstimationComponent() = default;
@@ -40,6 +41,12 @@ void MovieEstimationComponent::OnStart() {
 
 void MovieEstimationComponent::OnFrame() {
   if (!IsBeginPlay) TryBegin();
+  HideMenuButtonsOverTheFilm();
+}
+
+void MovieEstimationComponent::HideMenuButtonsOverTheFilm() {
+  if (!IsBeginPlay) return;
+  for (const engine::Ref<engine::SceneObject>& button : MenuButtons) engine::SetActive(button.Get(), false);
 }
 
 void MovieEstimationComponent::TryBegin() {
@@ -55,6 +62,7 @@ void MovieEstimationComponent::TryBegin() {
   videos->SetCacheRawImage(ImgForVideo.Get());
   videos->PlayVideo(ImgForVideo.Get());
   IsBeginPlay = true;
+  HideMenuButtonsOverTheFilm();
 }
 
 void MovieEstimationComponent::OnFocus(bool focused) {

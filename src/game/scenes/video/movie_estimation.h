@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -29,10 +30,14 @@ class MovieEstimationComponent final : public engine::Component {
 
   engine::Ref<engine::RawImage> ImgForVideo;
   bool IsBeginPlay = false;
+  /// The scene's menu buttons: hidden from the moment its film begins, as the chain's later films and the credits
+  /// follow in this scene until it is left, whatever opens or closes a panel of the menu meanwhile.
+  std::vector<engine::Ref<engine::SceneObject>> MenuButtons;
 
  private:
   /// Plays the video once it is prepared, or lets one that cannot be shown count as ended.
   void TryBegin();
+  void HideMenuButtonsOverTheFilm();
 
   std::unique_ptr<Input_MovieEstimationScene> m_inputModule;
 };
