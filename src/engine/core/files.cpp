@@ -80,16 +80,20 @@ bool SameFile(const struct stat& one, const struct stat& other) {
   return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-/// Two regular files of the same bytes, of a size that is quickly compared.
+/// A regular file of the same bytes as the other one, of a size that is quickly compared. The other file's bytes are
+/// read once, into `bytes`, however many files are compared with it.
 bool SameBytes(const std::string& path, const struct stat& status, const std::string& other_path,
-               const struct stat& other) {
+               const struct stat& other, std::optional<std::string>& bytes) {
   if (!S_ISREG(status.st_mode) || !S_ISREG(other.st_mode) || status.st_size != other.st_size ||
       static_cast<std::uintmax_t>(status.st_size) > kMostPlayerFileBytes) {
     return false;
   }
-  const std::optional<std::string> bytes = ReadPlayerFile(path);
-  return bytes && bytes == ReadPlayerFile(other_path);
+  if (!bytes) bytes = ReadPlayerFile(other_path).value_or("");
+  return ReadPlayerFile(path) == bytes;
 }
+
+/// Made afresh: whatever stands at the name makes the open fail rather than be followed or written into.
+constexpr int kNewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
 
 /// What the process's umask takes away from a new file's permissions, read without changing it.
 mode_t CreationMask() {
@@ -216,12 +220,13 @@ std::optional<std::string> KeepDamagedFile(const std::string& path) {
     return std::nullopt;
   }
   constexpr int kMostCopies = 1000;
+  std::optional<std::string> damaged_bytes;
   for (int number = 1; number <= kMostCopies; ++number) {
     const std::string copy = number == 1 ? path + ".broken" : path + ".broken." + std::to_string(number);
     struct stat standing {};
     if (lstat(copy.c_str(), &standing) == 0) {
       // The same file kept again, as when a damaged file that stays at its name is read at every start.
-      if (SameFile(standing, damaged) || SameBytes(path, damaged, copy, standing)) return copy;
+      if (SameFile(standing, damaged) || SameBytes(copy, standing, path, damaged, damaged_bytes)) return copy;
       continue;
     }
     // A second name takes no room, so that a full disk still keeps it; it fails only where another name stands.
@@ -257,7 +262,7 @@ bool WrittenFile::Open(const std::string& path) {
     return false;
   }
   // Should anything be put at the name again in between, the open fails rather than follow it.
-  descriptor_ = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+  descriptor_ = open(path.c_str(), kNewFileFlags, 0666);
   if (descriptor_ < 0) {
     error_ = std::strerror(errno);
     return false;
@@ -275,7 +280,7 @@ bool WrittenFile::OpenFreeName(const std::string& stem, std::string_view extensi
   for (int number = 1;; ++number) {
     const std::string path =
         number == 1 ? stem + std::string(extension) : fmt::format("{}-{}{}", stem, number, extension);
-    descriptor_ = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    descriptor_ = open(path.c_str(), kNewFileFlags, 0666);
     if (descriptor_ >= 0) return true;
     if (errno != EEXIST || number == kMostNumber) {
       error_ = std::strerror(errno);
@@ -383,8 +388,7 @@ FolderLock::FolderLock(const std::string& folder) {
     const bool regular = fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode);
     const int error = regular ? LockExclusively(descriptor) : 0;
     // A run that removed or replaced the file after it was opened here holds, or will hold, the new one.
-    if (regular && error == 0 && lstat(path.c_str(), &standing) == 0 && standing.st_dev == opened.st_dev &&
-        standing.st_ino == opened.st_ino) {
+    if (regular && error == 0 && lstat(path.c_str(), &standing) == 0 && SameFile(standing, opened)) {
       descriptor_ = descriptor;
       state_ = State::Held;
       return;
