@@ -24,7 +24,6 @@ namespace {
 
 /// The row of a comment that must not be seen: far below the container.
 constexpr float kHiddenRow = 10000;
-constexpr std::size_t kRecentRows = 6;
 constexpr int kRowComparisons = 11;
 
 int LanguageId() {
@@ -257,7 +256,7 @@ float BulletDataManager::GetRandomRow() {
       i = static_cast<std::size_t>(-1);
     }
   }
-  if (BulletStack.size() >= kRecentRows) BulletStack.pop_front();
+  if (BulletStack.size() >= static_cast<std::size_t>(kRowsKeptApart)) BulletStack.pop_front();
   BulletStack.push_back(row);
   return row;
 }

@@ -40,6 +40,9 @@ class BulletDataManager final : public MonoSingleton<BulletDataManager> {
  public:
   static void Describe(engine::Type<BulletDataManager>& type);
 
+  /// How many of the last rows drawn a new one keeps away from, and so how many comments may come in at once.
+  static constexpr int kRowsKeptApart = 6;
+
   void OnFrame() override;
 
   void ReloadData();

@@ -17,8 +17,6 @@ namespace {
 
 /// How long before its second a comment still belongs on the screen.
 constexpr double kLeadSeconds = 2;
-/// The most comments that come in from the right edge at once, one for each of the rows that are kept apart.
-constexpr int kEnteringAtOnce = 6;
 /// The space that a comment leaves behind it before the next one may come in, in pixels.
 constexpr float kGapBehind = 48;
 
@@ -71,13 +69,12 @@ void BulletItem::MoveFrom(double elapsed) {
   moving_ = true;
   move_paused_ = LevelHolds();
   const double share = move_length_ > 0 ? elapsed / move_length_ : 1;
-  PlaceAt(StartPos + (EndPos - StartPos) * static_cast<float>(share));
+  object().SetLocalPosition(StartPos + (EndPos - StartPos) * static_cast<float>(share));
 }
 
-void BulletItem::PlaceAt(engine::Vec3 position) {
-  object().SetLocalPosition(position);
+bool BulletItem::IsEntering() const {
   const auto* own = Get<engine::Frame>();
-  clear_of_edge_ = position.x + (own ? own->Width() : 0) + kGapBehind <= StartPos.x;
+  return object().LocalPosition().x + (own ? own->Width() : 0) + kGapBehind > StartPos.x;
 }
 
 void BulletItem::Pause() { move_paused_ = true; }
@@ -107,7 +104,7 @@ void BulletItem::OnFrame() {
   if (moving_ && !move_paused_) {
     move_elapsed_ += engine::DeltaTime();
     const double share = move_length_ > 0 ? std::min(1.0, move_elapsed_ / move_length_) : 1;
-    PlaceAt(move_from_ + (EndPos - move_from_) * static_cast<float>(share));
+    object().SetLocalPosition(move_from_ + (EndPos - move_from_) * static_cast<float>(share));
     if (share >= 1) {
       moving_ = false;
       OnCompleteMove();
@@ -215,7 +212,8 @@ void BulletScreenControlller::SetOutWaiting() {
     const auto* item = child->Get<BulletItem>();
     if (item && item->IsEntering()) ++entering;
   }
-  for (; entering < kEnteringAtOnce && !waiting_.empty(); ++entering) {
+  // One for each of the rows that are kept apart.
+  for (; entering < BulletDataManager::kRowsKeptApart && !waiting_.empty(); ++entering) {
     SetOut(waiting_.front());
     waiting_.pop_front();
   }

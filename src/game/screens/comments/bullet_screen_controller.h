@@ -33,7 +33,7 @@ class BulletItem final : public engine::Component, public engine::HoverHandler {
   void SetStoredRow(float row) { StoredRow = row; }
   void StartBullet(float row);
   /// Until its move has carried it clear of the right edge, with a gap behind it, a comment holds back the next one.
-  bool IsEntering() const { return !clear_of_edge_; }
+  bool IsEntering() const;
   void Pause();
   void Resume();
   void OnEnterTimelineProgress(const engine::PointerEvent& event);
@@ -53,7 +53,6 @@ class BulletItem final : public engine::Component, public engine::HoverHandler {
  private:
   void RefreshHover();
   void MoveFrom(double elapsed);
-  void PlaceAt(engine::Vec3 position);
   bool IsPaused() const;
   void PlaceTutorial();
   void DestroyWithHint();
@@ -72,7 +71,6 @@ class BulletItem final : public engine::Component, public engine::HoverHandler {
   engine::Vec3 move_from_{0};
   bool moving_ = false;
   bool move_paused_ = false;
-  bool clear_of_edge_ = false;
   bool registered_ = false;
 };
 
