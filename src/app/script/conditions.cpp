@@ -131,7 +131,7 @@ Condition CentredCondition(StepRun& run) {
     float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
     for (const Target& target : targets) {
       const auto rect = ScreenRect(target);
-      if (!rect) return target.words + " is not shown with a frame";
+      if (!rect) return target.words + " is not shown with a frame or a picture";
       left = std::min(left, rect->Min().x);
       right = std::max(right, rect->Max().x);
     }

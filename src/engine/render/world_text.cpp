@@ -26,7 +26,7 @@ void WorldText::Describe(Type<WorldText>& type) {
 void WorldText::Draw(DrawList& list) {
   const TextLayout& layout = Layout();
   list.SetTransform(glm::scale(object().WorldMatrix(), Vec3(UnitsPerPoint(layout))));
-  list.AddText(layout, {-WrapWidth() * AnchorOf(alignment).x, 0}, color, GetMaterial());
+  list.AddText(layout, Origin(), color, GetMaterial());
 }
 
 Rect WorldText::LocalRect() {
@@ -37,15 +37,16 @@ Rect WorldText::LocalRect() {
     high = glm::max(high, line.box.Max());
   }
   const float scale = UnitsPerPoint(layout);
-  const Vec2 shift{-WrapWidth() * AnchorOf(alignment).x, 0};
-  low = (low + shift) * scale;
-  high = (high + shift) * scale;
+  low = (low + Origin()) * scale;
+  high = (high + Origin()) * scale;
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 const TextLayout& WorldText::Layout() {
   return layout_.Get(text, {.font = font, .size = kPoints, .bold = bold, .alignment = alignment}, {WrapWidth(), 0});
 }
+
+Vec2 WorldText::Origin() const { return {-WrapWidth() * AnchorOf(alignment).x, 0}; }
 
 float WorldText::WrapWidth() const { return shrink_to_fit ? 0 : Fraction(max_width * kPoints, size); }
 

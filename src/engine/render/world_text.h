@@ -30,6 +30,8 @@ class WorldText final : public Renderer {
  private:
   const TextLayout& Layout();
   float WrapWidth() const;
+  /// Where the layout's own origin stands, in points: the wrap width's share that the alignment puts on the left.
+  Vec2 Origin() const;
   float UnitsPerPoint(const TextLayout& layout) const;
 
   CachedTextLayout layout_;
